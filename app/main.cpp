@@ -1,0 +1,26 @@
+// jewels: the game's command line.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "app/options.h"
+#include "app/run.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const jc::ParseResult parsed = jc::ParseOptions(args);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "jewels: %s\n", parsed.error.c_str());
+        return 2;
+    }
+    if (parsed.options.help) {
+        std::fputs(jc::UsageText().c_str(), stdout);
+        return 0;
+    }
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) exe = std::filesystem::absolute(argv[0], ec);
+    return jc::RunGame(parsed.options, exe.parent_path());
+}

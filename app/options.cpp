@@ -1,0 +1,114 @@
+// Command-line parsing: a table of options, each with its value kind and help line.
+#include "app/options.h"
+
+#include <charconv>
+#include <functional>
+
+namespace jc {
+
+namespace {
+
+struct OptionSpec {
+    const char* name;
+    const char* value;  // nullptr: a flag without a value
+    const char* help;
+    std::function<std::string(Options&, const std::string&)> apply;  // returns an error or ""
+};
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    if (text.empty()) return false;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+const std::vector<OptionSpec>& Specs() {
+    static const std::vector<OptionSpec> specs = {
+        {"--help", nullptr, "show this help and exit",
+         [](Options& o, const std::string&) { o.help = true; return std::string(); }},
+        {"--headless", nullptr, "run without a window, on a fixed 1/60 s step",
+         [](Options& o, const std::string&) { o.headless = true; return std::string(); }},
+        {"--frames", "N", "run N frames, then exit (N >= 0)",
+         [](Options& o, const std::string& v) {
+             long long n = 0;
+             if (!ParseNumber(v, n) || n < 0) return "--frames needs a whole number >= 0, not '" + v + "'";
+             o.frames = n;
+             return std::string();
+         }},
+        {"--seed", "S", "seed of the random generator (default: the clock)",
+         [](Options& o, const std::string& v) {
+             std::uint64_t s = 0;
+             if (!ParseNumber(v, s)) return "--seed needs a whole number >= 0, not '" + v + "'";
+             o.seed = s;
+             return std::string();
+         }},
+        {"--assets", "DIR", "folder of the game's assets (default: beside the binary, else the source tree's assets/)",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) return std::string("--assets needs a folder");
+             o.assets = v;
+             return std::string();
+         }},
+        {"--store", "PATH", "save file to use (default: $XDG_DATA_HOME/jewel-cascade/save.db)",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) return std::string("--store needs a file path");
+             o.store = v;
+             return std::string();
+         }},
+    };
+    return specs;
+}
+
+}  // namespace
+
+ParseResult ParseOptions(const std::vector<std::string>& args) {
+    ParseResult result;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string arg = args[i];
+        std::string value;
+        bool inlineValue = false;
+        if (const auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+            inlineValue = true;
+        }
+        const OptionSpec* spec = nullptr;
+        for (const OptionSpec& s : Specs())
+            if (arg == s.name) spec = &s;
+        if (!spec) {
+            result.error = "unknown option '" + args[i] + "' (see --help)";
+            return result;
+        }
+        if (spec->value && !inlineValue) {
+            if (i + 1 >= args.size()) {
+                result.error = std::string(spec->name) + " needs a value " + spec->value;
+                return result;
+            }
+            value = args[++i];
+        } else if (!spec->value && inlineValue) {
+            result.error = std::string(spec->name) + " takes no value";
+            return result;
+        }
+        if (std::string e = spec->apply(result.options, value); !e.empty()) {
+            result.error = e;
+            return result;
+        }
+    }
+    return result;
+}
+
+std::string UsageText() {
+    std::string text =
+        "Usage: jewels [options]\n"
+        "Jewel Cascade, a match-3 jewel game.\n\n"
+        "Options:\n";
+    for (const OptionSpec& s : Specs()) {
+        std::string left = std::string("  ") + s.name + (s.value ? std::string(" ") + s.value : "");
+        if (left.size() < 18) left.resize(18, ' ');
+        else left += "  ";
+        text += left + s.help + "\n";
+    }
+    return text;
+}
+
+}  // namespace jc

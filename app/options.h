@@ -1,0 +1,28 @@
+// The command line of `jewels`.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace jc {
+
+struct Options {
+    bool help = false;
+    bool headless = false;
+    std::optional<long long> frames;     // run this many frames, then exit
+    std::optional<std::uint64_t> seed;   // the clock when absent
+    std::string assets;                  // empty: found beside the binary or in the source tree
+    std::string store;                   // empty: the default save file
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // one line; empty when the command line is good
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& args);
+std::string UsageText();
+
+}  // namespace jc

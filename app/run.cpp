@@ -1,0 +1,63 @@
+// The game's start: pick a store and a backend, make the engine, register the scenes and run
+// frames from the loading scene until the game quits or the asked frames are done.
+#include "app/run.h"
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <system_error>
+
+#include "frontend/GlobalConsts.h"
+#include "platform/engine.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/log.h"
+#include "platform/sqlite_store.h"
+#include "scenes/Scenes.h"
+
+namespace jc {
+
+namespace fs = std::filesystem;
+
+fs::path FindAssets(const std::string& asked, const fs::path& exeDir) {
+    std::error_code ec;
+    if (!asked.empty()) return fs::is_directory(asked, ec) ? fs::path(asked) : fs::path();
+    const fs::path candidates[] = {exeDir / "assets", exeDir / ".." / "share" / "jewel-cascade" / "assets",
+                                   fs::path(JC_SOURCE_ASSETS)};
+    for (const fs::path& p : candidates)
+        if (fs::is_directory(p, ec)) return fs::weakly_canonical(p, ec);
+    return {};
+}
+
+int RunGame(const Options& options, const fs::path& exeDir) {
+    const fs::path assets = FindAssets(options.assets, exeDir);
+    if (assets.empty()) {
+        std::fprintf(stderr, "jewels: no assets folder%s%s\n", options.assets.empty() ? "" : " at ",
+                     options.assets.c_str());
+        return 2;
+    }
+    if (!options.headless) {
+        std::fprintf(stderr, "jewels: this build has no window yet; run it with --headless\n");
+        return 2;
+    }
+
+    const fs::path storePath = options.store.empty() ? DefaultStorePath() : fs::path(options.store);
+    std::unique_ptr<KeyValueStore> store = OpenSaveStore(storePath);
+    HeadlessBackend backend;
+    OfflineAdsSdk ads;
+    const std::uint64_t seed =
+        options.seed ? *options.seed
+                     : static_cast<std::uint64_t>(
+                           std::chrono::steady_clock::now().time_since_epoch().count());
+    Engine engine(backend, *store, ads, {seed, assets});
+    RegisterGameScenes(engine);
+    engine.LoadFirstScene(GlobalConsts::SCENE_LOADING);
+
+    long long frame = 0;
+    while (!engine.quitRequested() && (!options.frames || frame < *options.frames)) {
+        engine.RunFrame();
+        ++frame;
+    }
+    return 0;
+}
+
+}  // namespace jc

@@ -1,0 +1,31 @@
+// Read-only text assets of the game content, by path under the assets folder ("Maps/12",
+// "WorldData"). A path that would leave the folder (absolute, "..", a link pointing out) is
+// refused with a logged error and never read.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace jc {
+
+class TextAssets {
+public:
+    explicit TextAssets(std::filesystem::path root = {});
+    const std::filesystem::path& root() const { return root_; }
+
+    // The text of the asset, or nothing (with a logged AssetRefused or AssetMissing).
+    // A name without an extension also finds the file with ".txt" added.
+    std::optional<std::string> Read(std::string_view name) const;
+    // Whether the name is a plain relative path inside the folder, without reading anything.
+    static bool IsSafeName(std::string_view name);
+
+    // The running engine's assets.
+    static std::optional<std::string> Load(std::string_view name);
+
+private:
+    std::filesystem::path root_;
+};
+
+}  // namespace jc

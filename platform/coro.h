@@ -1,0 +1,21 @@
+// One place that knows where the coroutine library lives: the desktop toolchains ship
+// <coroutine>, Emscripten's older libc++ only <experimental/coroutine>.
+#pragma once
+
+#if __has_include(<coroutine>) && defined(__cpp_impl_coroutine)
+#include <coroutine>
+namespace jc::coro {
+using std::coroutine_handle;
+using std::suspend_always;
+using std::suspend_never;
+}  // namespace jc::coro
+#elif __has_include(<experimental/coroutine>)
+#include <experimental/coroutine>
+namespace jc::coro {
+using std::experimental::coroutine_handle;
+using std::experimental::suspend_always;
+using std::experimental::suspend_never;
+}  // namespace jc::coro
+#else
+#error "This compiler offers no coroutine header"
+#endif

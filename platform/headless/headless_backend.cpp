@@ -1,0 +1,65 @@
+// Scripted input and recorded sound for runs without a window.
+#include "platform/headless/headless_backend.h"
+
+#include <algorithm>
+
+namespace jc {
+
+void RecordingAudio::PlayOnce(std::string_view clip, float) {
+    if (keep_) requests_.push_back({Request::Once, std::string(clip), 0});
+}
+
+int RecordingAudio::StartLoop(std::string_view clip, float, bool muted) {
+    const int voice = nextVoice_++;
+    voices_.emplace_back(voice, muted);
+    requests_.push_back({Request::Loop, std::string(clip), voice});
+    return voice;
+}
+
+void RecordingAudio::SetMuted(int voice, bool muted) {
+    for (auto& [v, m] : voices_)
+        if (v == voice) m = muted;
+    requests_.push_back({muted ? Request::Mute : Request::Unmute, {}, voice});
+}
+
+void RecordingAudio::StopVoice(int voice) {
+    std::erase_if(voices_, [voice](const auto& p) { return p.first == voice; });
+    requests_.push_back({Request::Stop, {}, voice});
+}
+
+int RecordingAudio::CountPlayed(std::string_view clip) const {
+    return static_cast<int>(std::count_if(requests_.begin(), requests_.end(), [&](const Request& r) {
+        return r.kind == Request::Once && r.clip == clip;
+    }));
+}
+
+bool RecordingAudio::isMuted(int voice) const {
+    for (const auto& [v, m] : voices_)
+        if (v == voice) return m;
+    return false;
+}
+
+InputFrame HeadlessBackend::PollInput() {
+    InputFrame now = next_;
+    // Edges last one frame; the held state and the position carry on.
+    next_.pressed = next_.released = next_.back = false;
+    return now;
+}
+
+void HeadlessBackend::Press(Vec2 pixel) {
+    next_.pressed = true;
+    next_.held = true;
+    next_.position = pixel;
+}
+
+void HeadlessBackend::Release(Vec2 pixel) {
+    next_.released = true;
+    next_.held = false;
+    next_.position = pixel;
+}
+
+void HeadlessBackend::MoveTo(Vec2 pixel) { next_.position = pixel; }
+
+void HeadlessBackend::Back() { next_.back = true; }
+
+}  // namespace jc

@@ -1,0 +1,70 @@
+// The headless backend: a fixed 1/60 s step, a scripted pointer and back key, a screen of a
+// chosen size, and a sound output that records every request. Tests, bots and benchmarks run
+// on it; the same seed and script give the same run.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/math.h"
+
+namespace jc {
+
+class RecordingAudio : public AudioOutput {
+public:
+    struct Request {
+        enum Kind { Once, Loop, Mute, Unmute, Stop } kind;
+        std::string clip;
+        int voice = 0;
+    };
+    void PlayOnce(std::string_view clip, float volume) override;
+    int StartLoop(std::string_view clip, float volume, bool muted) override;
+    void SetMuted(int voice, bool muted) override;
+    void StopVoice(int voice) override;
+
+    const std::vector<Request>& requests() const { return requests_; }
+    // How many times this clip was played once.
+    int CountPlayed(std::string_view clip) const;
+    bool isMuted(int voice) const;
+    void Clear() { requests_.clear(); }
+    // Benchmarks and bots play for a long time; they may keep no history.
+    void SetKeepHistory(bool keep) { keep_ = keep; }
+
+private:
+    std::vector<Request> requests_;
+    std::vector<std::pair<int, bool>> voices_;  // voice, muted
+    int nextVoice_ = 1;
+    bool keep_ = true;
+};
+
+class HeadlessBackend : public Backend {
+public:
+    static constexpr double kStep = 1.0 / 60.0;
+
+    explicit HeadlessBackend(ScreenSize screen = {720, 1280}) : screen_(screen) {}
+
+    double BeginFrame() override { return kStep; }
+    InputFrame PollInput() override;
+    ScreenSize screenSize() const override { return screen_; }
+    AudioOutput& audio() override { return audio_; }
+    void Present(const Engine&) override { ++presented_; }
+
+    // Scripted input for the next frame. Press and release may fall in the same frame.
+    void Press(Vec2 pixel);
+    void Release(Vec2 pixel);
+    void MoveTo(Vec2 pixel);
+    void Back();
+
+    void SetScreen(ScreenSize screen) { screen_ = screen; }
+    RecordingAudio& recorder() { return audio_; }
+    long long framesPresented() const { return presented_; }
+
+private:
+    ScreenSize screen_;
+    RecordingAudio audio_;
+    InputFrame next_;
+    long long presented_ = 0;
+};
+
+}  // namespace jc

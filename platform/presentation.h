@@ -1,0 +1,82 @@
+// Presentation as data. The game sets these values; a backend decides how they look, and the
+// headless backend draws nothing at all, so the game cannot tell the difference.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/math.h"
+
+namespace jc {
+
+// A picture, named by path under the assets folder ("Sprites/jewel3"). Drawn centred on the
+// object with the object's world transform; `order` breaks ties of equal depth.
+class Sprite : public Behaviour<Sprite> {
+public:
+    std::string sprite;
+    Color tint;
+    int order = 0;
+    Vec2 size{1, 1};  // world units at scale 1
+};
+
+enum class TextAlign { Left, Center, Right };
+
+class Text : public Behaviour<Text> {
+public:
+    std::string text;
+    float height = 0.4f;  // world units of one line at scale 1
+    Color color;
+    TextAlign align = TextAlign::Center;
+    int order = 0;
+};
+
+// A state machine whose look a backend owns; the game drives it by integer parameters.
+class Animator : public Behaviour<Animator> {
+public:
+    std::string controller;  // which kind of animation this is ("jewel", "cell", ...)
+
+    void SetInteger(std::string_view name, int value);
+    int GetInteger(std::string_view name) const;  // 0 when never set
+    // Frame-counted: the engine frame in which a parameter last changed, for backends.
+    long long changedAtFrame() const { return changedAt_; }
+
+private:
+    std::vector<std::pair<std::string, int>> params_;
+    long long changedAt_ = 0;
+};
+
+// Named clips; Play starts one from its beginning.
+class AnimationPlayer : public Behaviour<AnimationPlayer> {
+public:
+    std::vector<std::string> clips;
+
+    // False (and nothing changes) when the clip is not one of `clips`.
+    bool Play(std::string_view clip);
+    const std::string& current() const { return current_; }
+    double startedAt() const { return startedAt_; }  // unscaled engine time
+
+private:
+    std::string current_;
+    double startedAt_ = 0;
+};
+
+// A picture over the whole screen with an opacity; lower depths are drawn in front.
+class Overlay : public Behaviour<Overlay> {
+public:
+    std::string texture;
+    Color tint;  // its alpha is the opacity
+    int depth = 0;
+};
+
+// A 2D box the hit test finds; centred on the object plus `offset`, in local units.
+class BoxHitArea : public Behaviour<BoxHitArea> {
+public:
+    Vec2 size{1, 1};
+    Vec2 offset{0, 0};
+    bool Contains(Vec2 world) const;
+};
+
+}  // namespace jc

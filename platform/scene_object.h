@@ -1,0 +1,107 @@
+// A scene object: a name, an active flag, a place in a hierarchy, a local transform and its
+// components. Objects are made, copied and destroyed only through the engine (engine.h).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/handle.h"
+#include "platform/math.h"
+
+namespace jc {
+
+// The placement of an object in the world: a 2D affine map plus a depth.
+struct WorldTransform {
+    float a = 1, b = 0, c = 0, d = 1;  // x' = a x + c y + tx ; y' = b x + d y + ty
+    float tx = 0, ty = 0;
+    float z = 0, scaleZ = 1;
+    Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    Vec2 Inverse(Vec2 p) const;
+};
+
+class SceneObject final : public Tracked {
+public:
+    ~SceneObject() override;
+
+    const std::string& name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+
+    bool activeSelf() const { return active_; }
+    bool activeInHierarchy() const;
+    // Showing an object runs the creation steps it has not had yet (an object made inactive
+    // gets them when first shown).
+    void SetActive(bool active);
+
+    Ref<SceneObject> parent() const { return parent_; }
+    // keepWorld keeps the world position; otherwise the local values stay as they are.
+    void SetParent(Ref<SceneObject> parent, bool keepWorld = false);
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Ref<SceneObject> Child(int index) const;
+    // The first direct child with this name.
+    Ref<SceneObject> FindChild(std::string_view name) const;
+    Ref<SceneObject> root() const;
+
+    Vec3 localPosition{0, 0, 0};
+    Vec3 localScale{1, 1, 1};
+    float localRotation = 0;  // degrees about z, counter-clockwise
+
+    WorldTransform worldTransform() const;
+    Vec3 position() const;
+    void SetPosition(Vec3 world);
+    Vec3 lossyScale() const;
+
+    template <class T>
+    Ref<T> GetComponent() const {
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return Ref<T>(t);
+        return {};
+    }
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args);
+    int componentCount() const { return static_cast<int>(components_.size()); }
+    Component& componentAt(int i) const { return *components_[static_cast<std::size_t>(i)]; }
+
+    bool isTemplate() const { return template_; }
+    bool isPersistent() const;
+    bool isDestroyPending() const { return destroyPending_; }
+    std::uint64_t serial() const { return serial_; }
+
+private:
+    friend class Engine;
+    friend class Component;
+    SceneObject() = default;
+    void AdoptComponent(std::unique_ptr<Component> component);
+
+    Engine* engine_ = nullptr;
+    std::string name_;
+    bool active_ = true;
+    bool template_ = false;
+    bool persistent_ = false;  // meaningful on a root
+    bool destroyPending_ = false;
+    bool freed_ = false;
+    std::uint64_t serial_ = 0;
+    SceneObject* parent_ = nullptr;
+    std::vector<SceneObject*> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+template <class T>
+Ref<T> Component::GetComponent() const {
+    return owner_->GetComponent<T>();
+}
+
+template <class T, class... Args>
+T& SceneObject::AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>);
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *component;
+    AdoptComponent(std::move(component));
+    return ref;
+}
+
+}  // namespace jc

@@ -26,13 +26,20 @@ bool ParseNumber(const std::string& text, T& out) {
 const std::vector<OptionSpec>& Specs() {
     static const std::vector<OptionSpec> specs = {
         {"--help", nullptr, "show this help and exit",
-         [](Options& o, const std::string&) { o.help = true; return std::string(); }},
+         [](Options& o, const std::string&) {
+             o.help = true;
+             return std::string();
+         }},
         {"--headless", nullptr, "run without a window, on a fixed 1/60 s step",
-         [](Options& o, const std::string&) { o.headless = true; return std::string(); }},
+         [](Options& o, const std::string&) {
+             o.headless = true;
+             return std::string();
+         }},
         {"--frames", "N", "run N frames, then exit (N >= 0)",
          [](Options& o, const std::string& v) {
              long long n = 0;
-             if (!ParseNumber(v, n) || n < 0) return "--frames needs a whole number >= 0, not '" + v + "'";
+             if (!ParseNumber(v, n) || n < 0)
+                 return "--frames needs a whole number >= 0, not '" + v + "'";
              o.frames = n;
              return std::string();
          }},
@@ -43,7 +50,8 @@ const std::vector<OptionSpec>& Specs() {
              o.seed = s;
              return std::string();
          }},
-        {"--assets", "DIR", "folder of the game's assets (default: beside the binary, else the source tree's assets/)",
+        {"--assets", "DIR",
+         "folder of the game's assets (default: beside the binary, else the source tree's assets/)",
          [](Options& o, const std::string& v) {
              if (v.empty()) return std::string("--assets needs a folder");
              o.assets = v;
@@ -104,8 +112,10 @@ std::string UsageText() {
         "Options:\n";
     for (const OptionSpec& s : Specs()) {
         std::string left = std::string("  ") + s.name + (s.value ? std::string(" ") + s.value : "");
-        if (left.size() < 18) left.resize(18, ' ');
-        else left += "  ";
+        if (left.size() < 18)
+            left.resize(18, ' ');
+        else
+            left += "  ";
         text += left + s.help + "\n";
     }
     return text;

@@ -11,10 +11,10 @@ namespace jc {
 struct Options {
     bool help = false;
     bool headless = false;
-    std::optional<long long> frames;     // run this many frames, then exit
-    std::optional<std::uint64_t> seed;   // the clock when absent
-    std::string assets;                  // empty: found beside the binary or in the source tree
-    std::string store;                   // empty: the default save file
+    std::optional<long long> frames;    // run this many frames, then exit
+    std::optional<std::uint64_t> seed;  // the clock when absent
+    std::string assets;                 // empty: found beside the binary or in the source tree
+    std::string store;                  // empty: the default save file
 };
 
 struct ParseResult {

@@ -21,7 +21,8 @@ namespace fs = std::filesystem;
 fs::path FindAssets(const std::string& asked, const fs::path& exeDir) {
     std::error_code ec;
     if (!asked.empty()) return fs::is_directory(asked, ec) ? fs::path(asked) : fs::path();
-    const fs::path candidates[] = {exeDir / "assets", exeDir / ".." / "share" / "jewel-cascade" / "assets",
+    const fs::path candidates[] = {exeDir / "assets",
+                                   exeDir / ".." / "share" / "jewel-cascade" / "assets",
                                    fs::path(JC_SOURCE_ASSETS)};
     for (const fs::path& p : candidates)
         if (fs::is_directory(p, ec)) return fs::weakly_canonical(p, ec);

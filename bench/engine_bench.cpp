@@ -10,7 +10,7 @@ namespace jc {
 namespace {
 
 class Bob : public Behaviour<Bob> {
-public:
+  public:
     float phase = 0;
     void OnFrame() override {
         phase += Time::smoothFrameTime();
@@ -19,9 +19,10 @@ public:
 };
 
 class Timers : public Behaviour<Timers> {
-public:
+  public:
     void OnStart() override {
-        for (int i = 0; i < 200; ++i) StartRoutine(Wait(1e9f + static_cast<float>(i)));
+        for (int i = 0; i < 200; ++i)
+            StartRoutine(Wait(1e9f + static_cast<float>(i)));
     }
     Routine Wait(float seconds) { co_await WaitSeconds{seconds}; }
 };
@@ -43,7 +44,8 @@ void BM_BoardSizedFrame(benchmark::State& state) {
     });
     engine.LoadFirstScene("bench");
     engine.RunFrame();
-    for (auto _ : state) engine.RunFrame();
+    for (auto _ : state)
+        engine.RunFrame();
     state.counters["routines"] = static_cast<double>(engine.routineCount());
 }
 BENCHMARK(BM_BoardSizedFrame);

@@ -7,18 +7,24 @@ namespace jc {
 
 const char* AdEventName(AdEvent event) {
     switch (event) {
-        case AdEvent::Loaded: return "loaded";
-        case AdEvent::FailedToLoad: return "failed";
-        case AdEvent::Opening: return "opening";
-        case AdEvent::Closed: return "closed";
-        case AdEvent::LeftApplication: return "left";
+        case AdEvent::Loaded:
+            return "loaded";
+        case AdEvent::FailedToLoad:
+            return "failed";
+        case AdEvent::Opening:
+            return "opening";
+        case AdEvent::Closed:
+            return "closed";
+        case AdEvent::LeftApplication:
+            return "left";
     }
     return "?";
 }
 
 std::string AdRequest::Describe() const {
     std::string out = "keywords=";
-    for (std::size_t i = 0; i < keywords.size(); ++i) out += (i ? "," : "") + keywords[i];
+    for (std::size_t i = 0; i < keywords.size(); ++i)
+        out += (i ? "," : "") + keywords[i];
     out += " gender=";
     out += gender == AdGender::Male ? "male" : gender == AdGender::Female ? "female" : "unknown";
     if (birthYear) {
@@ -28,7 +34,8 @@ std::string AdRequest::Describe() const {
     }
     out += " childDirected=";
     out += childDirected < 0 ? "untagged" : childDirected ? "true" : "false";
-    for (const auto& [k, v] : extras) out += " " + k + "=" + v;
+    for (const auto& [k, v] : extras)
+        out += " " + k + "=" + v;
     return out;
 }
 
@@ -75,8 +82,12 @@ void BasicAdsSdk::LoadBanner(AdHandle banner, const AdRequest& request) {
     OnLoadRequested(banner, request);
 }
 
-void BasicAdsSdk::ShowBanner(AdHandle banner) { Get(banner, true).visible = true; }
-void BasicAdsSdk::HideBanner(AdHandle banner) { Get(banner, true).visible = false; }
+void BasicAdsSdk::ShowBanner(AdHandle banner) {
+    Get(banner, true).visible = true;
+}
+void BasicAdsSdk::HideBanner(AdHandle banner) {
+    Get(banner, true).visible = false;
+}
 
 void BasicAdsSdk::DestroyBanner(AdHandle banner) {
     Get(banner, true);
@@ -122,10 +133,19 @@ void BasicAdsSdk::Raise(AdHandle handle, AdEvent event, std::string message) {
     if (it == ads_.end()) return;
     Ad& ad = it->second;
     switch (event) {
-        case AdEvent::Loaded: ad.loading = false; ad.loaded = true; break;
-        case AdEvent::FailedToLoad: ad.loading = false; ad.loaded = false; break;
-        case AdEvent::Closed: ad.visible = false; break;
-        default: break;
+        case AdEvent::Loaded:
+            ad.loading = false;
+            ad.loaded = true;
+            break;
+        case AdEvent::FailedToLoad:
+            ad.loading = false;
+            ad.loaded = false;
+            break;
+        case AdEvent::Closed:
+            ad.visible = false;
+            break;
+        default:
+            break;
     }
     pending_.push_back({handle, event, std::move(message)});
 }

@@ -34,21 +34,21 @@ struct AdRequest {
     std::vector<std::string> keywords;
     AdGender gender = AdGender::Unknown;
     int birthYear = 0, birthMonth = 0, birthDay = 0;  // 0: not given
-    int childDirected = -1;                            // -1 not tagged, 0 not directed, 1 directed
+    int childDirected = -1;                           // -1 not tagged, 0 not directed, 1 directed
     std::vector<std::pair<std::string, std::string>> extras;
     // One line, for logs and tests: keywords=game gender=male birthday=1985-01-01 ...
     std::string Describe() const;
 };
 
 class AdError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 using AdListener = std::function<void(AdEvent event, std::string_view message)>;
 
 class AdsSdk {
-public:
+  public:
     virtual ~AdsSdk() = default;
     // The anchored adaptive banner size for portrait orientation at this width.
     virtual AdSize PortraitAnchoredAdaptiveBannerSize(int widthDp) = 0;
@@ -74,7 +74,7 @@ public:
 // Bookkeeping shared by the SDKs of this engine: handles, their state and queued events.
 // Subclasses decide what a load does.
 class BasicAdsSdk : public AdsSdk {
-public:
+  public:
     struct Ad {
         bool banner = false;
         std::string adUnit;
@@ -103,11 +103,11 @@ public:
     void Raise(AdHandle handle, AdEvent event, std::string message = {});
     const Ad* Find(AdHandle handle) const;
 
-protected:
+  protected:
     Ad& Get(AdHandle handle, bool banner);
     virtual void OnLoadRequested(AdHandle handle, const AdRequest& request) = 0;
 
-private:
+  private:
     std::map<AdHandle, Ad> ads_;
     AdHandle next_ = 1;
     struct Pending {
@@ -120,7 +120,7 @@ private:
 
 // No network, no ads: every load fails with a message, as a phone without a connection would.
 class OfflineAdsSdk : public BasicAdsSdk {
-protected:
+  protected:
     void OnLoadRequested(AdHandle handle, const AdRequest& request) override;
 };
 

@@ -33,8 +33,8 @@ bool TextAssets::IsSafeName(std::string_view name) {
 
 std::optional<std::string> TextAssets::Read(std::string_view name) const {
     if (!IsSafeName(name)) {
-        Log::Write(LogCode::AssetRefused,
-                   "asset '" + std::string(name) + "' refused: not a path inside the assets folder");
+        Log::Write(LogCode::AssetRefused, "asset '" + std::string(name) +
+                                              "' refused: not a path inside the assets folder");
         return std::nullopt;
     }
     std::error_code ec;
@@ -46,8 +46,8 @@ std::optional<std::string> TextAssets::Read(std::string_view name) const {
         const fs::path real = fs::weakly_canonical(candidate, ec);
         const auto rel = real.lexically_relative(base);
         if (ec || rel.empty() || *rel.begin() == "..") {
-            Log::Write(LogCode::AssetRefused,
-                       "asset '" + std::string(name) + "' refused: it leads out of the assets folder");
+            Log::Write(LogCode::AssetRefused, "asset '" + std::string(name) +
+                                                  "' refused: it leads out of the assets folder");
             return std::nullopt;
         }
         std::ifstream in(candidate, std::ios::binary);
@@ -56,8 +56,8 @@ std::optional<std::string> TextAssets::Read(std::string_view name) const {
         if (!in.good() && !in.eof()) break;
         return std::move(text).str();
     }
-    Log::Write(LogCode::AssetMissing, "asset '" + std::string(name) + "' not found under " +
-                                          root_.string());
+    Log::Write(LogCode::AssetMissing,
+               "asset '" + std::string(name) + "' not found under " + root_.string());
     return std::nullopt;
 }
 

@@ -11,7 +11,7 @@
 namespace jc {
 
 class TextAssets {
-public:
+  public:
     explicit TextAssets(std::filesystem::path root = {});
     const std::filesystem::path& root() const { return root_; }
 
@@ -24,7 +24,7 @@ public:
     // The running engine's assets.
     static std::optional<std::string> Load(std::string_view name);
 
-private:
+  private:
     std::filesystem::path root_;
 };
 

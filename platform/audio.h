@@ -11,7 +11,7 @@
 namespace jc {
 
 class AudioOutput {
-public:
+  public:
     virtual ~AudioOutput() = default;
     virtual void PlayOnce(std::string_view clip, float volume) = 0;
     // Returns a voice number above 0, or 0 when the loop cannot play.
@@ -22,18 +22,19 @@ public:
 
 // An audio source on a scene object. Play() starts its clip (looping when `loop` is set) and
 // PlayOneShot() layers another clip over it; muting keeps a looping voice running silently.
+// `playOnStart` plays at the start step, so a copy destroyed on creation never makes a sound.
 class AudioSource : public Behaviour<AudioSource> {
-public:
+  public:
     std::string clip;
     float volume = 1;
     bool loop = false;
-    bool playOnCreate = false;
+    bool playOnStart = false;
 
     AudioSource() = default;
     AudioSource(const AudioSource& other);
     ~AudioSource() override;
 
-    void OnCreate() override;
+    void OnStart() override;
     void Play();
     void Stop();
     void PlayOneShot(std::string_view oneShotClip);
@@ -41,7 +42,7 @@ public:
     bool mute() const { return muted_; }
     bool isPlaying() const { return voice_ != 0; }
 
-private:
+  private:
     bool muted_ = false;
     int voice_ = 0;
 };

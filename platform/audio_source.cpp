@@ -5,13 +5,19 @@
 namespace jc {
 
 AudioSource::AudioSource(const AudioSource& other)
-    : Behaviour(other), clip(other.clip), volume(other.volume), loop(other.loop),
-      playOnCreate(other.playOnCreate), muted_(other.muted_) {}
+    : Behaviour(other),
+      clip(other.clip),
+      volume(other.volume),
+      loop(other.loop),
+      playOnStart(other.playOnStart),
+      muted_(other.muted_) {}
 
-AudioSource::~AudioSource() { Stop(); }
+AudioSource::~AudioSource() {
+    Stop();
+}
 
-void AudioSource::OnCreate() {
-    if (playOnCreate) Play();
+void AudioSource::OnStart() {
+    if (playOnStart) Play();
 }
 
 void AudioSource::Play() {

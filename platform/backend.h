@@ -16,7 +16,7 @@ struct ScreenSize {
 };
 
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
     // Called at the start of every frame: returns the unscaled seconds this frame stands for.
     virtual double BeginFrame() = 0;

@@ -25,6 +25,8 @@ Vec2 Camera::WorldToScreen(Vec2 world) const {
             screenHeight * 0.5f - (world.y - center.y) / u};
 }
 
-Camera& Camera::Main() { return Engine::current().camera(); }
+Camera& Camera::Main() {
+    return Engine::current().camera();
+}
 
 }  // namespace jc

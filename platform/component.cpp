@@ -8,7 +8,9 @@ namespace jc {
 
 Component::~Component() = default;
 
-Ref<SceneObject> Component::gameObject() const { return Ref<SceneObject>(owner_); }
+Ref<SceneObject> Component::gameObject() const {
+    return Ref<SceneObject>(owner_);
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && owner_ && !owner_->isTemplate() && owner_->activeInHierarchy();
@@ -18,8 +20,12 @@ RoutineId Component::StartRoutine(Routine routine) {
     return owner_->engine_->StartRoutine(*this, std::move(routine));
 }
 
-void Component::StopRoutine(RoutineId id) { owner_->engine_->StopRoutine(*this, id); }
+void Component::StopRoutine(RoutineId id) {
+    owner_->engine_->StopRoutine(*this, id);
+}
 
-void Component::StopAllRoutines() { owner_->engine_->StopRoutines(*this); }
+void Component::StopAllRoutines() {
+    owner_->engine_->StopRoutines(*this);
+}
 
 }  // namespace jc

@@ -25,7 +25,7 @@ enum : unsigned { Create = 1, Start = 2, Frame = 4, Draw = 8, SceneLoaded = 16 }
 }
 
 class Component : public Tracked {
-public:
+  public:
     ~Component() override;
 
     // The steps. Override the ones a class needs.
@@ -55,13 +55,13 @@ public:
 
     static constexpr std::size_t kNotListed = static_cast<std::size_t>(-1);
 
-protected:
+  protected:
     Component() = default;
     // A copy carries the fields and the enabled flag, never the engine's bookkeeping.
     Component(const Component& other) : Tracked(other), enabled_(other.enabled_) {}
     Component& operator=(const Component&) = delete;
 
-private:
+  private:
     friend class Engine;
     friend class SceneObject;
     template <class, class>
@@ -85,17 +85,18 @@ template <class Derived, class Base = Component>
 class Behaviour : public Base {
     static_assert(std::is_base_of_v<Component, Base>);
 
-protected:
+  protected:
     using Base::Base;
 
-private:
+  private:
     std::unique_ptr<Component> Clone() const final {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
     }
     // A step is in use when Derived (or a class between it and Component) overrides it.
     unsigned Hooks() const final {
         unsigned h = 0;
-        if (!std::is_same_v<decltype(&Derived::OnCreate), void (Component::*)()>) h |= hooks::Create;
+        if (!std::is_same_v<decltype(&Derived::OnCreate), void (Component::*)()>)
+            h |= hooks::Create;
         if (!std::is_same_v<decltype(&Derived::OnStart), void (Component::*)()>) h |= hooks::Start;
         if (!std::is_same_v<decltype(&Derived::OnFrame), void (Component::*)()>) h |= hooks::Frame;
         if (!std::is_same_v<decltype(&Derived::OnDraw), void (Component::*)()>) h |= hooks::Draw;

@@ -50,7 +50,10 @@ void NullOut(std::vector<T*>& list, std::size_t& index) {
 }  // namespace
 
 Engine::Engine(Backend& backend, KeyValueStore& store, AdsSdk& ads, EngineConfig config)
-    : backend_(backend), store_(store), ads_(ads), assets_(std::move(config.assetsRoot)),
+    : backend_(backend),
+      store_(store),
+      ads_(ads),
+      assets_(std::move(config.assetsRoot)),
       random_(config.seed) {
     assert(!current_ && "only one engine runs at a time");
     current_ = this;
@@ -122,7 +125,8 @@ void Engine::RunStartSteps() {
     }
     if (any) {
         std::erase(startQueue_, nullptr);
-        for (std::size_t i = 0; i < startQueue_.size(); ++i) startQueue_[i]->startIndex_ = i;
+        for (std::size_t i = 0; i < startQueue_.size(); ++i)
+            startQueue_[i]->startIndex_ = i;
     }
 }
 
@@ -181,7 +185,8 @@ void Engine::ServeSceneLoad() {
 
 void Engine::Draw() {
     for (Component* c : drawList_)
-        if (c && c->created_ && c->isActiveAndEnabled()) Guarded(*c, "OnDraw", [c] { c->OnDraw(); });
+        if (c && c->created_ && c->isActiveAndEnabled())
+            Guarded(*c, "OnDraw", [c] { c->OnDraw(); });
     backend_.Present(*this);
 }
 
@@ -191,17 +196,23 @@ void Engine::RegisterScene(std::string name, SceneBuilder build) {
     scenes_.insert_or_assign(std::move(name), std::move(build));
 }
 
-bool Engine::hasScene(std::string_view name) const { return scenes_.find(name) != scenes_.end(); }
+bool Engine::hasScene(std::string_view name) const {
+    return scenes_.find(name) != scenes_.end();
+}
 
-void Engine::LoadScene(std::string_view name) { pendingScene_ = std::string(name); }
+void Engine::LoadScene(std::string_view name) {
+    pendingScene_ = std::string(name);
+}
 
-void Engine::LoadFirstScene(std::string_view name) { BuildScene(std::string(name)); }
+void Engine::LoadFirstScene(std::string_view name) {
+    BuildScene(std::string(name));
+}
 
 void Engine::BuildScene(const std::string& name) {
     const auto it = scenes_.find(name);
     if (it == scenes_.end()) {
-        Log::Write(LogCode::SceneUnknown, "scene '" + name + "' is not registered; staying on '" +
-                                              sceneName_ + "'");
+        Log::Write(LogCode::SceneUnknown,
+                   "scene '" + name + "' is not registered; staying on '" + sceneName_ + "'");
         return;
     }
     // Everything of the old scene goes, but the persistent objects and what hangs under them.
@@ -307,11 +318,13 @@ void Engine::RunCreatesInTree(SceneObject& o) {
     if (!o.active_) return;
     // Copy the lists: a creation step may add components or children.
     std::vector<Component*> own;
-    for (auto& c : o.components_) own.push_back(c.get());
+    for (auto& c : o.components_)
+        own.push_back(c.get());
     for (Component* c : own)
         if (!c->created_) RunCreate(*c);
     std::vector<SceneObject*> kids = o.children_;
-    for (SceneObject* k : kids) RunCreatesInTree(*k);
+    for (SceneObject* k : kids)
+        RunCreatesInTree(*k);
 }
 
 SceneObject& Engine::CloneTree(const SceneObject& src, SceneObject* parent) {
@@ -320,8 +333,10 @@ SceneObject& Engine::CloneTree(const SceneObject& src, SceneObject* parent) {
     copy.localPosition = src.localPosition;
     copy.localScale = src.localScale;
     copy.localRotation = src.localRotation;
-    for (const auto& c : src.components_) copy.AdoptComponent(c->Clone());
-    for (const SceneObject* child : src.children_) CloneTree(*child, &copy);
+    for (const auto& c : src.components_)
+        copy.AdoptComponent(c->Clone());
+    for (const SceneObject* child : src.children_)
+        CloneTree(*child, &copy);
     return copy;
 }
 
@@ -418,7 +433,8 @@ void Engine::ForEachObject(const std::function<void(SceneObject&)>& visit) const
 
 std::size_t Engine::objectCount() const {
     std::size_t n = 0;
-    for (const auto& o : objects_) n += !o->freed_ && !o->template_ ? 1 : 0;
+    for (const auto& o : objects_)
+        n += !o->freed_ && !o->template_ ? 1 : 0;
     return n;
 }
 
@@ -429,8 +445,10 @@ void Engine::FreeObject(SceneObject& o) {
         auto& siblings = o.parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), &o), siblings.end());
     }
-    for (SceneObject* child : o.children_) FreeObject(*child);
-    for (auto it = o.components_.rbegin(); it != o.components_.rend(); ++it) FreeComponent(**it);
+    for (SceneObject* child : o.children_)
+        FreeObject(*child);
+    for (auto it = o.components_.rbegin(); it != o.components_.rend(); ++it)
+        FreeComponent(**it);
     handles_.Remove(o);
     listsDirty_ = true;
 }
@@ -448,7 +466,8 @@ void Engine::CompactLists() {
     listsDirty_ = false;
     auto compact = [](std::vector<Component*>& list, std::size_t Component::*index) {
         std::erase(list, nullptr);
-        for (std::size_t i = 0; i < list.size(); ++i) list[i]->*index = i;
+        for (std::size_t i = 0; i < list.size(); ++i)
+            list[i]->*index = i;
     };
     compact(frameList_, &Component::frameIndex_);
     compact(drawList_, &Component::drawIndex_);
@@ -524,7 +543,8 @@ void Engine::StopRoutines(Component& owner) {
 
 std::size_t Engine::routineCount() const {
     std::size_t n = 0;
-    for (const auto& s : routines_) n += s->finished || s->killed ? 0 : 1;
+    for (const auto& s : routines_)
+        n += s->finished || s->killed ? 0 : 1;
     return n;
 }
 
@@ -552,7 +572,9 @@ void NextFrame::await_suspend(Routine::Handle h) const {
 Ref<SceneObject> CreateObject(std::string name, Ref<SceneObject> parent) {
     return Engine::current().CreateObject(std::move(name), parent);
 }
-Ref<SceneObject> Find(std::string_view name) { return Engine::current().Find(name); }
+Ref<SceneObject> Find(std::string_view name) {
+    return Engine::current().Find(name);
+}
 Ref<SceneObject> Instantiate(Ref<SceneObject> original, Ref<SceneObject> parent) {
     return Engine::current().Instantiate(original, parent);
 }
@@ -560,28 +582,66 @@ Ref<SceneObject> Instantiate(Ref<SceneObject> original, Vec3 worldPosition,
                              Ref<SceneObject> parent) {
     return Engine::current().Instantiate(original, worldPosition, parent);
 }
-void Destroy(Ref<SceneObject> object, float delay) { Engine::current().Destroy(object, delay); }
-void DontDestroyOnLoad(Ref<SceneObject> object) { Engine::current().DontDestroyOnLoad(object); }
-void LoadScene(std::string_view name) { Engine::current().LoadScene(name); }
+void Destroy(Ref<SceneObject> object, float delay) {
+    Engine::current().Destroy(object, delay);
+}
+void DontDestroyOnLoad(Ref<SceneObject> object) {
+    Engine::current().DontDestroyOnLoad(object);
+}
+void LoadScene(std::string_view name) {
+    Engine::current().LoadScene(name);
+}
 
-float Time::frameTime() { return Engine::current().time().frameTime; }
-float Time::smoothFrameTime() { return Engine::current().time().smoothFrameTime; }
-float Time::unscaledFrameTime() { return Engine::current().time().unscaledFrameTime; }
-double Time::time() { return Engine::current().time().now; }
-double Time::unscaledTime() { return Engine::current().time().unscaledNow; }
-float Time::timeScale() { return Engine::current().time().scale; }
-void Time::SetTimeScale(float scale) { Engine::current().time().scale = std::max(0.0f, scale); }
-std::int64_t Time::frameCount() { return Engine::current().time().frame; }
+float Time::frameTime() {
+    return Engine::current().time().frameTime;
+}
+float Time::smoothFrameTime() {
+    return Engine::current().time().smoothFrameTime;
+}
+float Time::unscaledFrameTime() {
+    return Engine::current().time().unscaledFrameTime;
+}
+double Time::time() {
+    return Engine::current().time().now;
+}
+double Time::unscaledTime() {
+    return Engine::current().time().unscaledNow;
+}
+float Time::timeScale() {
+    return Engine::current().time().scale;
+}
+void Time::SetTimeScale(float scale) {
+    Engine::current().time().scale = std::max(0.0f, scale);
+}
+std::int64_t Time::frameCount() {
+    return Engine::current().time().frame;
+}
 
-int Screen::width() { return Engine::current().camera().screenWidth; }
-int Screen::height() { return Engine::current().camera().screenHeight; }
-void Application::Quit() { Engine::current().Quit(); }
+int Screen::width() {
+    return Engine::current().camera().screenWidth;
+}
+int Screen::height() {
+    return Engine::current().camera().screenHeight;
+}
+void Application::Quit() {
+    Engine::current().Quit();
+}
 
-bool Input::PointerPressed() { return Engine::current().input().pressed; }
-bool Input::PointerReleased() { return Engine::current().input().released; }
-bool Input::PointerHeld() { return Engine::current().input().held; }
-Vec2 Input::PointerPosition() { return Engine::current().input().position; }
-bool Input::BackPressed() { return Engine::current().input().back; }
+bool Input::PointerPressed() {
+    return Engine::current().input().pressed;
+}
+bool Input::PointerReleased() {
+    return Engine::current().input().released;
+}
+bool Input::PointerHeld() {
+    return Engine::current().input().held;
+}
+Vec2 Input::PointerPosition() {
+    return Engine::current().input().position;
+}
+bool Input::BackPressed() {
+    return Engine::current().input().back;
+}
 
 std::string Store::GetString(std::string_view key, std::string_view fallback) {
     return Engine::current().store().GetString(key, fallback);
@@ -589,11 +649,17 @@ std::string Store::GetString(std::string_view key, std::string_view fallback) {
 int Store::GetInt(std::string_view key, int fallback) {
     return Engine::current().store().GetInt(key, fallback);
 }
-bool Store::HasKey(std::string_view key) { return Engine::current().store().HasKey(key); }
+bool Store::HasKey(std::string_view key) {
+    return Engine::current().store().HasKey(key);
+}
 void Store::SetString(std::string_view key, std::string_view value) {
     Engine::current().store().SetString(key, value);
 }
-void Store::SetInt(std::string_view key, int value) { Engine::current().store().SetInt(key, value); }
-void Store::DeleteKey(std::string_view key) { Engine::current().store().DeleteKey(key); }
+void Store::SetInt(std::string_view key, int value) {
+    Engine::current().store().SetInt(key, value);
+}
+void Store::DeleteKey(std::string_view key) {
+    Engine::current().store().DeleteKey(key);
+}
 
 }  // namespace jc

@@ -61,7 +61,7 @@ struct RoutineSlot {
 };
 
 class Engine {
-public:
+  public:
     Engine(Backend& backend, KeyValueStore& store, AdsSdk& ads, EngineConfig config = {});
     ~Engine();
     Engine(const Engine&) = delete;
@@ -128,7 +128,7 @@ public:
     Backend& backend() { return backend_; }
     const HandleTable& handles() const { return handles_; }
 
-private:
+  private:
     friend class SceneObject;
 
     SceneObject& NewObject(std::string name, SceneObject* parent, bool isTemplate);
@@ -166,8 +166,9 @@ private:
     std::vector<Component*> startQueue_;                 // created, waiting for their start step
     std::vector<Component*> frameList_;                  // components with a per-frame step
     std::vector<Component*> drawList_;                   // components with a drawing pass
-    std::vector<Component*>* creationSink_ = nullptr;    // collects creation steps while copying or building
-    std::vector<std::unique_ptr<RoutineSlot>> routines_; // start order
+    std::vector<Component*>* creationSink_ =
+        nullptr;  // collects creation steps while copying or building
+    std::vector<std::unique_ptr<RoutineSlot>> routines_;  // start order
     RoutineId nextRoutineId_ = 1;
 
     std::vector<SceneObject*> destroyQueue_;

@@ -12,7 +12,9 @@ std::uint32_t nextGeneration() {
 }
 }  // namespace
 
-HandleTable::HandleTable() { active_ = this; }
+HandleTable::HandleTable() {
+    active_ = this;
+}
 
 HandleTable::~HandleTable() {
     if (active_ == this) active_ = nullptr;

@@ -25,29 +25,29 @@ struct HandleId {
 // Thrown when code reaches through an empty handle. The engine catches it around every step
 // and routine, so the operation stops at that point and the rest of the frame goes on.
 class MissingObjectError : public std::logic_error {
-public:
+  public:
     explicit MissingObjectError(const std::string& what) : std::logic_error(what) {}
 };
 
 // Anything a handle can point at: scene objects and components.
 class Tracked {
-public:
+  public:
     virtual ~Tracked() = default;
     HandleId handleId() const { return handle_; }
 
-protected:
+  protected:
     Tracked() = default;
     // A copy is a new thing and gets its own handle when the engine adopts it.
     Tracked(const Tracked&) {}
     Tracked& operator=(const Tracked&) { return *this; }
 
-private:
+  private:
     friend class HandleTable;
     HandleId handle_;
 };
 
 class HandleTable {
-public:
+  public:
     HandleTable();
     ~HandleTable();
     HandleTable(const HandleTable&) = delete;
@@ -65,7 +65,7 @@ public:
     // The table of the running engine; handles resolve through it.
     static const HandleTable* active() { return active_; }
 
-private:
+  private:
     struct Slot {
         Tracked* object = nullptr;
         std::uint32_t generation = 0;
@@ -77,7 +77,7 @@ private:
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object) : id_(object ? object->handleId() : HandleId{}) {}
@@ -116,7 +116,7 @@ public:
     }
     friend bool operator==(const Ref& a, std::nullptr_t) { return !a; }
 
-private:
+  private:
     HandleId id_;
 };
 

@@ -15,7 +15,7 @@ struct InputFrame {
 };
 
 class Input {
-public:
+  public:
     static bool PointerPressed();
     static bool PointerReleased();
     static bool PointerHeld();

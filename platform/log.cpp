@@ -36,16 +36,22 @@ void Log::Write(LogCode code, std::string_view text) {
 }
 
 void Log::Once(LogCode code, std::string_view key, std::string_view text) {
-    if (state().onceKeys.emplace(static_cast<int>(code), std::string(key)).second) Write(code, text);
+    if (state().onceKeys.emplace(static_cast<int>(code), std::string(key)).second)
+        Write(code, text);
 }
 
-const std::vector<LogEntry>& Log::Entries() { return state().entries; }
+const std::vector<LogEntry>& Log::Entries() {
+    return state().entries;
+}
 
-bool Log::Has(LogCode code) { return Count(code) > 0; }
+bool Log::Has(LogCode code) {
+    return Count(code) > 0;
+}
 
 int Log::Count(LogCode code) {
     int n = 0;
-    for (const LogEntry& e : state().entries) n += e.code == code ? 1 : 0;
+    for (const LogEntry& e : state().entries)
+        n += e.code == code ? 1 : 0;
     return n;
 }
 
@@ -54,6 +60,8 @@ void Log::Clear() {
     state().onceKeys.clear();
 }
 
-void Log::SetEcho(bool echo) { state().echo = echo; }
+void Log::SetEcho(bool echo) {
+    state().echo = echo;
+}
 
 }  // namespace jc

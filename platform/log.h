@@ -9,19 +9,19 @@
 namespace jc {
 
 enum class LogCode : int {
-    Message = 0,            // a plain line, such as the advertising event messages
-    StoreUnavailable = 100, // the save file cannot be opened; playing on with memory only
-    StoreWriteFailed = 101, // a value could not be committed to the save file
-    AssetRefused = 200,     // a text asset path that would leave the assets folder
-    AssetMissing = 201,     // a text asset that does not exist or cannot be read
-    StepFault = 300,        // a component step stopped on a fault; the frame went on
-    RoutineFault = 301,     // a routine stopped on a fault; the frame went on
-    SceneUnknown = 302,     // a scene was requested that nobody registered
-    MapInvalid = 400,       // a level map that cannot be read as 63 cell codes
-    BoardNoMove = 401,      // the first fill found no board with a move within its bound
-    AudioUnavailable = 500, // no audio device; the game plays on silently
-    VideoFault = 600,       // the window or renderer could not be made or lost its device
-    ArtMissing = 601,       // a sprite or font could not be loaded
+    Message = 0,             // a plain line, such as the advertising event messages
+    StoreUnavailable = 100,  // the save file cannot be opened; playing on with memory only
+    StoreWriteFailed = 101,  // a value could not be committed to the save file
+    AssetRefused = 200,      // a text asset path that would leave the assets folder
+    AssetMissing = 201,      // a text asset that does not exist or cannot be read
+    StepFault = 300,         // a component step stopped on a fault; the frame went on
+    RoutineFault = 301,      // a routine stopped on a fault; the frame went on
+    SceneUnknown = 302,      // a scene was requested that nobody registered
+    MapInvalid = 400,        // a level map that cannot be read as 63 cell codes
+    BoardNoMove = 401,       // the first fill found no board with a move within its bound
+    AudioUnavailable = 500,  // no audio device; the game plays on silently
+    VideoFault = 600,        // the window or renderer could not be made or lost its device
+    ArtMissing = 601,        // a sprite or font could not be loaded
 };
 
 struct LogEntry {
@@ -30,7 +30,7 @@ struct LogEntry {
 };
 
 class Log {
-public:
+  public:
     // Writes one line to stderr and keeps it for tests.
     static void Write(LogCode code, std::string_view text);
     // Writes only the first time this code is logged with this key.

@@ -31,6 +31,8 @@ struct Color {
     }
 };
 
-inline float Distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+inline float Distance(Vec2 a, Vec2 b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
 
 }  // namespace jc

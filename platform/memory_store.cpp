@@ -17,7 +17,9 @@ int MemoryStore::GetInt(std::string_view key, int fallback) const {
     return fallback;
 }
 
-bool MemoryStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool MemoryStore::HasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 
 void MemoryStore::SetString(std::string_view key, std::string_view value) {
     values_.insert_or_assign(std::string(key), Value(std::string(value)));

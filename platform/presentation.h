@@ -15,7 +15,7 @@ namespace jc {
 // A picture, named by path under the assets folder ("Sprites/jewel3"). Drawn centred on the
 // object with the object's world transform; `order` breaks ties of equal depth.
 class Sprite : public Behaviour<Sprite> {
-public:
+  public:
     std::string sprite;
     Color tint;
     int order = 0;
@@ -25,7 +25,7 @@ public:
 enum class TextAlign { Left, Center, Right };
 
 class Text : public Behaviour<Text> {
-public:
+  public:
     std::string text;
     float height = 0.4f;  // world units of one line at scale 1
     Color color;
@@ -35,7 +35,7 @@ public:
 
 // A state machine whose look a backend owns; the game drives it by integer parameters.
 class Animator : public Behaviour<Animator> {
-public:
+  public:
     std::string controller;  // which kind of animation this is ("jewel", "cell", ...)
 
     void SetInteger(std::string_view name, int value);
@@ -43,14 +43,14 @@ public:
     // Frame-counted: the engine frame in which a parameter last changed, for backends.
     long long changedAtFrame() const { return changedAt_; }
 
-private:
+  private:
     std::vector<std::pair<std::string, int>> params_;
     long long changedAt_ = 0;
 };
 
 // Named clips; Play starts one from its beginning.
 class AnimationPlayer : public Behaviour<AnimationPlayer> {
-public:
+  public:
     std::vector<std::string> clips;
 
     // False (and nothing changes) when the clip is not one of `clips`.
@@ -58,14 +58,14 @@ public:
     const std::string& current() const { return current_; }
     double startedAt() const { return startedAt_; }  // unscaled engine time
 
-private:
+  private:
     std::string current_;
     double startedAt_ = 0;
 };
 
 // A picture over the whole screen with an opacity; lower depths are drawn in front.
 class Overlay : public Behaviour<Overlay> {
-public:
+  public:
     std::string texture;
     Color tint;  // its alpha is the opacity
     int depth = 0;
@@ -73,7 +73,7 @@ public:
 
 // A 2D box the hit test finds; centred on the object plus `offset`, in local units.
 class BoxHitArea : public Behaviour<BoxHitArea> {
-public:
+  public:
     Vec2 size{1, 1};
     Vec2 offset{0, 0};
     bool Contains(Vec2 world) const;

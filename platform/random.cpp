@@ -11,11 +11,14 @@ std::uint64_t splitmix(std::uint64_t& x) {
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
 }
-std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+std::uint64_t rotl(std::uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 }  // namespace
 
 void RandomGenerator::Seed(std::uint64_t seed) {
-    for (auto& s : s_) s = splitmix(seed);
+    for (auto& s : s_)
+        s = splitmix(seed);
 }
 
 std::uint64_t RandomGenerator::Next() {
@@ -36,11 +39,14 @@ int RandomGenerator::Range(int a, int b) {
     // Reject the few values that would make the modulo uneven.
     const std::uint64_t limit = UINT64_MAX - UINT64_MAX % span;
     std::uint64_t r;
-    do r = Next();
+    do
+        r = Next();
     while (r >= limit);
     return static_cast<int>(a + static_cast<std::int64_t>(r % span));
 }
 
-int Random::Range(int a, int b) { return Engine::current().random().Range(a, b); }
+int Random::Range(int a, int b) {
+    return Engine::current().random().Range(a, b);
+}
 
 }  // namespace jc

@@ -8,19 +8,19 @@
 namespace jc {
 
 class RandomGenerator {
-public:
+  public:
     explicit RandomGenerator(std::uint64_t seed = 1) { Seed(seed); }
     void Seed(std::uint64_t seed);
     std::uint64_t Next();
     // Uniform in [a, b); a when b <= a.
     int Range(int a, int b);
 
-private:
+  private:
     std::uint64_t s_[4];
 };
 
 class Random {
-public:
+  public:
     static int Range(int a, int b);
 };
 

@@ -24,7 +24,7 @@ class Component;
 struct RoutineSlot;
 
 class Routine {
-public:
+  public:
     struct promise_type {
         RoutineSlot* slot = nullptr;
         std::exception_ptr error;
@@ -56,7 +56,7 @@ public:
 
     Handle release() { return std::exchange(handle_, {}); }
 
-private:
+  private:
     explicit Routine(Handle h) : handle_(h) {}
     Handle handle_;
 };

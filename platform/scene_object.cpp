@@ -80,13 +80,15 @@ Ref<SceneObject> SceneObject::FindChild(std::string_view name) const {
 
 Ref<SceneObject> SceneObject::root() const {
     const SceneObject* o = this;
-    while (o->parent_) o = o->parent_;
+    while (o->parent_)
+        o = o->parent_;
     return Ref<SceneObject>(const_cast<SceneObject*>(o));
 }
 
 bool SceneObject::isPersistent() const {
     const SceneObject* o = this;
-    while (o->parent_) o = o->parent_;
+    while (o->parent_)
+        o = o->parent_;
     return o->persistent_;
 }
 
@@ -94,9 +96,11 @@ WorldTransform SceneObject::worldTransform() const {
     // Depth of a board is two or three levels; walking the chain is cheaper than caching.
     const SceneObject* chain[32];
     int n = 0;
-    for (const SceneObject* o = this; o && n < 32; o = o->parent_) chain[n++] = o;
+    for (const SceneObject* o = this; o && n < 32; o = o->parent_)
+        chain[n++] = o;
     WorldTransform w;
-    while (n > 0) w = Compose(w, *chain[--n]);
+    while (n > 0)
+        w = Compose(w, *chain[--n]);
     return w;
 }
 

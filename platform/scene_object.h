@@ -25,7 +25,7 @@ struct WorldTransform {
 };
 
 class SceneObject final : public Tracked {
-public:
+  public:
     ~SceneObject() override;
 
     const std::string& name() const { return name_; }
@@ -71,7 +71,7 @@ public:
     bool isDestroyPending() const { return destroyPending_; }
     std::uint64_t serial() const { return serial_; }
 
-private:
+  private:
     friend class Engine;
     friend class Component;
     SceneObject() = default;

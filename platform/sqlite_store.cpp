@@ -47,7 +47,8 @@ SqliteStore::SqliteStore(const fs::path& file) : file_(file) {
         Exec(db_,
              "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)");
         sqlite3_stmt* read = nullptr;
-        if (sqlite3_prepare_v2(db_, "SELECT key, value FROM prefs", -1, &read, nullptr) != SQLITE_OK)
+        if (sqlite3_prepare_v2(db_, "SELECT key, value FROM prefs", -1, &read, nullptr) !=
+            SQLITE_OK)
             throw std::runtime_error(Error(db_, "cannot read"));
         int rc;
         while ((rc = sqlite3_step(read)) == SQLITE_ROW) {
@@ -139,9 +140,9 @@ std::unique_ptr<KeyValueStore> OpenSaveStore(const fs::path& file) {
     try {
         return std::make_unique<SqliteStore>(file);
     } catch (const std::exception& e) {
-        Log::Write(LogCode::StoreUnavailable, "save file " + file.string() + " unusable (" +
-                                                  e.what() +
-                                                  "); progress is kept in memory for this run only");
+        Log::Write(LogCode::StoreUnavailable,
+                   "save file " + file.string() + " unusable (" + e.what() +
+                       "); progress is kept in memory for this run only");
         return std::make_unique<MemoryStore>();
     }
 }

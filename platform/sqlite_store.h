@@ -16,7 +16,7 @@ struct sqlite3_stmt;
 namespace jc {
 
 class SqliteStore : public MemoryStore {
-public:
+  public:
     // Throws std::runtime_error with SQLite's words when the file cannot be used as a store.
     explicit SqliteStore(const std::filesystem::path& file);
     ~SqliteStore() override;
@@ -29,7 +29,7 @@ public:
     bool isPersistent() const override { return true; }
     const std::filesystem::path& file() const { return file_; }
 
-private:
+  private:
     void Put(std::string_view key, const Value& value);
     std::filesystem::path file_;
     sqlite3* db_ = nullptr;

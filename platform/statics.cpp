@@ -17,9 +17,12 @@ bool Statics::Register(ResetFn reset) {
 }
 
 void Statics::ResetAll() {
-    for (ResetFn reset : resets()) reset();
+    for (ResetFn reset : resets())
+        reset();
 }
 
-int Statics::count() { return static_cast<int>(resets().size()); }
+int Statics::count() {
+    return static_cast<int>(resets().size());
+}
 
 }  // namespace jc

@@ -9,7 +9,7 @@
 namespace jc {
 
 class Statics {
-public:
+  public:
     using ResetFn = void (*)();
     static bool Register(ResetFn reset);
     static void ResetAll();
@@ -18,5 +18,6 @@ public:
 
 }  // namespace jc
 
-#define JC_REGISTER_STATICS(Class) \
-    [[maybe_unused]] static const bool jcStaticsRegistered_##Class = ::jc::Statics::Register(&Class::ResetStatics)
+#define JC_REGISTER_STATICS(Class)                                   \
+    [[maybe_unused]] static const bool jcStaticsRegistered_##Class = \
+        ::jc::Statics::Register(&Class::ResetStatics)

@@ -12,7 +12,7 @@
 namespace jc {
 
 class KeyValueStore {
-public:
+  public:
     virtual ~KeyValueStore() = default;
     virtual std::string GetString(std::string_view key, std::string_view fallback) const = 0;
     virtual int GetInt(std::string_view key, int fallback) const = 0;
@@ -26,7 +26,7 @@ public:
 
 // Values in memory only: tests, and the fallback when the save file cannot be used.
 class MemoryStore : public KeyValueStore {
-public:
+  public:
     using Value = std::variant<std::string, int>;
 
     std::string GetString(std::string_view key, std::string_view fallback) const override;
@@ -39,13 +39,13 @@ public:
 
     const std::map<std::string, Value, std::less<>>& values() const { return values_; }
 
-protected:
+  protected:
     std::map<std::string, Value, std::less<>> values_;
 };
 
 // The running engine's store.
 class Store {
-public:
+  public:
     static std::string GetString(std::string_view key, std::string_view fallback = "");
     static int GetInt(std::string_view key, int fallback = 0);
     static bool HasKey(std::string_view key);

@@ -7,9 +7,9 @@
 namespace jc {
 
 struct TimeState {
-    double now = 0;           // scaled seconds since the engine started
-    double unscaledNow = 0;   // real seconds since the engine started
-    float frameTime = 0;      // scaled seconds of this frame
+    double now = 0;          // scaled seconds since the engine started
+    double unscaledNow = 0;  // real seconds since the engine started
+    float frameTime = 0;     // scaled seconds of this frame
     float unscaledFrameTime = 0;
     float smoothFrameTime = 0;  // scaled
     float scale = 1;
@@ -18,7 +18,7 @@ struct TimeState {
 };
 
 class Time {
-public:
+  public:
     static float frameTime();
     static float smoothFrameTime();
     static float unscaledFrameTime();
@@ -30,13 +30,13 @@ public:
 };
 
 class Screen {
-public:
+  public:
     static int width();
     static int height();
 };
 
 class Application {
-public:
+  public:
     // Ends the game after the current frame.
     static void Quit();
 };

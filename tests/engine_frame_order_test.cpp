@@ -14,7 +14,7 @@ namespace {
 std::vector<std::string> journal;
 
 class Recorder : public Behaviour<Recorder> {
-public:
+  public:
     std::string tag;
     void OnCreate() override { journal.push_back("create " + tag); }
     void OnStart() override { journal.push_back("start " + tag); }
@@ -22,7 +22,7 @@ public:
 };
 
 class Waiter : public Behaviour<Waiter> {
-public:
+  public:
     std::string tag;
     void OnStart() override { StartRoutine(Loop()); }
     Routine Loop() {
@@ -36,7 +36,7 @@ public:
 
 // Copies its template during its first per-frame step.
 class Spawner : public Behaviour<Spawner> {
-public:
+  public:
     Ref<SceneObject> prototype;
     bool done = false;
     void OnFrame() override {
@@ -48,7 +48,7 @@ public:
 };
 
 class FrameOrderTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { journal.clear(); }
     test::TestGame game{{.registerGameScenes = false}};
 };
@@ -73,15 +73,15 @@ TEST_F(FrameOrderTest, StepsRunInContractOrder) {
     journal.clear();
 
     game.Frames(1);
-    EXPECT_EQ(journal, (std::vector<std::string>{
-                           "start a", "routine begins w2", "start b", "routine begins w1",
-                           "frame a", "frame b", "frame spawner", "create late"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"start a", "routine begins w2", "start b",
+                                                 "routine begins w1", "frame a", "frame b",
+                                                 "frame spawner", "create late"}));
     journal.clear();
 
     game.Frames(1);
-    EXPECT_EQ(journal, (std::vector<std::string>{"start late", "frame a", "frame b",
-                                                 "frame spawner", "frame late", "routine w2",
-                                                 "routine w1"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"start late", "frame a", "frame b", "frame spawner",
+                                        "frame late", "routine w2", "routine w1"}));
 }
 
 }  // namespace

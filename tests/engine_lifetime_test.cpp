@@ -9,14 +9,14 @@ namespace jc {
 namespace {
 
 class Counter : public Behaviour<Counter> {
-public:
+  public:
     int frames = 0;
     void OnFrame() override { ++frames; }
 };
 
 // Destroys a named object in its per-frame step and reads it right after.
 class Killer : public Behaviour<Killer> {
-public:
+  public:
     Ref<SceneObject> victim;
     bool readableAfterDestroy = false;
     std::string nameAfterDestroy;
@@ -29,7 +29,7 @@ public:
 };
 
 class LifetimeTest : public ::testing::Test {
-protected:
+  protected:
     test::TestGame game{{.registerGameScenes = false}};
 };
 
@@ -60,10 +60,12 @@ TEST_F(LifetimeTest, GridOfHandlesEmptiesOnlyWhereObjectsWent) {
     game.BuildFixture([&] {
         auto root = CreateObject("board");
         for (int x = 0; x < 7; ++x)
-            for (int y = 0; y < 9; ++y) grid[x][y] = CreateObject("Jewel", root);
+            for (int y = 0; y < 9; ++y)
+                grid[x][y] = CreateObject("Jewel", root);
     });
     game.engine().RegisterScene("other", [] { CreateObject("something"); });
-    for (int x = 0; x < 7; ++x) Destroy(grid[x][x % 9]);
+    for (int x = 0; x < 7; ++x)
+        Destroy(grid[x][x % 9]);
     EXPECT_TRUE(grid[3][3]);  // same frame: still there
     game.Frames(1);
     int live = 0;
@@ -78,7 +80,8 @@ TEST_F(LifetimeTest, GridOfHandlesEmptiesOnlyWhereObjectsWent) {
     EXPECT_TRUE(grid[0][1]);  // the load is served at the end of the frame
     game.Frames(1);
     for (int x = 0; x < 7; ++x)
-        for (int y = 0; y < 9; ++y) EXPECT_FALSE(grid[x][y]);
+        for (int y = 0; y < 9; ++y)
+            EXPECT_FALSE(grid[x][y]);
     EXPECT_TRUE(game.engine().Find("something"));
 }
 

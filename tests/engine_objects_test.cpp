@@ -9,7 +9,7 @@ namespace jc {
 namespace {
 
 class Mark : public Behaviour<Mark> {
-public:
+  public:
     int value = 0;
     int created = 0;
     int started = 0;
@@ -18,7 +18,7 @@ public:
 };
 
 class ObjectsTest : public ::testing::Test {
-protected:
+  protected:
     test::TestGame game{{.registerGameScenes = false}};
     Engine& engine() { return game.engine(); }
 };
@@ -80,7 +80,7 @@ TEST_F(ObjectsTest, InactiveObjectsGetCreationAndStartWhenFirstShown) {
 TEST_F(ObjectsTest, DisabledComponentGetsNoFrameStep) {
     // Test that a disabled component neither starts nor steps until enabled.
     class Count : public Behaviour<Count> {
-    public:
+      public:
         int frames = 0;
         void OnFrame() override { ++frames; }
     };
@@ -182,7 +182,7 @@ TEST_F(ObjectsTest, PointerPressAtAWorldPointHitsThatObject) {
     // Test that the scripted pointer reaches a component's per-frame step and the hit test
     // through the camera, the way the board input reads it.
     class Tapper : public Behaviour<Tapper> {
-    public:
+      public:
         std::string hit;
         void OnFrame() override {
             if (!Input::PointerPressed()) return;

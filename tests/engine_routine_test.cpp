@@ -14,7 +14,7 @@ namespace {
 std::vector<std::string> journal;
 
 class Timer : public Behaviour<Timer> {
-public:
+  public:
     float wait = 0.2f;
     int resumed = 0;
     std::int64_t resumedAtFrame = -1;
@@ -32,7 +32,7 @@ public:
 };
 
 class RoutineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { journal.clear(); }
     test::TestGame game{{.registerGameScenes = false}};
     Ref<Timer> timer;
@@ -112,7 +112,7 @@ TEST_F(RoutineTest, RoutineOfUnloadedSceneNeverResumes) {
     // Test that the waiting routines of the old scene never resume after a scene load.
     int resumed = 0;
     class Probe : public Behaviour<Probe> {
-    public:
+      public:
         int* counter = nullptr;
         void OnStart() override { StartRoutine(Run()); }
         Routine Run() {
@@ -133,7 +133,7 @@ TEST_F(RoutineTest, RoutinesResumeInStartOrderAndCanStopThemselves) {
     // Test that routines due in the same frame resume in the order they were started, and that
     // a routine stopping every routine of its component (itself included) is safe.
     class Pair : public Behaviour<Pair> {
-    public:
+      public:
         void OnStart() override {
             StartRoutine(Tag("second-started-first", 0.1f, false));
             StartRoutine(Tag("first-started-second", 0.1f, true));
@@ -149,8 +149,7 @@ TEST_F(RoutineTest, RoutinesResumeInStartOrderAndCanStopThemselves) {
     };
     game.BuildFixture([] { CreateObject("pair")->AddComponent<Pair>(); });
     game.Frames(60);
-    EXPECT_EQ(journal,
-              (std::vector<std::string>{"second-started-first", "first-started-second"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"second-started-first", "first-started-second"}));
     EXPECT_EQ(game.engine().routineCount(), 0u);
 }
 
@@ -158,7 +157,7 @@ TEST_F(RoutineTest, FaultInARoutineStopsOnlyThatRoutine) {
     // Test that reaching through an empty handle inside a routine stops that routine, logs it
     // once, and leaves the frame loop running.
     class Faulty : public Behaviour<Faulty> {
-    public:
+      public:
         Ref<SceneObject> gone;
         int after = 0;
         void OnStart() override { StartRoutine(Run()); }

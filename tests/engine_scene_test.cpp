@@ -13,7 +13,7 @@ namespace {
 
 // Requests a scene change in its per-frame step and keeps working in the same handler.
 class Changer : public Behaviour<Changer> {
-public:
+  public:
     bool afterRequest = false;
     std::string sceneDuringHandler;
     void OnFrame() override {
@@ -24,7 +24,7 @@ public:
 };
 
 class Ticker : public Behaviour<Ticker> {
-public:
+  public:
     int ticks = 0;
     int scenesSeen = 0;
     void OnStart() override { StartRoutine(Tick()); }
@@ -38,7 +38,7 @@ public:
 };
 
 class SceneTest : public ::testing::Test {
-protected:
+  protected:
     test::TestGame game{{.registerGameScenes = false}};
 };
 
@@ -81,14 +81,13 @@ TEST_F(SceneTest, ChangeRequestedInHandlerIsServedAfterTheFrame) {
 TEST_F(SceneTest, HandlerGoesOnAfterRequestingALoad) {
     // Test that statements after a load request in the same handler still run, in the old scene.
     Ref<Changer> changer;
-    game.engine().RegisterScene("A", [&] {
-        changer = Ref<Changer>(CreateObject("changer")->AddComponent<Changer>());
-    });
+    game.engine().RegisterScene(
+        "A", [&] { changer = Ref<Changer>(CreateObject("changer")->AddComponent<Changer>()); });
     game.engine().RegisterScene("B", [] {});
     game.Load("A");
     // Read the component's state from inside the frame, before the load takes it away.
     class Spy : public Behaviour<Spy> {
-    public:
+      public:
         Ref<Changer> target;
         bool sawAfterRequest = false;
         std::string scene;
@@ -114,7 +113,7 @@ TEST_F(SceneTest, CreationStepsOfANewSceneSeeEveryObjectOfIt) {
     // Test that a scene is built whole before its creation steps run, so a creation step finds
     // an object made after its own.
     class Looker : public Behaviour<Looker> {
-    public:
+      public:
         bool found = false;
         void OnCreate() override { found = static_cast<bool>(Find("made later")); }
     };
@@ -131,7 +130,7 @@ TEST_F(SceneTest, SecondSingleInstanceDestroysItselfBeforeStarting) {
     static Ref<SceneObject> registered;
     registered = {};
     class Single : public Behaviour<Single> {
-    public:
+      public:
         bool started = false;
         void OnCreate() override {
             if (!registered) {
@@ -159,9 +158,9 @@ TEST_F(SceneTest, SecondSingleInstanceDestroysItselfBeforeStarting) {
 TEST(GameScenes, AllFiveAreRegisteredAndTheAppRunsFromLoading) {
     // Test that the five scene names are registered and that a run from "1. Loading" steps.
     test::TestGame game;
-    for (const char* name : {GlobalConsts::SCENE_LOADING, GlobalConsts::SCENE_HOME,
-                             GlobalConsts::SCENE_WORD_SELECT, GlobalConsts::SCENE_MAP_SELECT,
-                             GlobalConsts::SCENE_PLAY})
+    for (const char* name :
+         {GlobalConsts::SCENE_LOADING, GlobalConsts::SCENE_HOME, GlobalConsts::SCENE_WORD_SELECT,
+          GlobalConsts::SCENE_MAP_SELECT, GlobalConsts::SCENE_PLAY})
         EXPECT_TRUE(game.engine().hasScene(name)) << name;
     game.Load(GlobalConsts::SCENE_LOADING);
     game.Frames(10);

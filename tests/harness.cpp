@@ -24,15 +24,19 @@ void TestGame::BuildFixture(const std::function<void()>& build, std::string name
     engine_->LoadFirstScene(name);
 }
 
-void TestGame::Load(std::string_view scene) { engine_->LoadFirstScene(scene); }
+void TestGame::Load(std::string_view scene) {
+    engine_->LoadFirstScene(scene);
+}
 
 void TestGame::Frames(int n) {
-    for (int i = 0; i < n; ++i) engine_->RunFrame();
+    for (int i = 0; i < n; ++i)
+        engine_->RunFrame();
 }
 
 void TestGame::Seconds(double seconds) {
     const double end = engine_->time().unscaledNow + seconds - 1e-9;
-    while (engine_->time().unscaledNow < end) engine_->RunFrame();
+    while (engine_->time().unscaledNow < end)
+        engine_->RunFrame();
 }
 
 bool TestGame::FramesUntil(const std::function<bool()>& done, int maxFrames) {
@@ -43,10 +47,16 @@ bool TestGame::FramesUntil(const std::function<bool()>& done, int maxFrames) {
     return done();
 }
 
-Vec2 TestGame::ToScreen(Vec2 world) const { return engine_->camera().WorldToScreen(world); }
+Vec2 TestGame::ToScreen(Vec2 world) const {
+    return engine_->camera().WorldToScreen(world);
+}
 
-void TestGame::PressAt(Vec2 world) { backend_.Press(ToScreen(world)); }
+void TestGame::PressAt(Vec2 world) {
+    backend_.Press(ToScreen(world));
+}
 
-void TestGame::ReleaseAt(Vec2 world) { backend_.Release(ToScreen(world)); }
+void TestGame::ReleaseAt(Vec2 world) {
+    backend_.Release(ToScreen(world));
+}
 
 }  // namespace jc::test

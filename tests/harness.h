@@ -25,7 +25,7 @@ struct GameOptions {
 };
 
 class TestGame {
-public:
+  public:
     explicit TestGame(GameOptions options = {});
     ~TestGame();
 
@@ -52,7 +52,7 @@ public:
     void Back() { backend_.Back(); }
     Vec2 ToScreen(Vec2 world) const;
 
-private:
+  private:
     HeadlessBackend backend_;
     MemoryStore store_;
     RecordingAdsSdk ads_;

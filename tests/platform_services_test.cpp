@@ -86,10 +86,11 @@ TEST(AudioTest, MutingKeepsTheLoopRunningAndOneShotsLayer) {
         AudioSource& m = CreateObject("Music")->AddComponent<AudioSource>();
         m.clip = "Sound/music";
         m.loop = true;
-        m.playOnCreate = true;
+        m.playOnStart = true;
         music = Ref<AudioSource>(m);
         sfx = Ref<AudioSource>(CreateObject("Sound")->AddComponent<AudioSource>());
     });
+    game.Frames(1);
     ASSERT_TRUE(music->isPlaying());
     sfx->PlayOneShot("Sound/boom");
     sfx->PlayOneShot("Sound/boom");

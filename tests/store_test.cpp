@@ -22,7 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class TempDir {
-public:
+  public:
     TempDir() {
         path_ = fs::temp_directory_path() /
                 ("jewels-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
@@ -32,13 +32,13 @@ public:
     ~TempDir() { fs::remove_all(path_); }
     const fs::path& path() const { return path_; }
 
-private:
+  private:
     fs::path path_;
     static inline int counter_ = 0;
 };
 
 class StoreTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Log::Clear();
         Log::SetEcho(false);
@@ -120,7 +120,8 @@ TEST_F(StoreTest, UnusableFileFallsBackToMemoryWithOneLogLine) {
     {
         std::ofstream out(junk);
         out << "this is not a database, just a text file that happens to sit here...\n";
-        for (int i = 0; i < 200; ++i) out << "garbage line " << i << '\n';
+        for (int i = 0; i < 200; ++i)
+            out << "garbage line " << i << '\n';
     }
     auto store = OpenSaveStore(junk);
     EXPECT_FALSE(store->isPersistent());
@@ -148,8 +149,10 @@ TEST(StorePath, FollowsXdgDataHome) {
     ::setenv("XDG_DATA_HOME", "relative/ignored", 1);
     ::setenv("HOME", "/home/player", 1);
     EXPECT_EQ(DefaultStorePath(), fs::path("/home/player/.local/share/jewel-cascade/save.db"));
-    if (oldXdg) ::setenv("XDG_DATA_HOME", keepXdg.c_str(), 1);
-    else ::unsetenv("XDG_DATA_HOME");
+    if (oldXdg)
+        ::setenv("XDG_DATA_HOME", keepXdg.c_str(), 1);
+    else
+        ::unsetenv("XDG_DATA_HOME");
 }
 
 TEST(TextAssetsTest, ReadsInsideTheFolderAndRefusesPathsThatLeaveIt) {
@@ -169,8 +172,10 @@ TEST(TextAssetsTest, ReadsInsideTheFolderAndRefusesPathsThatLeaveIt) {
     EXPECT_EQ(assets.Read("WorldData").value_or(""), "<WorldMap/>");
     EXPECT_FALSE(Log::Has(LogCode::AssetRefused));
 
-    for (const std::string& bad : std::vector<std::string>{"../secret", "../secret.txt", "Maps/../../secret.txt", (dir.path() / "secret.txt").string(),
-          "/etc/passwd", "Maps\\..\\..\\secret.txt", "", "link"}) {
+    for (const std::string& bad :
+         std::vector<std::string>{"../secret", "../secret.txt", "Maps/../../secret.txt",
+                                  (dir.path() / "secret.txt").string(), "/etc/passwd",
+                                  "Maps\\..\\..\\secret.txt", "", "link"}) {
         Log::Clear();
         EXPECT_FALSE(assets.Read(bad).has_value()) << bad;
         EXPECT_TRUE(Log::Has(LogCode::AssetRefused)) << bad;

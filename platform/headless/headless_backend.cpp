@@ -28,9 +28,9 @@ void RecordingAudio::StopVoice(int voice) {
 }
 
 int RecordingAudio::CountPlayed(std::string_view clip) const {
-    return static_cast<int>(std::count_if(requests_.begin(), requests_.end(), [&](const Request& r) {
-        return r.kind == Request::Once && r.clip == clip;
-    }));
+    return static_cast<int>(
+        std::count_if(requests_.begin(), requests_.end(),
+                      [&](const Request& r) { return r.kind == Request::Once && r.clip == clip; }));
 }
 
 bool RecordingAudio::isMuted(int voice) const {
@@ -58,8 +58,12 @@ void HeadlessBackend::Release(Vec2 pixel) {
     next_.position = pixel;
 }
 
-void HeadlessBackend::MoveTo(Vec2 pixel) { next_.position = pixel; }
+void HeadlessBackend::MoveTo(Vec2 pixel) {
+    next_.position = pixel;
+}
 
-void HeadlessBackend::Back() { next_.back = true; }
+void HeadlessBackend::Back() {
+    next_.back = true;
+}
 
 }  // namespace jc

@@ -12,7 +12,7 @@
 namespace jc {
 
 class RecordingAudio : public AudioOutput {
-public:
+  public:
     struct Request {
         enum Kind { Once, Loop, Mute, Unmute, Stop } kind;
         std::string clip;
@@ -31,7 +31,7 @@ public:
     // Benchmarks and bots play for a long time; they may keep no history.
     void SetKeepHistory(bool keep) { keep_ = keep; }
 
-private:
+  private:
     std::vector<Request> requests_;
     std::vector<std::pair<int, bool>> voices_;  // voice, muted
     int nextVoice_ = 1;
@@ -39,7 +39,7 @@ private:
 };
 
 class HeadlessBackend : public Backend {
-public:
+  public:
     static constexpr double kStep = 1.0 / 60.0;
 
     explicit HeadlessBackend(ScreenSize screen = {720, 1280}) : screen_(screen) {}
@@ -60,7 +60,7 @@ public:
     RecordingAudio& recorder() { return audio_; }
     long long framesPresented() const { return presented_; }
 
-private:
+  private:
     ScreenSize screen_;
     RecordingAudio audio_;
     InputFrame next_;

@@ -4,7 +4,9 @@
 namespace jc {
 
 namespace {
-std::string H(AdHandle h) { return std::to_string(h); }
+std::string H(AdHandle h) {
+    return std::to_string(h);
+}
 }  // namespace
 
 AdHandle RecordingAdsSdk::CreateBanner(std::string_view adUnit, AdSize size, AdPosition position) {

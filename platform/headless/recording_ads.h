@@ -10,7 +10,7 @@
 namespace jc {
 
 class RecordingAdsSdk : public BasicAdsSdk {
-public:
+  public:
     bool autoFill = false;
 
     AdHandle CreateBanner(std::string_view adUnit, AdSize size, AdPosition position) override;
@@ -27,10 +27,10 @@ public:
     const std::vector<std::string>& calls() const { return calls_; }
     void ClearCalls() { calls_.clear(); }
 
-protected:
+  protected:
     void OnLoadRequested(AdHandle handle, const AdRequest& request) override;
 
-private:
+  private:
     std::vector<std::string> calls_;
 };
 

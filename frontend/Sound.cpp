@@ -1,0 +1,62 @@
+// Sound cues and music, with the single persistent instance rule.
+#include "frontend/Sound.h"
+
+#include "platform/audio.h"
+#include "platform/statics.h"
+
+namespace jc {
+
+Ref<Sound> Sound::sound;
+bool Sound::isSound = false;
+Ref<Music> Music::music;
+bool Music::isMusic = false;
+
+void Sound::ResetStatics() {
+    sound = {};
+    isSound = false;
+}
+JC_REGISTER_STATICS(Sound);
+
+void Music::ResetStatics() {
+    music = {};
+    isMusic = false;
+}
+JC_REGISTER_STATICS(Music);
+
+namespace {
+// The first instance registers itself and survives scene loads; a later copy that a scene
+// brings is destroyed at once and never serves a request.
+template <class T>
+void KeepSingle(Ref<T>& instance, T& self) {
+    if (!instance) {
+        instance = Ref<T>(self);
+        DontDestroyOnLoad(self.gameObject());
+    } else if (instance.get() != &self) {
+        Destroy(self.gameObject());
+    }
+}
+}  // namespace
+
+void Sound::OnCreate() {
+    KeepSingle(sound, *this);
+}
+
+void Sound::Play(int index) {
+    if (!isSound || sound.get() != this) return;
+    if (Ref<AudioSource> source = GetComponent<AudioSource>())
+        source->PlayOneShot(aclip[static_cast<std::size_t>(index)]);
+}
+
+void Music::OnCreate() {
+    KeepSingle(music, *this);
+}
+
+void Music::MusicON() {
+    if (Ref<AudioSource> source = GetComponent<AudioSource>()) source->SetMute(false);
+}
+
+void Music::MusicOFF() {
+    if (Ref<AudioSource> source = GetComponent<AudioSource>()) source->SetMute(true);
+}
+
+}  // namespace jc

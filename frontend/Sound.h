@@ -1,0 +1,55 @@
+// The game's ten sound cues, played through the one persistent Sound object. Every caller goes
+// through Sound::sound (test it first: it is empty until the first Sound is made); the first Sound
+// made survives scene loads and later copies destroy themselves.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/engine.h"
+
+namespace jc {
+
+class Sound : public Behaviour<Sound> {
+  public:
+    static Ref<Sound> sound;  // the single live instance; empty before one exists
+    static bool isSound;      // cues are audible; set from the "sound" switch
+
+    // The clips by cue index (jewelclr, boom, bliz, elec, unSwap, icecash, lockcash, click,
+    // pass, fail); set in the scene.
+    std::array<std::string, 10> aclip;
+
+    void OnCreate() override;
+
+    void jewelclr() { Play(0); }
+    void boom() { Play(1); }
+    void bliz() { Play(2); }
+    void elec() { Play(3); }
+    void unSwap() { Play(4); }
+    void icecash() { Play(5); }
+    void lockcash() { Play(6); }
+    void click() { Play(7); }
+    void pass() { Play(8); }
+    void fail() { Play(9); }
+
+    static void ResetStatics();
+
+  private:
+    void Play(int index);
+};
+
+// The background music: one persistent looping source, switched by muting so that it keeps
+// its place in the track.
+class Music : public Behaviour<Music> {
+  public:
+    static Ref<Music> music;
+    static bool isMusic;  // kept for the settings screen; the game does not read it
+
+    void OnCreate() override;
+    void MusicON();
+    void MusicOFF();
+
+    static void ResetStatics();
+};
+
+}  // namespace jc

@@ -234,8 +234,7 @@ void Engine::BuildScene(const std::string& name) {
         Log::Write(LogCode::StepFault, "building scene '" + name + "' stopped: " + e.what());
     }
     creationSink_ = outer;
-    for (Component* c : created)
-        if (!c->created_ && c->owner_->activeInHierarchy() && !c->owner_->template_) RunCreate(*c);
+    FinishCreation(created);
 
     // Only the objects that came through the load hear of it.
     for (auto& o : objects_) {
@@ -327,6 +326,16 @@ void Engine::RunCreatesInTree(SceneObject& o) {
         RunCreatesInTree(*k);
 }
 
+void Engine::FinishCreation(const std::vector<Component*>& created) {
+    // Inside an outer copy or build, the outer caller runs them when it is done.
+    if (creationSink_) {
+        creationSink_->insert(creationSink_->end(), created.begin(), created.end());
+        return;
+    }
+    for (Component* c : created)
+        if (!c->created_ && c->owner_->activeInHierarchy() && !c->owner_->template_) RunCreate(*c);
+}
+
 SceneObject& Engine::CloneTree(const SceneObject& src, SceneObject* parent) {
     SceneObject& copy = NewObject(src.name_, parent, false);
     copy.active_ = src.active_;
@@ -349,13 +358,7 @@ Ref<SceneObject> Engine::Instantiate(Ref<SceneObject> original, Ref<SceneObject>
     SceneObject& copy = CloneTree(*src, parent.get());
     copy.name_ += "(Clone)";
     creationSink_ = outer;
-    if (outer) {
-        outer->insert(outer->end(), created.begin(), created.end());
-    } else {
-        for (Component* c : created)
-            if (!c->created_ && c->owner_->activeInHierarchy() && !c->owner_->template_)
-                RunCreate(*c);
-    }
+    FinishCreation(created);
     return Ref<SceneObject>(copy);
 }
 
@@ -374,13 +377,7 @@ Ref<SceneObject> Engine::Instantiate(Ref<SceneObject> original, Vec3 worldPositi
     }
     creationSink_ = outer;
     copy->SetPosition(worldPosition);
-    if (outer) {
-        outer->insert(outer->end(), created.begin(), created.end());
-    } else {
-        for (Component* c : created)
-            if (!c->created_ && c->owner_->activeInHierarchy() && !c->owner_->template_)
-                RunCreate(*c);
-    }
+    FinishCreation(created);
     return copy;
 }
 

@@ -135,6 +135,7 @@ class Engine {
     void RegisterComponent(Component& component);
     void RunCreate(Component& component);
     void RunCreatesInTree(SceneObject& object);
+    void FinishCreation(const std::vector<Component*>& created);
     SceneObject& CloneTree(const SceneObject& source, SceneObject* parent);
 
     void BeginFrame();

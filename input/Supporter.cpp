@@ -17,7 +17,7 @@ Vec2 At(int x, int y) {
     return {static_cast<float>(x), static_cast<float>(y)};
 }
 Supporter::Move Pair(int ax, int ay, int bx, int by) {
-    return {At(ax, ay), At(bx, by)};
+    return {ax, ay, bx, by};
 }
 }  // namespace
 
@@ -31,24 +31,41 @@ void Supporter::SetVirtualJewel() {
 
 std::array<Ref<Jewel>, 2> Supporter::MoveSupportGameObject() {
     SetVirtualJewel();
-    Result = Search();
+    Result = Cells(Search());
     if (IsNone(Result)) return {};
     return ObjFinder(Result);
 }
 
 Supporter::Move Supporter::Search() {
     // With no usable cell at all the running result keeps its starting value, (0, 0) twice.
-    Move r = {Vec2{0, 0}, Vec2{0, 0}};
+    Move r = {0, 0, 0, 0};
     for (int x = 0; x < kColumns; ++x)
         for (int y = 0; y < kRows; ++y) {
             if (vj(x, y) < 0) continue;
-            r = positionChecker(x, y);
+            // A usable cell that cannot start a pattern answers none, like positionChecker.
+            r = MayMove(x, y) ? positionChecker(x, y) : kNone;
             if (!IsNone(r)) return r;
         }
     return r;
 }
 
-std::array<Ref<Jewel>, 2> Supporter::ObjFinder(const Move& v) {
+// A quick test of what positionChecker would need to find anything: a colour bomb, an
+// equal orthogonal neighbour, or two equal diagonal ones. Most cells of a real board have
+// none, and skipping them is what keeps a full search cheap.
+bool Supporter::MayMove(int x, int y) const {
+    const int t = vj(x, y);
+    if (t == 9) return true;
+    const bool left = x > 0, right = x<6, down = y> 0, up = y < 8;
+    if ((left && vj(x - 1, y) == t) | (right && vj(x + 1, y) == t) | (down && vj(x, y - 1) == t) |
+        (up && vj(x, y + 1) == t))
+        return true;
+    const int corners =
+        (left && down && vj(x - 1, y - 1) == t) + (right && up && vj(x + 1, y + 1) == t) +
+        (right && down && vj(x + 1, y - 1) == t) + (left && up && vj(x - 1, y + 1) == t);
+    return corners >= 2;
+}
+
+std::array<Ref<Jewel>, 2> Supporter::ObjFinder(const std::array<Vec2, 2>& v) {
     std::array<Ref<Jewel>, 2> out;
     for (int i = 0; i < 2; ++i) {
         const int x = static_cast<int>(v[i].x), y = static_cast<int>(v[i].y);
@@ -57,20 +74,21 @@ std::array<Ref<Jewel>, 2> Supporter::ObjFinder(const Move& v) {
     return out;
 }
 
-Supporter::Cells Supporter::same(int x, int y) const {
+Supporter::Near Supporter::same(int x, int y) const {
     const int t = vj(x, y);
-    const int around[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
-    Cells out;
-    for (const auto& n : around)
-        if (OnBoard(n[0], n[1]) && (t == 9 || vj(n[0], n[1]) == t))
-            out.at[static_cast<std::size_t>(out.count++)] = At(n[0], n[1]);
+    const bool any = t == 9;
+    Near out;
+    if (x - 1 >= 0) out.add(x - 1, y, any || vj(x - 1, y) == t);
+    if (x + 1 <= 6) out.add(x + 1, y, any || vj(x + 1, y) == t);
+    if (y - 1 >= 0) out.add(x, y - 1, any || vj(x, y - 1) == t);
+    if (y + 1 <= 8) out.add(x, y + 1, any || vj(x, y + 1) == t);
     return out;
 }
 
 Supporter::Move Supporter::positionChecker(int x, int y) const {
-    const Cells near = same(x, y);
+    const Near near = same(x, y);
     for (int i = 0; i < near.count; ++i) {
-        const Vec2 v = near.at[static_cast<std::size_t>(i)];
+        const Vec2 v = At(near.x[i], near.y[i]);
         Move r = YChecker(v, x, y);
         if (IsNone(r)) r = XChecker(v, x, y);
         if (!IsNone(r)) return r;
@@ -130,24 +148,24 @@ Supporter::Move Supporter::XChecker(Vec2 v, int x, int y) const {
     return kNone;
 }
 
-Supporter::Cells Supporter::sameJump(int x, int y) const {
+Supporter::Near Supporter::sameJump(int x, int y) const {
     const int t = vj(x, y);
-    const int corners[4][2] = {{x - 1, y - 1}, {x + 1, y + 1}, {x + 1, y - 1}, {x - 1, y + 1}};
-    Cells out;
-    for (const auto& n : corners)
-        if (OnBoard(n[0], n[1]) && vj(n[0], n[1]) == t)
-            out.at[static_cast<std::size_t>(out.count++)] = At(n[0], n[1]);
+    const bool left = x - 1 >= 0, right = x + 1 <= 6, down = y - 1 >= 0, up = y + 1 <= 8;
+    Near out;
+    if (left && down) out.add(x - 1, y - 1, vj(x - 1, y - 1) == t);
+    if (right && up) out.add(x + 1, y + 1, vj(x + 1, y + 1) == t);
+    if (right && down) out.add(x + 1, y - 1, vj(x + 1, y - 1) == t);
+    if (left && up) out.add(x - 1, y + 1, vj(x - 1, y + 1) == t);
     return out;
 }
 
 Supporter::Move Supporter::JumpChecker(int x, int y) const {
-    const Cells d = sameJump(x, y);
+    const Near d = sameJump(x, y);
     if (d.count <= 1) return kNone;
     for (int i = 0; i < d.count; ++i)
         for (int j = i + 1; j < d.count; ++j) {
-            const Vec2 a = d.at[static_cast<std::size_t>(i)], b = d.at[static_cast<std::size_t>(j)];
-            const int mx = (static_cast<int>(a.x) + static_cast<int>(b.x)) / 2;
-            const int my = (static_cast<int>(a.y) + static_cast<int>(b.y)) / 2;
+            const int mx = (d.x[i] + d.x[j]) / 2;
+            const int my = (d.y[i] + d.y[j]) / 2;
             // Opposite corners meet at (x, y) itself: no gap to fill.
             if (mx == x && my == y) continue;
             if (vj(mx, my) >= 0) return Pair(x, y, mx, my);

@@ -103,11 +103,10 @@ void JewelSpawn::StartGameSpawn(const BoardGrid<int>& map) {
                 sp.virtualjewel[x][y] = map[x][y] < 10 ? seen : -1;
             }
         const Supporter::Move r = sp.Search();
-        sp.Result = r;
+        sp.Result = Supporter::Cells(r);
         bool found = false;
         if (!Supporter::IsNone(r)) {
-            const int fx = static_cast<int>(r[0].x), fy = static_cast<int>(r[0].y);
-            found = filled[fx][fy] || JewelList[fx][fy];
+            found = filled[r.x0][r.y0] || JewelList[r.x0][r.y0];
         }
         if (found) break;
         if (attempt == kMaxFillTries) {

@@ -4,6 +4,7 @@
 
 #include "clearing/Jewel.h"
 #include "input/Supporter.h"
+#include "platform/random.h"
 #include "play/CellScript.h"
 #include "tests/board_fixtures.h"
 
@@ -108,6 +109,40 @@ TEST(MoveFinderTest, WithNoUsableJewelTheJewelAtTheCornerComesBackTwice) {
     EXPECT_EQ(Cell(finder.Result[0]) + Cell(finder.Result[1]), "(0,0)(0,0)");
     EXPECT_TRUE(jewels[0] == test::JewelAt(0, 0));
     EXPECT_TRUE(jewels[1] == test::JewelAt(0, 0));
+}
+
+TEST(MoveFinderTest, TheFullSearchAgreesWithTryingEveryCellInScanOrder) {
+    // Test that the search answers, on many random boards with colour bombs, star jewels,
+    // gaps and iced cells, exactly what trying every usable cell in scan order answers,
+    // none included.
+    test::TestGame game;
+    test::BuildBoard(game, std::vector<std::string>(9, "......."));
+    RandomGenerator rng(5);
+    Supporter finder;
+    int moves = 0, nones = 0;
+    for (int board = 0; board < 3000; ++board) {
+        const int colours = 3 + board % 5;
+        for (int x = 0; x < 7; ++x)
+            for (int y = 0; y < 9; ++y) {
+                const int r = rng.Range(0, 40);
+                finder.virtualjewel[x][y] = r < 3 ? -1 : r == 3 ? 9 : r == 4 ? 99 : r % colours;
+            }
+        Supporter::Move expected = {0, 0, 0, 0};
+        for (int x = 0; x < 7; ++x) {
+            bool done = false;
+            for (int y = 0; y < 9 && !done; ++y) {
+                if (finder.virtualjewel[x][y] < 0) continue;
+                expected = finder.positionChecker(x, y);
+                done = !Supporter::IsNone(expected);
+            }
+            if (done) break;
+        }
+        const Supporter::Move got = finder.Search();
+        ASSERT_TRUE(got == expected) << "board " << board;
+        (Supporter::IsNone(got) ? nones : moves) += 1;
+    }
+    EXPECT_GT(nones, 0);
+    EXPECT_GT(moves, 0);
 }
 
 }  // namespace

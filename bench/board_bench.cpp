@@ -89,5 +89,20 @@ void BM_FirstFill(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstFill)->Arg(0)->Arg(1);
 
+// One frame of the classic play screen once the first fill has landed: what every frame of
+// a bot's game costs before any move.
+void BM_ClassicBoardQuietFrame(benchmark::State& state) {
+    BenchEngine b;
+    RegisterGameScenes(b.engine);
+    MapLoader::StartClassic();
+    b.engine.LoadFirstScene(GlobalConsts::SCENE_PLAY);
+    for (int i = 0; i < 60 * 6; ++i)
+        b.engine.RunFrame();
+    for (auto _ : state)
+        b.engine.RunFrame();
+    state.counters["objects"] = static_cast<double>(b.engine.objectCount());
+}
+BENCHMARK(BM_ClassicBoardQuietFrame);
+
 }  // namespace
 }  // namespace jc

@@ -14,7 +14,8 @@ namespace {
 
 using test::MapText;
 
-// The spec'd first line 0 1 2 3 14 25 35, then eight lines of 1.
+// A first line of 0 1 2 3 14 25 35 (the 1 written with a plus sign), then eight lines of 1, the
+// last value a signed hole.
 std::string FirstLineMap(const std::string& sep, const std::string& eol, const std::string& tail) {
     const char* first[7] = {"0", "+1", "2", "3", "14", "25", "35"};
     std::string text;

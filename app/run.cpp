@@ -12,6 +12,8 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/log.h"
 #include "platform/sqlite_store.h"
+#include "play/BoardText.h"
+#include "play/MapLoader.h"
 #include "scenes/Scenes.h"
 
 namespace jc {
@@ -51,13 +53,29 @@ int RunGame(const Options& options, const fs::path& exeDir) {
                            std::chrono::steady_clock::now().time_since_epoch().count());
     Engine engine(backend, *store, ads, {seed, assets});
     RegisterGameScenes(engine);
-    engine.LoadFirstScene(GlobalConsts::SCENE_LOADING);
+    if (!options.mode.empty() || !options.map.empty()) {
+        // Straight onto the board, set up as the level screen or the home menu would.
+        if (options.mode == "classic") {
+            MapLoader::StartClassic();
+            if (!options.map.empty()) MapLoader::MapPlayer->Name = options.map;
+        } else {
+            auto record = std::make_shared<Player>();
+            record->Level = options.level.value_or(1);
+            record->Name = options.map;
+            record->UnLocked = true;
+            MapLoader::StartCampaign(record);
+        }
+        engine.LoadFirstScene(GlobalConsts::SCENE_PLAY);
+    } else {
+        engine.LoadFirstScene(GlobalConsts::SCENE_LOADING);
+    }
 
     long long frame = 0;
     while (!engine.quitRequested() && (!options.frames || frame < *options.frames)) {
         engine.RunFrame();
         ++frame;
     }
+    if (options.printBoard) std::fputs(BoardText().c_str(), stdout);
     return 0;
 }
 

@@ -8,6 +8,7 @@
 
 #include "frontend/GlobalConsts.h"
 #include "platform/presentation.h"
+#include "play/BoardQuiet.h"
 #include "play/CellScript.h"
 #include "play/JewelSpawn.h"
 #include "play/MapLoader.h"
@@ -79,6 +80,10 @@ bool UntilBoardRests(TestGame& game, int maxFrames) {
             return true;
         },
         maxFrames);
+}
+
+bool UntilBoardQuiet(TestGame& game, int maxFrames) {
+    return game.FramesUntil([] { return JewelCount() > 0 && IsBoardQuiet(); }, maxFrames);
 }
 
 void BuildBoard(TestGame& game, const std::vector<std::string>& rowsTopFirst, int code) {

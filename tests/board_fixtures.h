@@ -39,6 +39,8 @@ void StartPlay(TestGame& game, int mode, const std::string& mapName, int level =
 
 // Frames until every jewel of the board rests (none falling), at most `maxFrames`.
 bool UntilBoardRests(TestGame& game, int maxFrames = 1200);
+// Frames until the board has jewels and is quiet: every cascade has ended.
+bool UntilBoardQuiet(TestGame& game, int maxFrames = 6000);
 int JewelCount();
 
 // A fixture board: cell codes everywhere `code`, and one jewel per character of `rowsTopFirst`

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "clearing/EffectTimer.h"
 #include "clearing/Jewel.h"
 #include "input/Touch.h"
 #include "platform/presentation.h"
@@ -16,6 +17,7 @@
 #include "play/Menu.h"
 #include "play/Process.h"
 #include "scenes/AudioObjects.h"
+#include "scenes/PlayEffects.h"
 
 namespace jc {
 
@@ -151,7 +153,10 @@ void BuildPlayScene() {
     cells.cell = CellTemplate();
     cells.parent = board;
 
-    CreateObject("Touch")->AddComponent<Touch>();
+    AddJewelEffects(spawn.jewel);
+    CreateObject("EffectTimer")->AddComponent<EffectTimer>();
+    Touch& touch = CreateObject("Touch")->AddComponent<Touch>();
+    touch.vienxanh = SelectMarkerTemplate();
 }
 
 }  // namespace jc

@@ -35,6 +35,13 @@ const std::vector<OptionSpec>& Specs() {
              o.headless = true;
              return std::string();
          }},
+        {"--bot", nullptr,
+         "let the bot play the move finder's moves through the pointer, then print one line of "
+         "what it did (needs --headless, --frames and --mode or --map)",
+         [](Options& o, const std::string&) {
+             o.bot = true;
+             return std::string();
+         }},
         {"--frames", "N", "run N frames, then exit (N >= 0)",
          [](Options& o, const std::string& v) {
              long long n = 0;
@@ -130,7 +137,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         }
     }
     const Options& o = result.options;
-    if (o.mode == "campaign" && o.map.empty())
+    if (o.bot && (!o.headless || !o.frames || (o.mode.empty() && o.map.empty())))
+        result.error = "--bot needs --headless, --frames N and --mode or --map";
+    else if (o.mode == "campaign" && o.map.empty())
         result.error = "--mode campaign needs --map NAME";
     else if (o.level && o.mode.empty() && o.map.empty())
         result.error = "--level needs --map NAME";

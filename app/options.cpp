@@ -36,8 +36,7 @@ const std::vector<OptionSpec>& Specs() {
              return std::string();
          }},
         {"--bot", nullptr,
-         "let the bot play the move finder's moves through the pointer, then print one line of "
-         "what it did (needs --headless, --frames and --mode or --map)",
+         "the bot plays, then prints what it did (needs --headless, --frames, --mode or --map)",
          [](Options& o, const std::string&) {
              o.bot = true;
              return std::string();

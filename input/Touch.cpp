@@ -143,11 +143,11 @@ void Touch::addSelectEffect(Ref<SceneObject> obj) {
     selectMarker_ = marker;
 }
 
-void Touch::RemoveSelectEffect(Ref<SceneObject> obj) {
+void Touch::RemoveSelectEffect(Ref<SceneObject> /*obj*/) {
     // The marker is kept by handle rather than found as the cell's first child: under a lock
-    // or ice the first child is the overlay, and the selected jewel may have fallen to
-    // another cell since it was picked.
-    if (!obj) return;
+    // or ice the first child is the overlay, and the selected jewel may have fallen to another
+    // cell, or been cleared, since it was picked. Only one selection is ever marked, so its
+    // marker goes whenever its selection ends, even when the jewel itself is already gone.
     Destroy(selectMarker_);
     selectMarker_ = nullptr;
 }

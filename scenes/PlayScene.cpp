@@ -1,7 +1,8 @@
 // "5. Play": the object "Screen" with the game state, the spawner and the drop timer; "top"
-// with the outcome; the board root with its cell and jewel templates; the background, the
-// score texts and the level banner. Portrait layout on the 7.2 x 12.8 view: the board's nine
-// rows sit a little below the middle, with the texts above and room for a banner below.
+// with the outcome; the board root with its cell and jewel templates; the combo clock; the
+// board input with its selection marker; the background, the score texts and the level banner.
+// Portrait layout on the 7.2 x 12.8 view: the board's nine rows sit a little below the middle, with
+// the texts above and room for a banner below.
 #include "scenes/PlayScene.h"
 
 #include <string>

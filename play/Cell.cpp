@@ -29,6 +29,13 @@ void Cell::CellEffectAdd() {
 }
 
 void Cell::playAnimation() {
+    // A jewel cleared out of a lock or ice (a colour bomb's partner can be one) breaks the
+    // overlay, as a power-up reaching the cell does. Counting a layer off the overlay code
+    // instead would leave an ice cell reading as a lock and take its mark away early.
+    if (Type > 10) {
+        RemoveCellEffect();
+        return;
+    }
     if (object().childCount() > 0) Destroy(object().Child(0));
     if (MapLoader::Mode != 1) return;
     if (Type < 0) Type = 0;

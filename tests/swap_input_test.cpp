@@ -233,6 +233,35 @@ TEST(SwapColourBombTest, AColourBombSweepsItsPartnersColourButNotTheStar) {
     }
 }
 
+TEST(SwapColourBombTest, APartnerInIceBreaksTheIceAndKeepsItsLayers) {
+    // Test that a colour bomb swapped with a jewel held in ice breaks the ice (code 25 becomes
+    // 2 in both the cell and the map, with the ice cue) instead of counting a layer off the
+    // overlay code, which would leave the cell reading as a lock. Regression: 25 became 24.
+    std::vector<std::vector<int>> codes = test::Codes(3);
+    codes[4][2] = 25;  // (2, 4)
+    test::TempAssets assets;
+    test::TestGame game({.assets = assets.path()});
+    Sound::isSound = true;
+    // The sweep reaches the 2 at (0, 8) first and waits there, so the partner's own clear
+    // meets the ice before the sweep could break it.
+    test::StartPlayBoard(game, assets, 1, codes,
+                         {"2......", ".......", ".......", ".......", ".B2.3..", ".......",
+                          ".......", ".......", "3......"});
+    const int cellsLeft = MapLoader::CellNotEmpty;
+    for (const auto& [x, y] : {std::pair{1, 4}, std::pair{2, 4}}) {
+        game.PressAt(test::BoardPoint(x, y));
+        game.ReleaseAt(test::BoardPoint(x, y));
+        game.Frames(1);
+    }
+    game.Seconds(1.5);
+    EXPECT_EQ(CellScript::Cells[2][4]->Type, 2);
+    EXPECT_EQ(CellScript::map[2][4], 2);
+    EXPECT_EQ(CellScript::Cells[2][4]->object().childCount(), 0);  // the ice mark went
+    EXPECT_EQ(game.audio().CountPlayed("Sound/icecash"), 1);
+    EXPECT_EQ(game.audio().CountPlayed("Sound/lockcash"), 0);
+    EXPECT_EQ(MapLoader::CellNotEmpty, cellsLeft);  // (1, 4) lost a layer, nothing was cleared
+}
+
 TEST(SwapMarkerTest, TheMarkerGoesOnTheSelectedCellAfterItsIceAndLeavesTheIce) {
     // Test that the selection marker is put as the last child of the selected jewel's cell,
     // after an ice mark, at (0, 0, -1.1), and that ending the selection takes the marker and

@@ -63,6 +63,31 @@ const std::vector<OptionSpec>& Specs() {
              o.store = v;
              return std::string();
          }},
+        {"--mode", "M", "open straight on a board: classic or campaign (needs --map)",
+         [](Options& o, const std::string& v) {
+             if (v != "classic" && v != "campaign")
+                 return "--mode is classic or campaign, not '" + v + "'";
+             o.mode = v;
+             return std::string();
+         }},
+        {"--map", "NAME", "the level map of that board (Maps/NAME)",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) return std::string("--map needs a map name");
+             o.map = v;
+             return std::string();
+         }},
+        {"--screenshot", "FILE",
+         "run --frames N without a display, then write what the window shows as a PNG",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) return std::string("--screenshot needs a file");
+             o.screenshot = v;
+             return std::string();
+         }},
+        {"--software", nullptr, "draw with SDL's software renderer",
+         [](Options& o, const std::string&) {
+             o.software = true;
+             return std::string();
+         }},
     };
     return specs;
 }
@@ -102,6 +127,13 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             return result;
         }
     }
+    const Options& o = result.options;
+    if (o.mode.empty() != o.map.empty())
+        result.error = "--mode and --map go together";
+    else if (!o.screenshot.empty() && !o.frames)
+        result.error = "--screenshot needs --frames N";
+    else if (!o.screenshot.empty() && o.headless)
+        result.error = "--screenshot draws a window; it cannot be --headless";
     return result;
 }
 

@@ -15,6 +15,10 @@ struct Options {
     std::optional<std::uint64_t> seed;  // the clock when absent
     std::string assets;                 // empty: found beside the binary or in the source tree
     std::string store;                  // empty: the default save file
+    std::string mode;                   // "classic" or "campaign": straight to a board
+    std::string map;                    // the level map of that board
+    std::string screenshot;             // write a PNG of the last frame here (no display)
+    bool software = false;              // the software renderer even with a display
 };
 
 struct ParseResult {

@@ -11,6 +11,7 @@
 #include "platform/engine.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/log.h"
+#include "platform/sdl/sdl_backend.h"
 #include "platform/sqlite_store.h"
 #include "scenes/Scenes.h"
 
@@ -36,28 +37,43 @@ int RunGame(const Options& options, const fs::path& exeDir) {
                      options.assets.c_str());
         return 2;
     }
-    if (!options.headless) {
-        std::fprintf(stderr, "jewels: this build has no window yet; run it with --headless\n");
-        return 2;
-    }
-
     const fs::path storePath = options.store.empty() ? DefaultStorePath() : fs::path(options.store);
     std::unique_ptr<KeyValueStore> store = OpenSaveStore(storePath);
-    HeadlessBackend backend;
+    std::unique_ptr<Backend> backend;
+    SdlBackend* window = nullptr;
+    if (options.headless) {
+        backend = std::make_unique<HeadlessBackend>();
+    } else {
+        SdlOptions sdl;
+        sdl.assets = assets;
+        sdl.offscreen = !options.screenshot.empty();
+        sdl.software = options.software;
+        sdl.sound = options.screenshot.empty();
+        std::unique_ptr<SdlBackend> opened = SdlBackend::Open(sdl);
+        if (!opened) {
+            std::fprintf(stderr,
+                         "jewels: no window could be opened; --headless runs without one\n");
+            return 1;
+        }
+        window = opened.get();
+        backend = std::move(opened);
+    }
     OfflineAdsSdk ads;
     const std::uint64_t seed =
         options.seed ? *options.seed
                      : static_cast<std::uint64_t>(
                            std::chrono::steady_clock::now().time_since_epoch().count());
-    Engine engine(backend, *store, ads, {seed, assets});
+    Engine engine(*backend, *store, ads, {seed, assets});
     RegisterGameScenes(engine);
-    engine.LoadFirstScene(GlobalConsts::SCENE_LOADING);
+    StartGame(engine, options.mode, options.map);
 
     long long frame = 0;
     while (!engine.quitRequested() && (!options.frames || frame < *options.frames)) {
         engine.RunFrame();
         ++frame;
     }
+    if (window && !options.screenshot.empty() && !window->SaveScreenshot(options.screenshot))
+        return 1;
     return 0;
 }
 

@@ -18,4 +18,13 @@ void RegisterGameScenes(Engine& engine) {
     engine.RegisterScene(GlobalConsts::SCENE_PLAY, [] {});
 }
 
+void StartGame(Engine& engine, const std::string& mode, const std::string& map) {
+    if (mode.empty()) {
+        engine.LoadFirstScene(GlobalConsts::SCENE_LOADING);
+        return;
+    }
+    (void)map;  // the play screen reads its map once the board exists
+    engine.LoadFirstScene(GlobalConsts::SCENE_PLAY);
+}
+
 }  // namespace jc

@@ -1,0 +1,160 @@
+// What the window shows: jewels in their places and colours, holes without cells, the view
+// letterboxed and never cropped, and a picture at rest that is not drawn again.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/log.h"
+#include "platform/looks.h"
+#include "platform/presentation.h"
+#include "tests/board_fixture.h"
+#include "tests/window_harness.h"
+
+namespace jc {
+namespace {
+
+struct Rgb {
+    float r, g, b;
+};
+
+// The mean colour of a small square around a pixel.
+Rgb Patch(const SdlBackend::Picture& p, Vec2 at, int radius) {
+    Rgb sum{0, 0, 0};
+    int n = 0;
+    for (int dy = -radius; dy <= radius; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx) {
+            const std::uint32_t c = p.at(static_cast<int>(at.x) + dx, static_cast<int>(at.y) + dy);
+            sum.r += static_cast<float>((c >> 16) & 255) / 255.0f;
+            sum.g += static_cast<float>((c >> 8) & 255) / 255.0f;
+            sum.b += static_cast<float>(c & 255) / 255.0f;
+            ++n;
+        }
+    return {sum.r / n, sum.g / n, sum.b / n};
+}
+
+float Hue(float r, float g, float b) {
+    const float hi = std::max({r, g, b}), lo = std::min({r, g, b});
+    if (hi - lo <= 0) return 0;
+    float h = hi == r   ? (g - b) / (hi - lo)
+              : hi == g ? 2 + (b - r) / (hi - lo)
+                        : 4 + (r - g) / (hi - lo);
+    h *= 60;
+    return h < 0 ? h + 360 : h;
+}
+
+// Which of the seven jewel colours a patch is closest to, by hue, or 6 (white) when pale.
+int JewelTypeOf(Rgb c) {
+    const float hi = std::max({c.r, c.g, c.b}), lo = std::min({c.r, c.g, c.b});
+    if (hi - lo < 0.2f * hi) return 6;
+    const float h = Hue(c.r, c.g, c.b);
+    int best = -1;
+    float bestD = 1e9f;
+    for (int t = 0; t < 6; ++t) {
+        const Color j = JewelColor(t);
+        float d = std::fabs(h - Hue(j.r, j.g, j.b));
+        d = std::min(d, 360 - d);
+        if (d < bestD) bestD = d, best = t;
+    }
+    return best;
+}
+
+const std::array<std::string, 9> kRows = {
+    "0123456",  //
+    "1234560",  //
+    "2345601",  //
+    "34 5612",  //
+    "456-123",  //
+    "5601 34",  //
+    "6012345",  //
+    "0123456",  //
+    " 23456 ",  //
+};
+
+TEST(WindowPictureTest, JewelsShowTheirColourWhereTheBoardSaysAndHolesShowNoCell) {
+    // Test that at every window shape each jewel's colour is drawn at its board position, a
+    // hole shows the background, an empty cell shows a cell, and the bars beside the view
+    // stay out of the picture.
+    struct Shape {
+        int width, height;
+    };
+    for (const Shape s : {Shape{720, 1280}, Shape{540, 960}, Shape{1000, 1000}, Shape{600, 1400}}) {
+        SCOPED_TRACE(testing::Message() << s.width << "x" << s.height);
+        test::WindowGame game({s.width, s.height});
+        test::FixtureBoard board;
+        game.BuildFixture([&] { board = test::BuildFixtureBoard(kRows); });
+        game.Frames(2);
+        const SdlBackend::Picture with = game.Capture();
+        game.Keep("board_" + std::to_string(s.width) + "x" + std::to_string(s.height));
+        ASSERT_EQ(with.width, s.width);
+        const int radius = std::max(2, s.width / 200);
+        for (int x = 0; x < 7; ++x)
+            for (int y = 0; y < 9; ++y) {
+                const char c = kRows[static_cast<std::size_t>(8 - y)][static_cast<std::size_t>(x)];
+                if (c < '0' || c > '6') continue;
+                const Vec2 px = game.ToScreen(board.World(x, y));
+                EXPECT_EQ(JewelTypeOf(Patch(with, px, radius)), c - '0')
+                    << "at (" << x << ", " << y << ")";
+            }
+        board.root->SetActive(false);
+        game.Frames(1);
+        const SdlBackend::Picture without = game.Capture();
+        for (auto [x, y] : {std::pair{2, 5}, std::pair{4, 3}, std::pair{0, 0}, std::pair{6, 0}}) {
+            const Vec2 px = game.ToScreen(board.World(x, y));
+            EXPECT_EQ(with.at(static_cast<int>(px.x), static_cast<int>(px.y)),
+                      without.at(static_cast<int>(px.x), static_cast<int>(px.y)))
+                << "hole (" << x << ", " << y << ") shows something";
+        }
+        const Vec2 empty = game.ToScreen(board.World(3, 4));
+        EXPECT_NE(with.at(static_cast<int>(empty.x), static_cast<int>(empty.y)),
+                  without.at(static_cast<int>(empty.x), static_cast<int>(empty.y)))
+            << "the empty cell shows no cell";
+        if (s.width * 16 > s.height * 9) {
+            // Wider than the view: bars at the sides, plain and dark.
+            const std::uint32_t bar = with.at(2, s.height / 2);
+            EXPECT_EQ(bar, with.at(2, s.height / 3));
+            EXPECT_LT((bar >> 16) & 255, 40u);
+        }
+    }
+    EXPECT_FALSE(Log::Has(LogCode::ArtMissing));
+}
+
+TEST(WindowPictureTest, ABoardAtRestIsNotDrawnAgainAndTheHintPulseRedrawsSlowly) {
+    // Test that once nothing moves no frame is drawn, and that a hint highlight animates at
+    // the reduced ambient rate rather than every frame.
+    test::WindowGame game;
+    test::FixtureBoard board;
+    game.BuildFixture([&] { board = test::BuildFixtureBoard(kRows); });
+    game.Frames(5);
+    const long long settled = game.backend().stats().framesDrawn;
+    game.Frames(120);
+    EXPECT_EQ(game.backend().stats().framesDrawn, settled);
+
+    for (int x : {4, 5})
+        board.jewels[static_cast<std::size_t>(x)][4]
+            ->FindChild("Render")
+            ->GetComponent<Animator>()
+            ->SetInteger("state", 101);
+    game.Frames(120);  // two seconds
+    const long long pulsed = game.backend().stats().framesDrawn - settled;
+    EXPECT_GE(pulsed, 12);
+    EXPECT_LE(pulsed, static_cast<long long>(2 * kAmbientFps) + 2);
+}
+
+TEST(WindowPictureTest, NoAudioDeviceIsLoggedOnceAndTheGamePlaysOn) {
+    // Test that a machine without sound logs one line and the game runs and draws as usual.
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    test::WindowGame game({.sound = true});
+    test::FixtureBoard board;
+    game.BuildFixture([&] { board = test::BuildFixtureBoard(kRows); });
+    for (const char* cue : {"Sound/boom", "Sound/jewelclr", "Sound/click"})
+        game.engine().audio().PlayOnce(cue, 1);
+    EXPECT_EQ(game.engine().audio().StartLoop("Sound/music", 1, false), 0);
+    game.Frames(10);
+    unsetenv("SDL_AUDIODRIVER");
+    EXPECT_EQ(Log::Count(LogCode::AudioUnavailable), 1);
+    EXPECT_GE(game.backend().stats().framesDrawn, 1);
+}
+
+}  // namespace
+}  // namespace jc

@@ -82,16 +82,15 @@ const std::vector<DrawItem>& DrawListBuilder::Build(const Engine& engine) {
 
 Look DrawListBuilder::LookOf(const Animator& a) {
     Track& t = tracks_[a.serial()];
-    const bool fresh = t.frame == 0;
-    if (fresh || t.writtenAt != a.writtenAtFrame() || t.enabled != a.enabled()) {
-        t.writtenAt = a.writtenAtFrame();
+    if (t.frame == 0 || t.enabled != a.enabled()) {
         t.enabled = a.enabled();
         t.since = now_;
     }
     t.frame = buildNumber_;
     const bool has = a.HasInteger("state");
+    const double since = has ? std::max(t.since, a.writtenAtTime()) : t.since;
     return AnimatorLook(a.controller, has, has ? a.GetInteger("state") : 0, a.enabled(),
-                        now_ - t.since);
+                        now_ - since);
 }
 
 void DrawListBuilder::Visit(const SceneObject& o, const WorldTransform& parent, float alpha) {

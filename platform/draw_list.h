@@ -44,10 +44,11 @@ class DrawListBuilder {
     const std::vector<DrawItem>& items() const { return items_; }
 
   private:
+    // What the builder saw of an animator: when it first appeared and when it was last
+    // enabled or disabled (written values carry their own time).
     struct Track {
-        long long writtenAt = -1;
         bool enabled = false;
-        double since = 0;  // scaled time of the last change
+        double since = 0;  // scaled time
         std::uint64_t frame = 0;
     };
 

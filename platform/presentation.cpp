@@ -11,6 +11,7 @@ namespace jc {
 
 void Animator::SetInteger(std::string_view name, int value) {
     writtenAt_ = Time::frameCount();
+    writtenAtTime_ = Time::time();
     for (auto& [k, v] : params_) {
         if (k == name) {
             if (v != value) changedAt_ = Time::frameCount();

@@ -46,11 +46,13 @@ class Animator : public Behaviour<Animator> {
     // The frame of the last write, even of an unchanged value: a jewel that lands a second
     // time writes the same "landed" state and must bounce again.
     long long writtenAtFrame() const { return writtenAt_; }
+    double writtenAtTime() const { return writtenAtTime_; }  // scaled engine time
 
   private:
     std::vector<std::pair<std::string, int>> params_;
     long long changedAt_ = 0;
     long long writtenAt_ = 0;
+    double writtenAtTime_ = 0;
 };
 
 // Named clips; Play starts one from its beginning.

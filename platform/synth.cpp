@@ -58,10 +58,11 @@ class Track {
     int rate() const { return rate_; }
     std::size_t size() const { return samples_.size(); }
 
-    void Add(double seconds, float value) {
-        long i = static_cast<long>(seconds * rate_);
+    void Add(double seconds, float value) { AddAt(static_cast<long>(seconds * rate_), value); }
+
+    void AddAt(long i, float value) {
         const long n = static_cast<long>(samples_.size());
-        if (wrap_) i = ((i % n) + n) % n;
+        if (wrap_ && (i < 0 || i >= n)) i = ((i % n) + n) % n;
         if (i >= 0 && i < n) samples_[static_cast<std::size_t>(i)] += value;
     }
 
@@ -72,15 +73,17 @@ class Track {
               std::initializer_list<float> harmonics = {1.0f}) {
         const long n = static_cast<long>(length * rate_);
         double phase = 0;
+        float env = 0;
         for (long i = 0; i < n; ++i) {
             const double t = static_cast<double>(i) / n;
-            const double f = f0 + (f1 - f0) * t;
-            phase += f / rate_;
+            // The envelope moves slowly; sampling it every 16 samples is inaudible and cheap.
+            if ((i & 15) == 0) env = gain * shape(static_cast<float>(t));
+            phase += (f0 + (f1 - f0) * t) / rate_;
             float v = 0;
             int k = 1;
             for (float h : harmonics)
                 v += h * Sine(phase * k++);
-            Add(start + static_cast<double>(i) / rate_, gain * shape(static_cast<float>(t)) * v);
+            Add(start + static_cast<double>(i) / rate_, env * v);
         }
     }
 
@@ -88,12 +91,17 @@ class Track {
     void Bell(double start, double length, float f, float gain, float ratio = 3.5f,
               float index = 2.0f) {
         const long n = static_cast<long>(length * rate_);
-        for (long i = 0; i < n; ++i) {
-            const double s = static_cast<double>(i) / rate_;
-            const float env = std::exp(-static_cast<float>(s) * 6.0f / static_cast<float>(length));
-            const float attack = std::min(1.0f, static_cast<float>(s) * 400.0f);
-            const double mod = index * env * Sine(s * f * ratio);
-            Add(start + s, gain * attack * env * Sine(s * f + mod / kTau));
+        const float fall = std::exp(-6.0f / (static_cast<float>(length) * rate_));
+        float env = 1;
+        double carrier = 0, modulator = 0;
+        const double step = f / static_cast<double>(rate_);
+        const long first = static_cast<long>(start * rate_);
+        for (long i = 0; i < n; ++i, env *= fall) {
+            const float attack = std::min(1.0f, static_cast<float>(i) * 400.0f / rate_);
+            carrier += step;
+            modulator += step * ratio;
+            const double mod = index * env * Sine(modulator);
+            AddAt(first + i, gain * attack * env * Sine(carrier + mod / kTau));
         }
     }
 
@@ -101,11 +109,11 @@ class Track {
     void NoiseBurst(double start, double length, float gain, float smoothing, Shape shape) {
         // smoothing in (0, 1]: 1 is white noise, smaller is darker.
         const long n = static_cast<long>(length * rate_);
-        float low = 0;
+        float low = 0, env = 0;
         for (long i = 0; i < n; ++i) {
             low += smoothing * (noise_.Next() - low);
-            Add(start + static_cast<double>(i) / rate_,
-                gain * shape(static_cast<float>(i) / n) * low);
+            if ((i & 15) == 0) env = gain * shape(static_cast<float>(i) / n);
+            Add(start + static_cast<double>(i) / rate_, env * low);
         }
     }
 
@@ -270,7 +278,7 @@ std::vector<float> Fail(int rate) {
     return k.Finish(0.75f);
 }
 
-std::vector<float> Music(int rate) {
+std::vector<float> MusicAt(int rate) {
     // Four chords twice, 96 beats a minute: C, A minor, F, G; the second pass lifts the
     // arpeggio an octave for its last two bars.
     constexpr double kBeat = 60.0 / 96.0;
@@ -286,11 +294,10 @@ std::vector<float> Music(int rate) {
     for (int bar = 0; bar < kBars; ++bar) {
         const auto& c = chords[static_cast<std::size_t>(bar % 4)];
         const double at = bar * 4 * kBeat;
-        // Pad: the three upper notes, each a pair of slightly detuned voices.
+        // Pad: the three upper notes, the middle one a little sharp for a slow beating.
         for (int v = 1; v < 4; ++v) {
-            const float f = Midi(c[static_cast<std::size_t>(v)]);
-            k.Tone(at, 4.4 * kBeat, f * 0.998f, f * 0.998f, 0.05f, pad, {1.0f, 0.2f});
-            k.Tone(at, 4.4 * kBeat, f * 1.002f, f * 1.002f, 0.05f, pad, {1.0f, 0.2f});
+            const float f = Midi(c[static_cast<std::size_t>(v)]) * (v == 2 ? 1.003f : 1.0f);
+            k.Tone(at, 4.4 * kBeat, f, f, 0.08f, pad, {1.0f, 0.2f});
         }
         // Bass on beats one and three.
         for (int h = 0; h < 2; ++h)
@@ -312,6 +319,20 @@ std::vector<float> Music(int rate) {
     }
     k.Echo(0.75 * kBeat, 0.28f, 2);
     return k.Finish(0.6f);
+}
+
+std::vector<float> Music(int rate) {
+    // Made at half the rate and doubled: nothing in it needs the top octave, and it halves the
+    // start-up work of the longest clip.
+    if (rate < 32000) return MusicAt(rate);
+    const std::vector<float> half = MusicAt(rate / 2);
+    std::vector<float> out(half.size() * 2);
+    for (std::size_t i = 0; i < half.size(); ++i) {
+        const float next = half[(i + 1) % half.size()];  // the loop wraps
+        out[2 * i] = half[i];
+        out[2 * i + 1] = 0.5f * (half[i] + next);
+    }
+    return out;
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ constexpr int kChannels = 24;
 MixerAudio::MixerAudio(std::filesystem::path assets) : assets_(std::move(assets)) {}
 
 MixerAudio::~MixerAudio() {
+    if (prepared_.valid()) prepared_.wait();
     if (!open_) return;
     Mix_HaltChannel(-1);
     for (auto& [name, clip] : clips_)
@@ -55,40 +56,73 @@ int MixerAudio::Volume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
+Mix_Chunk* MixerAudio::Adopt(const std::string& name, std::vector<float> mono) {
+    auto clip = std::make_unique<Clip>();
+    if (!mono.empty()) {
+        clip->pcm.resize(mono.size() * 2);
+        for (std::size_t i = 0; i < mono.size(); ++i) {
+            const auto s =
+                static_cast<std::int16_t>(std::lround(std::clamp(mono[i], -1.0f, 1.0f) * 32000.0f));
+            clip->pcm[2 * i] = clip->pcm[2 * i + 1] = s;
+        }
+        clip->chunk =
+            Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip->pcm.data()),
+                              static_cast<Uint32>(clip->pcm.size() * sizeof(std::int16_t)));
+    }
+    if (!clip->chunk)
+        Log::Once(LogCode::ArtMissing, name,
+                  "sound '" + name + "' is neither shipped nor one of the game's own");
+    Mix_Chunk* chunk = clip->chunk;
+    clips_.insert_or_assign(name, std::move(clip));
+    return chunk;
+}
+
+bool MixerAudio::IsPreparing(std::string_view name) const {
+    return !preparing_.empty() && preparing_ == name;
+}
+
 Mix_Chunk* MixerAudio::Get(std::string_view name) {
     if (auto it = clips_.find(name); it != clips_.end()) return it->second->chunk;
-    auto clip = std::make_unique<Clip>();
+    if (IsPreparing(name)) {
+        Poll();
+        if (auto it = clips_.find(name); it != clips_.end()) return it->second->chunk;
+        return nullptr;
+    }
     // A shipped recording wins over the synthesiser's version.
     if (TextAssets::IsSafeName(name)) {
         std::error_code ec;
         for (const char* ext : {".ogg", ".wav"}) {
             const std::filesystem::path file = assets_ / (std::string(name) + ext);
-            if (std::filesystem::is_regular_file(file, ec)) {
-                clip->chunk = Mix_LoadWAV(file.c_str());
-                if (clip->chunk) break;
+            if (!std::filesystem::is_regular_file(file, ec)) continue;
+            if (Mix_Chunk* chunk = Mix_LoadWAV(file.c_str())) {
+                auto clip = std::make_unique<Clip>();
+                clip->chunk = chunk;
+                clips_.emplace(std::string(name), std::move(clip));
+                return chunk;
             }
         }
     }
-    if (!clip->chunk) {
-        const std::vector<float> mono = SynthesizeClip(name, rate_);
-        if (!mono.empty()) {
-            clip->pcm.resize(mono.size() * 2);
-            for (std::size_t i = 0; i < mono.size(); ++i) {
-                const auto s = static_cast<std::int16_t>(
-                    std::lround(std::clamp(mono[i], -1.0f, 1.0f) * 32000.0f));
-                clip->pcm[2 * i] = clip->pcm[2 * i + 1] = s;
-            }
-            clip->chunk =
-                Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip->pcm.data()),
-                                  static_cast<Uint32>(clip->pcm.size() * sizeof(std::int16_t)));
-        }
+    return Adopt(std::string(name), SynthesizeClip(name, rate_));
+}
+
+void MixerAudio::Prepare(std::string_view clip) {
+    if (!open_ || !preparing_.empty() || clips_.count(clip)) return;
+    preparing_ = std::string(clip);
+    prepared_ = std::async(std::launch::async, SynthesizeClip, preparing_, rate_);
+}
+
+void MixerAudio::Poll() {
+    if (preparing_.empty() ||
+        prepared_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;
+    const std::string name = std::move(preparing_);
+    preparing_.clear();
+    Mix_Chunk* chunk = Adopt(name, prepared_.get());
+    for (auto& [voice, loop] : loops_) {
+        if (loop.playing || loop.clip != name || !chunk) continue;
+        Mix_Volume(loop.channel, loop.muted ? 0 : Volume(loop.volume));
+        loop.playing = Mix_PlayChannel(loop.channel, chunk, -1) >= 0;
     }
-    if (!clip->chunk)
-        Log::Once(LogCode::ArtMissing, name,
-                  "sound '" + std::string(name) + "' is neither shipped nor one of the game's own");
-    Mix_Chunk* chunk = clip->chunk;
-    clips_.emplace(std::string(name), std::move(clip));
-    return chunk;
 }
 
 void MixerAudio::PlayOnce(std::string_view clip, float volume) {
@@ -102,7 +136,7 @@ void MixerAudio::PlayOnce(std::string_view clip, float volume) {
 int MixerAudio::StartLoop(std::string_view clip, float volume, bool muted) {
     if (!open_) return 0;
     Mix_Chunk* chunk = Get(clip);
-    if (!chunk) return 0;
+    if (!chunk && !IsPreparing(clip)) return 0;
     int channel = -1;
     for (int c = 0; c < kLoopChannels && channel < 0; ++c) {
         const bool taken = std::any_of(loops_.begin(), loops_.end(),
@@ -110,21 +144,27 @@ int MixerAudio::StartLoop(std::string_view clip, float volume, bool muted) {
         if (!taken) channel = c;
     }
     if (channel < 0) return 0;
-    Mix_Volume(channel, muted ? 0 : Volume(volume));
-    if (Mix_PlayChannel(channel, chunk, -1) < 0) return 0;
+    Loop loop{channel, volume, muted, false, std::string(clip)};
+    if (chunk) {
+        Mix_Volume(channel, muted ? 0 : Volume(volume));
+        if (Mix_PlayChannel(channel, chunk, -1) < 0) return 0;
+        loop.playing = true;
+    }
     const int voice = nextVoice_++;
-    loops_[voice] = {channel, volume};
+    loops_[voice] = std::move(loop);
     return voice;
 }
 
 void MixerAudio::SetMuted(int voice, bool muted) {
-    if (auto it = loops_.find(voice); it != loops_.end())
-        Mix_Volume(it->second.channel, muted ? 0 : Volume(it->second.volume));
+    auto it = loops_.find(voice);
+    if (it == loops_.end()) return;
+    it->second.muted = muted;
+    if (it->second.playing) Mix_Volume(it->second.channel, muted ? 0 : Volume(it->second.volume));
 }
 
 void MixerAudio::StopVoice(int voice) {
     if (auto it = loops_.find(voice); it != loops_.end()) {
-        Mix_HaltChannel(it->second.channel);
+        if (it->second.playing) Mix_HaltChannel(it->second.channel);
         loops_.erase(it);
     }
 }

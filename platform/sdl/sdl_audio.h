@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -34,6 +35,12 @@ class MixerAudio : public AudioOutput {
     void SetMuted(int voice, bool muted) override;
     void StopVoice(int voice) override;
 
+    // Starts making a long clip (the music) on a worker thread, so the first frame does not
+    // wait for it; a loop asked for meanwhile starts as soon as it is ready.
+    void Prepare(std::string_view clip);
+    // Called once a frame: starts the loops whose clip has become ready.
+    void Poll();
+
     // The app went to the background or came back.
     void Pause(bool paused);
 
@@ -43,6 +50,8 @@ class MixerAudio : public AudioOutput {
         Mix_Chunk* chunk = nullptr;
     };
     Mix_Chunk* Get(std::string_view name);
+    Mix_Chunk* Adopt(const std::string& name, std::vector<float> mono);
+    bool IsPreparing(std::string_view name) const;
     static int Volume(float volume);
 
     std::filesystem::path assets_;
@@ -52,7 +61,12 @@ class MixerAudio : public AudioOutput {
     struct Loop {
         int channel;
         float volume;
+        bool muted;
+        bool playing;
+        std::string clip;
     };
+    std::string preparing_;  // the clip the worker is making, empty when none
+    std::future<std::vector<float>> prepared_;
     std::map<int, Loop> loops_;  // by voice
     int nextVoice_ = 1;
 };

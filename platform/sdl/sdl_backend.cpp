@@ -167,7 +167,12 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options) {
         // A driver named by the environment wins; else offscreen, else dummy.
         if (!std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen,dummy");
     }
-    if (options.offscreen || options.software) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    if (options.offscreen || options.software) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        // Without this SDL opens OpenGL to show the software picture, which costs a phone's
+        // worth of memory for nothing: the window's own framebuffer does it.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
@@ -215,12 +220,13 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options) {
     impl->hidden = false;
 
     impl->audio = std::make_unique<MixerAudio>(options.assets);
-    if (options.sound) impl->audio->Open();
+    if (options.sound && impl->audio->Open()) impl->audio->Prepare("Sound/music");
     return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(impl)));
 }
 
 double SdlBackend::BeginFrame() {
     impl_->WaitForStep();
+    impl_->audio->Poll();
     ++impl_->stats.framesRun;
     return kStep;
 }

@@ -63,17 +63,31 @@ const std::vector<OptionSpec>& Specs() {
              o.store = v;
              return std::string();
          }},
-        {"--mode", "M", "open straight on a board: classic or campaign (needs --map)",
+        {"--mode", "MODE", "start on the play screen: classic or campaign",
          [](Options& o, const std::string& v) {
              if (v != "classic" && v != "campaign")
                  return "--mode is classic or campaign, not '" + v + "'";
              o.mode = v;
              return std::string();
          }},
-        {"--map", "NAME", "the level map of that board (Maps/NAME)",
+        {"--map", "NAME",
+         "level map to play (Maps/NAME); campaign unless --mode classic (default classic)",
          [](Options& o, const std::string& v) {
              if (v.empty()) return std::string("--map needs a map name");
              o.map = v;
+             return std::string();
+         }},
+        {"--level", "N", "level number of the campaign map (default 1)",
+         [](Options& o, const std::string& v) {
+             int n = 0;
+             if (!ParseNumber(v, n) || n < 1)
+                 return "--level needs a whole number >= 1, not '" + v + "'";
+             o.level = n;
+             return std::string();
+         }},
+        {"--print-board", nullptr, "after the last frame, print the board (needs --frames)",
+         [](Options& o, const std::string&) {
+             o.printBoard = true;
              return std::string();
          }},
         {"--screenshot", "FILE",
@@ -128,8 +142,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         }
     }
     const Options& o = result.options;
-    if (o.mode.empty() != o.map.empty())
-        result.error = "--mode and --map go together";
+    if (o.mode == "campaign" && o.map.empty())
+        result.error = "--mode campaign needs --map NAME";
+    else if (o.level && o.mode.empty() && o.map.empty())
+        result.error = "--level needs --map NAME";
+    else if (o.printBoard && !o.frames)
+        result.error = "--print-board needs --frames N";
     else if (!o.screenshot.empty() && !o.frames)
         result.error = "--screenshot needs --frames N";
     else if (!o.screenshot.empty() && o.headless)

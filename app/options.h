@@ -15,8 +15,10 @@ struct Options {
     std::optional<std::uint64_t> seed;  // the clock when absent
     std::string assets;                 // empty: found beside the binary or in the source tree
     std::string store;                  // empty: the default save file
-    std::string mode;                   // "classic" or "campaign": straight to a board
-    std::string map;                    // the level map of that board
+    std::string mode;                   // "classic" or "campaign": start on the play screen
+    std::string map;                    // the level map to play
+    std::optional<int> level;           // the level number shown for a campaign map
+    bool printBoard = false;            // print the board after the last frame
     std::string screenshot;             // write a PNG of the last frame here (no display)
     bool software = false;              // the software renderer even with a display
 };

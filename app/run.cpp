@@ -13,6 +13,8 @@
 #include "platform/log.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sqlite_store.h"
+#include "play/BoardText.h"
+#include "play/MapLoader.h"
 #include "scenes/Scenes.h"
 
 namespace jc {
@@ -65,7 +67,22 @@ int RunGame(const Options& options, const fs::path& exeDir) {
                            std::chrono::steady_clock::now().time_since_epoch().count());
     Engine engine(*backend, *store, ads, {seed, assets});
     RegisterGameScenes(engine);
-    StartGame(engine, options.mode, options.map);
+    if (!options.mode.empty() || !options.map.empty()) {
+        // Straight onto the board, set up as the level screen or the home menu would.
+        if (options.mode == "classic") {
+            MapLoader::StartClassic();
+            if (!options.map.empty()) MapLoader::MapPlayer->Name = options.map;
+        } else {
+            auto record = std::make_shared<Player>();
+            record->Level = options.level.value_or(1);
+            record->Name = options.map;
+            record->UnLocked = true;
+            MapLoader::StartCampaign(record);
+        }
+        engine.LoadFirstScene(GlobalConsts::SCENE_PLAY);
+    } else {
+        engine.LoadFirstScene(GlobalConsts::SCENE_LOADING);
+    }
 
     long long frame = 0;
     while (!engine.quitRequested() && (!options.frames || frame < *options.frames)) {
@@ -74,6 +91,7 @@ int RunGame(const Options& options, const fs::path& exeDir) {
     }
     if (window && !options.screenshot.empty() && !window->SaveScreenshot(options.screenshot))
         return 1;
+    if (options.printBoard) std::fputs(BoardText().c_str(), stdout);
     return 0;
 }
 

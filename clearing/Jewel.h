@@ -1,0 +1,74 @@
+// One jewel on the board. It owns its own motion (falling to its row, gliding to a swap
+// target, the short nudge of a refused swap), its place in the jewel grid, its match check
+// and its clear routine. The board grid holds Ref<Jewel>, so a jewel that is gone reads as none.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/engine.h"
+#include "platform/presentation.h"
+#include "play/Board.h"
+
+namespace jc {
+
+class Jewel : public Behaviour<Jewel> {
+  public:
+    // --- position and motion
+    Vec2 PosMap{-1, -1};     // the cell this jewel holds in JewelSpawn::JewelList
+    int indexinlist = 0;     // row found by the last fall search; -1 when it cannot fall
+    int type = 0;            // colour 0..6, 9 colour bomb, 99 star jewel
+    float X = -1;            // local x of a swap target; -1 none
+    float Y = -1;            // local y of a swap target; -1 none
+    float baseY = -1;        // row the jewel is falling to; -1 none
+    bool isDestroy = false;  // being cleared
+    int PowerUp = 0;         // 0 none, 1 bomb, 2 row, 3 column lightning, 4 clock, 9, 99
+    bool isMove = false;     // falling or gliding: no match, no touch
+
+    // --- match check and clear
+    PosList listX;     // row run of the last match check, ascending x; empty when none
+    PosList listY;     // column run of the last match check, ascending y
+    int x = 0, y = 0;  // whole-number board position taken at the last match check
+    bool isSound = false;
+    float droptime = 0.45f;
+    float BonusTime = 22;
+    std::array<Ref<SceneObject>, 7> effect;  // power-up marks and flashes, set in the scene
+    Ref<SceneObject> Number;                 // floating score template
+    std::array<std::string, 13> NumberSprite;
+
+    void OnCreate() override;
+    void OnFrame() override;
+
+    void MoveToStart();
+    void MoveToX(float x);
+    void MoveToY(float y);
+    void JewelDrop() { drop(); }
+    void drop();
+    int PosChecker(int x, int y) const;
+    bool WinChecker() const;
+    void PlayMoveAnimation(Vec2 posmap2);
+    void JewelProcessing();
+    void Destroying();
+    void PowerProcess(int power);
+
+    // The "Render" child and what hangs on it, taken once when the jewel is made.
+    Ref<SceneObject> render() const { return render_; }
+    Ref<Animator> animator() const { return animator_; }
+    Ref<Sprite> sprite() const { return sprite_; }
+    Ref<BoxHitArea> hitBox() const { return hitBox_; }
+    void SetState(int state);
+
+  private:
+    Routine MoveAnimation(Vec2 posmap2);
+    Routine JewelProcess();
+    Routine destroy();
+    void SetHitBox(bool on);
+    void ReportWinIfDone();
+
+    Ref<SceneObject> render_;
+    Ref<Animator> animator_;
+    Ref<Sprite> sprite_;
+    Ref<BoxHitArea> hitBox_;
+};
+
+}  // namespace jc

@@ -1,0 +1,88 @@
+// Cell layers and effect marks.
+#include "play/Cell.h"
+
+#include <cmath>
+
+#include "clearing/Jewel.h"
+#include "frontend/Sound.h"
+#include "platform/presentation.h"
+#include "play/CellScript.h"
+#include "play/JewelSpawn.h"
+#include "play/MapLoader.h"
+#include "play/Process.h"
+
+namespace jc {
+
+void Cell::OnStart() {
+    x = static_cast<int>(std::lround(object().localPosition.x));
+    y = static_cast<int>(std::lround(object().localPosition.y));
+    CellEffectAdd();
+}
+
+void Cell::CellEffectAdd() {
+    if (Type < 11) return;
+    const int mark = Type % 10 - 4;
+    if (mark < 0 || mark >= static_cast<int>(CellEffect.size()) || !CellEffect[mark]) return;
+    Ref<SceneObject> copy = Instantiate(CellEffect[mark], gameObject());
+    copy->localPosition = {0, 0, -1.2f};
+    if (Type % 10 == 5) copy->localScale = {0.4f, 0.41f, 1};
+}
+
+void Cell::playAnimation() {
+    if (object().childCount() > 0) Destroy(object().Child(0));
+    if (MapLoader::Mode != 1) return;
+    if (Type < 0) Type = 0;
+    if (Type > 0) {
+        Animationplayer();
+        Type -= 1;
+        if (Type > 0) return;
+    }
+    if (isEmpty) return;
+    isEmpty = true;
+    MapLoader::CellNotEmpty -= 1;
+    if (MapLoader::CellNotEmpty <= 0 && !MapLoader::Starwin) {
+        MapLoader::Starwin = true;
+        Process::showstar = true;
+    }
+}
+
+void Cell::Animationplayer() {
+    Ref<AnimationPlayer> player = GetComponent<AnimationPlayer>();
+    if (!player) return;
+    switch (Type) {
+        case 1:
+            player->Play("graytotranf");
+            break;
+        case 2:
+            player->Play("bluetogray");
+            break;
+        case 3:
+            player->Play("redtoblue");
+            break;
+        default:
+            break;
+    }
+}
+
+void Cell::RemoveCellEffect() {
+    const int v = Type;
+    if (v <= 10) return;
+    Type = v / 10;
+    if (OnBoard(x, y)) {
+        CellScript::map[x][y] = Type;
+        // Freed from its lock or ice, the jewel here may now complete a run.
+        if (Ref<Jewel> jewel = JewelSpawn::JewelList[x][y]) jewel->JewelProcessing();
+    }
+    Ref<SceneObject> mark = object().childCount() > 0 ? object().Child(0) : Ref<SceneObject>();
+    if (mark)
+        if (Ref<Animator> a = mark->GetComponent<Animator>()) a->SetEnabled(true);
+    if (Sound::sound) {
+        if (v % 10 == 4)
+            Sound::sound->lockcash();
+        else
+            Sound::sound->icecash();
+    }
+    if (mark) Destroy(mark, 0.5f);
+}
+
+}  // namespace jc

@@ -1,0 +1,39 @@
+// The board root: reads the level map into the grid of cell codes, builds one cell object per
+// board position and slides the board into view at the start of a game.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/engine.h"
+#include "play/Board.h"
+#include "play/Cell.h"
+
+namespace jc {
+
+class CellScript : public Behaviour<CellScript> {
+  public:
+    static BoardGrid<int> map;          // cell code of every board position
+    static BoardGrid<Ref<Cell>> Cells;  // the cell object at each position; none at holes
+    static bool movedone;               // the slide-in has ended
+
+    Ref<SceneObject> cell;       // cell template: a sprite, an animation player and a Cell
+    Vec2 Size{kColumns, kRows};  // columns and rows walked by the campaign build
+    Ref<SceneObject> parent;     // the board root, which slides in and holds cells and jewels
+
+    void OnStart() override;
+    void OnFrame() override {
+        if (!movedone) GribMove();
+    }
+
+    // The cell codes of the asset "Maps/<mapname>"; all holes when it cannot be read.
+    static BoardGrid<int> mapReader(const std::string& mapname);
+    // The same, or nothing (with one line logged) when the map is missing or malformed.
+    static std::optional<BoardGrid<int>> loadLevelMap(const std::string& mapname);
+    void GribCreate(const BoardGrid<int>& codes);
+    void GribMove();
+
+    static void ResetStatics();
+};
+
+}  // namespace jc

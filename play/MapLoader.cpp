@@ -1,0 +1,142 @@
+// The start of a game. Its timeline, in scaled seconds from the start of the play screen:
+//   0     reset the game state, show the background, the best score and the level banner
+//         (the board is built from the level map by the board root's own start step)
+//   1.5   the board slides in from the right
+//   3.3   the first fill: every jewel falls 11 rows into place, and the drop timer starts
+#include "play/MapLoader.h"
+
+#include <charconv>
+#include <memory>
+
+#include "clearing/Effect.h"
+#include "clearing/Jewel.h"
+#include "input/Touch.h"
+#include "platform/log.h"
+#include "platform/statics.h"
+#include "play/CellScript.h"
+#include "play/JewelSpawn.h"
+#include "play/Menu.h"
+#include "play/Process.h"
+
+namespace jc {
+
+std::uint8_t MapLoader::Mode = 1;
+PlayerRef MapLoader::MapPlayer;
+float MapLoader::TIMEPLAYER = 200;
+float MapLoader::time = 200;
+std::int64_t MapLoader::score = 0;
+std::int32_t MapLoader::CellNotEmpty = 0;
+bool MapLoader::Starwin = false;
+Ref<Jewel> MapLoader::starwin;
+
+void MapLoader::ResetStatics() {
+    Mode = 1;
+    MapPlayer.reset();
+    TIMEPLAYER = 200;
+    time = 200;
+    score = 0;
+    CellNotEmpty = 0;
+    Starwin = false;
+    starwin = nullptr;
+}
+JC_REGISTER_STATICS(MapLoader);
+
+Routine MapLoader::startRoutine() {
+    Time::SetTimeScale(1);
+    Touch::supportTime = 7.5f;
+    if (Mode == 1) {
+        // Campaign only: a classic level-up keeps the score of the classic game.
+        starwin = nullptr;
+        score = 0;
+        Starwin = false;
+    }
+    Menu::IsWin = false;
+    Touch::isPause = false;
+    Menu::IsLose = false;
+    Effect::SetCount = 0;
+    Effect::bonusLighting = 0;
+    setbackground();
+    setLvlabel();
+
+    co_await WaitSeconds{1.5f};
+    CellScript::movedone = false;
+    co_await WaitSeconds{1.8f};
+    JewelSpawn::isRespawn = true;
+    if (Ref<Process> process = GetComponent<Process>()) process->SetEnabled(true);
+}
+
+void MapLoader::setbackground() {
+    if (BackGroundSprite.empty()) return;
+    int index = 1;
+    if (Mode == 1) {
+        const std::string name = MapPlayer ? MapPlayer->Name : std::string();
+        index = name.empty() ? 0 : name.front() - '0';
+        if (index < 1 || index > static_cast<int>(BackGroundSprite.size())) {
+            Log::Once(LogCode::MapInvalid, "background:" + name,
+                      "level '" + name +
+                          "' names no background (its first character must be 1 to 3); "
+                          "showing the first one");
+            index = 1;
+        }
+    } else {
+        index = Random::Range(1, 4);
+        if (index > static_cast<int>(BackGroundSprite.size())) index = 1;
+    }
+    if (Sprite* bg = BackGround.get())
+        bg->sprite = BackGroundSprite[static_cast<std::size_t>(index - 1)];
+}
+
+PlayerRef MapLoader::NewClassicRecord(int level) {
+    auto record = std::make_shared<Player>();
+    record->Level = level;
+    record->Name = "classic";
+    record->Stars = 0;
+    record->UnLocked = true;
+    // An unreadable stored value counts as no best score yet.
+    const std::string stored = Store::GetString("ClassicHightScore", "0");
+    std::int64_t best = 0;
+    const auto [ptr, ec] = std::from_chars(stored.data(), stored.data() + stored.size(), best);
+    record->HightScore = ec == std::errc() && ptr == stored.data() + stored.size() ? best : 0;
+    return record;
+}
+
+void MapLoader::StartCampaign(PlayerRef record) {
+    MapPlayer = std::move(record);
+    Mode = 1;
+}
+
+void MapLoader::StartClassic() {
+    MapPlayer = NewClassicRecord(1);
+    Mode = 0;
+    score = 0;
+}
+
+int MapLoader::ShownLevel(int level) {
+    if (level < 100) return level;
+    if (level < 199) return level - 99;
+    return level - 198;
+}
+
+void MapLoader::setLvlabel() {
+    if (!MapPlayer) return;
+    const int n = ShownLevel(MapPlayer->Level);
+    if (Text* best = TextMenu[1].get()) best->text = std::to_string(MapPlayer->HightScore);
+    if (Text* level = TextMenu[2].get()) level->text = std::to_string(n);
+    // The banner has two digits; a classic level past 297 shows the last two.
+    const int shown = ((n % 100) + 100) % 100;
+    if (SceneObject* number = lv[1].get()) {
+        const std::array<int, 2> digits = {shown / 10, shown % 10};
+        for (int i = 0; i < 2 && i < number->childCount(); ++i)
+            if (Ref<Sprite> s = number->Child(i)->GetComponent<Sprite>())
+                s->sprite =
+                    numbersprite[static_cast<std::size_t>(digits[static_cast<std::size_t>(i)])];
+    }
+    for (const Ref<SceneObject>& banner : lv)
+        if (banner) Destroy(Instantiate(banner), 2);
+}
+
+void MapLoader::Scoreupdate() {
+    if (Text* t = TextMenu[0].get()) t->text = std::to_string(score);
+}
+
+}  // namespace jc

@@ -1,0 +1,59 @@
+// The game on the play screen: its mode, the level record, the clock and score, and the start
+// routine that brings the board in. The state is process-wide so that it carries across
+// scene loads (a classic level-up keeps the score).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/engine.h"
+#include "platform/presentation.h"
+#include "progress/Player.h"
+
+namespace jc {
+
+class Jewel;
+
+class MapLoader : public Behaviour<MapLoader> {
+  public:
+    static std::uint8_t Mode;    // 1 campaign, 0 classic
+    static PlayerRef MapPlayer;  // the level being played; none at program start
+    static float TIMEPLAYER;     // seconds allowed for a campaign level
+    static float time;           // seconds left on the clock
+    static std::int64_t score;
+    static std::int32_t CellNotEmpty;  // campaign cells with layers left
+    static bool Starwin;               // every campaign cell has been cleared
+    static Ref<Jewel> starwin;         // the star jewel, once it is on the board
+
+    Ref<Sprite> BackGround;
+    std::vector<std::string> BackGroundSprite;  // at least three
+    std::array<Ref<Text>, 3> TextMenu;          // score, best score, level number
+    std::array<Ref<SceneObject>, 2> lv;         // banner templates: label, two-digit number
+    std::array<std::string, 10> numbersprite;   // digit sprites 0..9
+
+    void OnCreate() override { time = TIMEPLAYER; }
+    void OnStart() override { StartRoutine(startRoutine()); }
+
+    void setbackground();
+    void setLvlabel();
+    void Scoreupdate();
+
+    // A fresh classic record for classic level `level`, with the stored best classic score.
+    static PlayerRef NewClassicRecord(int level);
+    // Sets up a game the way the level screen (campaign) or the home menu (classic) does
+    // before it loads the play screen.
+    static void StartCampaign(PlayerRef record);
+    static void StartClassic();
+
+    // The level number as shown: 1 to 99 within each world of 99 levels.
+    static int ShownLevel(int level);
+
+    static void ResetStatics();
+
+  private:
+    Routine startRoutine();
+};
+
+}  // namespace jc

@@ -1,0 +1,37 @@
+// The settle delay of the cascade.
+#include "play/Process.h"
+
+#include "clearing/GameEditor.h"
+#include "platform/statics.h"
+#include "play/JewelSpawn.h"
+
+namespace jc {
+
+float Process::DropTimer = 0;
+bool Process::showstar = false;
+
+void Process::ResetStatics() {
+    DropTimer = 0;
+    showstar = false;
+}
+JC_REGISTER_STATICS(Process);
+
+void Process::DropTimerCd() {
+    if (DropTimer > 0) {
+        isdroped = false;
+        DropTimer -= Time::smoothFrameTime();
+        return;
+    }
+    if (isdroped) return;
+    isdroped = true;
+    GameEditor::DropAll();
+    if (Ref<JewelSpawn> spawn = GetComponent<JewelSpawn>()) spawn->SpawnJe();
+    ShowStar();
+}
+
+void Process::ShowStar() {
+    // The star placement (the random top cell, the star mark and the flying star) comes with
+    // the star objective; until then a request stays pending in `showstar`.
+}
+
+}  // namespace jc

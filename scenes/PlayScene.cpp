@@ -1,0 +1,157 @@
+// "5. Play": the object "Screen" with the game state, the spawner and the drop timer; "top"
+// with the outcome; the board root with its cell and jewel templates; the background, the
+// score texts and the level banner. Portrait layout on the 7.2 x 12.8 view: the board's nine
+// rows sit a little below the middle, with the texts above and room for a banner below.
+#include "scenes/PlayScene.h"
+
+#include <string>
+
+#include "clearing/Jewel.h"
+#include "input/Touch.h"
+#include "platform/presentation.h"
+#include "play/Cell.h"
+#include "play/CellScript.h"
+#include "play/JewelSpawn.h"
+#include "play/MapLoader.h"
+#include "play/Menu.h"
+#include "play/Process.h"
+#include "scenes/AudioObjects.h"
+
+namespace jc {
+
+namespace {
+
+constexpr float kBoardScale = 0.957f;
+constexpr float kBoardStartX = 4.6f;  // off the right edge; the slide-in ends at x = -2.87
+constexpr float kBoardY = -4.23f;     // row 0; row 8 ends 7.66 units higher
+
+std::string SpriteName(const std::string& name) {
+    return "Sprites/" + name;
+}
+
+Sprite& AddSprite(Ref<SceneObject> o, const std::string& name, Vec2 size, int order = 0) {
+    Sprite& s = o->AddComponent<Sprite>();
+    s.sprite = name.empty() ? std::string() : SpriteName(name);
+    s.size = size;
+    s.order = order;
+    return s;
+}
+
+Ref<Text> AddText(const std::string& name, Vec3 at, float height, TextAlign align) {
+    Ref<SceneObject> o = CreateObject(name);
+    o->localPosition = at;
+    Text& t = o->AddComponent<Text>();
+    t.height = height;
+    t.align = align;
+    t.order = 10;
+    return Ref<Text>(t);
+}
+
+// A mark whose Animator plays its breaking or shining animation once enabled.
+Ref<SceneObject> MarkTemplate(const std::string& name, const std::string& sprite, Vec2 size) {
+    Ref<SceneObject> mark = Engine::current().CreateTemplate(name);
+    AddSprite(mark, sprite, size, 2);
+    Animator& a = mark->AddComponent<Animator>();
+    a.controller = name;
+    a.SetEnabled(false);
+    return mark;
+}
+
+Ref<SceneObject> CellTemplate() {
+    Ref<SceneObject> cell = Engine::current().CreateTemplate("Cell");
+    AddSprite(cell, "cell1", {0.505f, 0.514f});
+    cell->AddComponent<AnimationPlayer>().clips = {"redtoblue", "bluetogray", "graytotranf"};
+    Cell& c = cell->AddComponent<Cell>();
+    c.cellsprite = {SpriteName("cell1"), SpriteName("cell1"), SpriteName("cell2"),
+                    SpriteName("cell3")};
+    // Under a cell scaled (1.98, 1.945) a size of about half a unit covers the cell.
+    c.CellEffect[0] = MarkTemplate("Lock", "mark_lock", {0.505f, 0.514f});
+    c.CellEffect[1] = MarkTemplate("Ice", "mark_ice", {1.26f, 1.26f});  // scaled by 0.4 on use
+    return cell;
+}
+
+Ref<SceneObject> JewelTemplate() {
+    Ref<SceneObject> jewel = Engine::current().CreateTemplate("Jewel");
+    jewel->AddComponent<BoxHitArea>().size = {1, 1};
+    jewel->AddComponent<Jewel>();
+    Ref<SceneObject> render = CreateObject("Render", jewel);
+    AddSprite(render, "jewel0", {0.9f, 0.9f}, 1);
+    render->AddComponent<Animator>().controller = "jewel";
+    return jewel;
+}
+
+// The star mark: its first child carries the animation that the star placement starts.
+Ref<SceneObject> StarTemplate() {
+    Ref<SceneObject> star = Engine::current().CreateTemplate("StarWin");
+    Ref<SceneObject> shine = CreateObject("Shine", star);
+    AddSprite(shine, "mark_star", {0.9f, 0.9f}, 3);
+    Animator& a = shine->AddComponent<Animator>();
+    a.controller = "StarWin";
+    a.SetEnabled(false);
+    return star;
+}
+
+Ref<SceneObject> BannerTemplates(Ref<SceneObject>& number) {
+    Ref<SceneObject> label = Engine::current().CreateTemplate("LevelLabel");
+    label->localPosition = {0, 0.7f, -3};
+    AddSprite(label, "level_label", {3.2f, 1}, 20);
+    number = Engine::current().CreateTemplate("LevelNumber");
+    number->localPosition = {0, -0.6f, -3};
+    for (const char* digit : {"Tens", "Units"}) {
+        Ref<SceneObject> d = CreateObject(digit, number);
+        d->localPosition = {digit[0] == 'T' ? -0.38f : 0.38f, 0, 0};
+        AddSprite(d, "digit0", {0.7f, 1}, 20);
+    }
+    return label;
+}
+
+}  // namespace
+
+void BuildPlayScene() {
+    AddAudioObjects();
+
+    Ref<SceneObject> background = CreateObject("BackGround");
+    background->localPosition = {0, 0, 5};
+    Sprite& bg = AddSprite(background, "bg1", {7.2f, 12.8f}, -100);
+
+    Ref<Text> score = AddText("Score", {-3.3f, 5.0f, -2}, 0.45f, TextAlign::Left);
+    Ref<Text> best = AddText("BestScore", {3.3f, 5.0f, -2}, 0.45f, TextAlign::Right);
+    Ref<Text> level = AddText("Level", {0, 5.8f, -2}, 0.55f, TextAlign::Center);
+
+    Ref<SceneObject> board = CreateObject("Board");
+    board->localPosition = {kBoardStartX, kBoardY, 0};
+    board->localScale = {kBoardScale, kBoardScale, 1};
+
+    Ref<SceneObject> screen = CreateObject("Screen");
+    MapLoader& loader = screen->AddComponent<MapLoader>();
+    loader.BackGround = Ref<Sprite>(bg);
+    loader.BackGroundSprite = {SpriteName("bg1"), SpriteName("bg2"), SpriteName("bg3")};
+    loader.TextMenu = {score, best, level};
+    loader.lv[0] = BannerTemplates(loader.lv[1]);
+    for (std::size_t i = 0; i < 10; ++i)
+        loader.numbersprite[i] = SpriteName("digit" + std::to_string(i));
+
+    Ref<SceneObject> star = StarTemplate();
+    JewelSpawn& spawn = screen->AddComponent<JewelSpawn>();
+    for (std::size_t i = 0; i < spawn.JewelSprites.size(); ++i)
+        spawn.JewelSprites[i] = SpriteName("jewel" + std::to_string(i));
+    spawn.jewel = JewelTemplate();
+    spawn.parent = board;
+    spawn.clock = MarkTemplate("Clock", "mark_clock", {0.9f, 0.9f});
+    spawn.star = star;
+
+    Process& process = screen->AddComponent<Process>();
+    process.star = star;
+    process.SetEnabled(false);  // the start routine turns it on with the first fill
+
+    Ref<SceneObject> top = CreateObject("top");
+    top->AddComponent<Menu>();
+
+    CellScript& cells = board->AddComponent<CellScript>();
+    cells.cell = CellTemplate();
+    cells.parent = board;
+
+    CreateObject("Touch")->AddComponent<Touch>();
+}
+
+}  // namespace jc

@@ -1,0 +1,8 @@
+// The content of the play screen "5. Play".
+#pragma once
+
+namespace jc {
+
+void BuildPlayScene();
+
+}  // namespace jc

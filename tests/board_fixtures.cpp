@@ -1,0 +1,115 @@
+// Board test helpers.
+#include "tests/board_fixtures.h"
+
+#include <atomic>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "frontend/GlobalConsts.h"
+#include "platform/presentation.h"
+#include "play/CellScript.h"
+#include "play/JewelSpawn.h"
+#include "play/MapLoader.h"
+
+namespace jc::test {
+
+namespace fs = std::filesystem;
+
+TempAssets::TempAssets() {
+    static std::atomic<int> serial{0};
+    root_ = fs::temp_directory_path() /
+            ("jc-maps-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
+    fs::create_directories(root_ / "Maps");
+}
+
+TempAssets::~TempAssets() {
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+}
+
+void TempAssets::WriteMap(const std::string& name, const std::string& text) const {
+    std::ofstream(root_ / "Maps" / name, std::ios::binary) << text;
+}
+
+std::string MapText(const std::vector<std::vector<int>>& rowsTopFirst) {
+    std::string text;
+    for (const auto& row : rowsTopFirst) {
+        for (std::size_t i = 0; i < row.size(); ++i)
+            text += (i ? "\t" : "") + std::to_string(row[i]);
+        text += "\n";
+    }
+    return text;
+}
+
+std::string UniformMap(int code) {
+    return MapText(std::vector<std::vector<int>>(kRows, std::vector<int>(kColumns, code)));
+}
+
+void StartPlay(TestGame& game, int mode, const std::string& mapName, int level) {
+    if (mode == 0) {
+        MapLoader::StartClassic();
+        MapLoader::MapPlayer->Name = mapName;
+        MapLoader::MapPlayer->Level = level;
+    } else {
+        auto record = std::make_shared<Player>();
+        record->Level = level;
+        record->Name = mapName;
+        record->UnLocked = true;
+        MapLoader::StartCampaign(record);
+    }
+    game.Load(GlobalConsts::SCENE_PLAY);
+}
+
+int JewelCount() {
+    int n = 0;
+    for (const auto& column : JewelSpawn::JewelList)
+        for (const Ref<Jewel>& j : column)
+            n += j ? 1 : 0;
+    return n;
+}
+
+bool UntilBoardRests(TestGame& game, int maxFrames) {
+    return game.FramesUntil(
+        [] {
+            if (JewelCount() == 0) return false;
+            for (const auto& column : JewelSpawn::JewelList)
+                for (const Ref<Jewel>& j : column)
+                    if (j && (j->baseY != -1 || j->isMove)) return false;
+            return true;
+        },
+        maxFrames);
+}
+
+void BuildBoard(TestGame& game, const std::vector<std::string>& rowsTopFirst, int code) {
+    game.BuildFixture([rowsTopFirst, code] {
+        JewelSpawn::JewelList = {};
+        for (auto& column : CellScript::map)
+            column.fill(code);
+        Ref<SceneObject> root = CreateObject("Board");
+        for (int r = 0; r < static_cast<int>(rowsTopFirst.size()); ++r) {
+            const int y = kRows - 1 - r;
+            for (int x = 0; x < static_cast<int>(rowsTopFirst[r].size()); ++x) {
+                const char c = rowsTopFirst[r][x];
+                if (c == '.') continue;
+                Ref<SceneObject> o = CreateObject("Jewel", root);
+                o->localPosition = {static_cast<float>(x), static_cast<float>(y), -1};
+                o->AddComponent<BoxHitArea>();
+                Ref<SceneObject> render = CreateObject("Render", o);
+                render->AddComponent<Sprite>();
+                render->AddComponent<Animator>().controller = "jewel";
+                Jewel& j = o->AddComponent<Jewel>();
+                j.type = c == 'B' ? 9 : c == 'S' ? 99 : c - '0';
+                j.PowerUp = c == 'B' ? 9 : c == 'S' ? 99 : 0;
+                j.PosMap = {static_cast<float>(x), static_cast<float>(y)};
+                JewelSpawn::JewelList[x][y] = Ref<Jewel>(j);
+            }
+        }
+    });
+}
+
+Ref<Jewel> JewelAt(int x, int y) {
+    return JewelSpawn::JewelList[x][y];
+}
+
+}  // namespace jc::test

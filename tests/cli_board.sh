@@ -1,0 +1,23 @@
+#!/bin/sh
+# Test that `jewels --print-board` prints nine rows of seven positions after the asked frames,
+# the same board for the same seed, the holes and lock gaps of a campaign map, and an empty
+# board (and exit code 0) for a map that does not exist.
+set -eu
+jewels="$1"
+board() { "$jewels" --headless --store :memory: --frames 400 --print-board "$@" 2>/dev/null; }
+
+a=$(board --mode classic --seed 5)
+b=$(board --mode classic --seed 5)
+c=$(board --mode classic --seed 6)
+[ "$a" = "$b" ] || { echo "same seed, different boards"; exit 1; }
+[ "$a" != "$c" ] || { echo "different seeds, same board"; exit 1; }
+[ "$(printf '%s\n' "$a" | grep -cE '^[0-6]{7}$')" = 9 ] || { echo "bad classic board:"; echo "$a"; exit 1; }
+
+holes=$(board --map 1-holes --seed 5)
+[ "$(printf '%s\n' "$holes" | head -n 1 | cut -c1)" = "#" ] || { echo "no hole:"; echo "$holes"; exit 1; }
+locks=$(board --mode campaign --map 2-locks --seed 5)
+[ "$(printf '%s\n' "$locks" | tail -n 1 | cut -c1)" = "." ] || { echo "lock gap missing:"; echo "$locks"; exit 1; }
+
+none=$(board --map 1-no-such-map --seed 5)
+[ "$none" = "$(printf '#######\n#######\n#######\n#######\n#######\n#######\n#######\n#######\n#######')" ] || { echo "missing map:"; echo "$none"; exit 1; }
+echo "cli board: ok"

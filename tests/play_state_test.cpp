@@ -1,0 +1,115 @@
+// The start of a game on the play screen: the level number and banner, the background, the
+// best score, and what a new start resets.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "clearing/Effect.h"
+#include "input/Touch.h"
+#include "platform/presentation.h"
+#include "play/MapLoader.h"
+#include "play/Menu.h"
+#include "tests/board_fixtures.h"
+
+namespace jc {
+namespace {
+
+std::string TextOf(const char* name) {
+    return Find(name)->GetComponent<Text>()->text;
+}
+
+TEST(PlayStateTest, TheLevelNumberCountsWithinItsWorldOnTextAndBanner) {
+    // Test that levels 7, 99, 100, 198, 199 and 297 show 7, 99, 1, 99, 1 and 99, with the
+    // banner's two digits (a leading 0 for one digit), and that the banner goes after 2 s.
+    struct Case {
+        int level;
+        const char* shown;
+        const char* tens;
+        const char* units;
+    };
+    const Case cases[] = {{7, "7", "0", "7"},    {99, "99", "9", "9"}, {100, "1", "0", "1"},
+                          {198, "99", "9", "9"}, {199, "1", "0", "1"}, {297, "99", "9", "9"}};
+    test::TempAssets assets;
+    assets.WriteMap("2-any", test::UniformMap(1));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        test::TestGame game({.assets = assets.path()});
+        test::StartPlay(game, 1, "2-any", c.level);
+        game.Frames(1);
+        EXPECT_EQ(TextOf("Level"), c.shown);
+        Ref<SceneObject> banner = Find("LevelNumber(Clone)");
+        ASSERT_TRUE(banner);
+        EXPECT_TRUE(Find("LevelLabel(Clone)"));
+        EXPECT_EQ(banner->Child(0)->GetComponent<Sprite>()->sprite,
+                  std::string("Sprites/digit") + c.tens);
+        EXPECT_EQ(banner->Child(1)->GetComponent<Sprite>()->sprite,
+                  std::string("Sprites/digit") + c.units);
+        game.Seconds(2.05);
+        EXPECT_FALSE(banner);
+        EXPECT_FALSE(Find("LevelLabel(Clone)"));
+    }
+}
+
+TEST(PlayStateTest, BackgroundComesFromTheLevelNameOrAtRandomInClassic) {
+    // Test that a campaign level shows the background its name's first digit names, and that
+    // classic starts pick among all three.
+    test::TempAssets assets;
+    assets.WriteMap("3-any", test::UniformMap(1));
+    assets.WriteMap("classic", test::UniformMap(1));
+    {
+        test::TestGame game({.assets = assets.path()});
+        test::StartPlay(game, 1, "3-any");
+        game.Frames(1);
+        EXPECT_EQ(Find("BackGround")->GetComponent<Sprite>()->sprite, "Sprites/bg3");
+    }
+    std::set<std::string> seen;
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        test::TestGame game({.seed = seed, .assets = assets.path()});
+        test::StartPlay(game, 0, "classic");
+        game.Frames(1);
+        seen.insert(Find("BackGround")->GetComponent<Sprite>()->sprite);
+    }
+    EXPECT_EQ(seen, (std::set<std::string>{"Sprites/bg1", "Sprites/bg2", "Sprites/bg3"}));
+}
+
+TEST(PlayStateTest, ACampaignStartResetsTheGameAndAClassicLevelUpKeepsTheScore) {
+    // Test that starting a campaign level resets the score, the star state, the outcome, the
+    // bonus counters and the clock, and that a classic start keeps the score it was given and
+    // shows the stored best classic score.
+    test::TempAssets assets;
+    assets.WriteMap("1-any", test::UniformMap(1));
+    assets.WriteMap("classic", test::UniformMap(1));
+    {
+        test::TestGame game({.assets = assets.path()});
+        MapLoader::score = 500;
+        MapLoader::Starwin = true;
+        MapLoader::time = 3;
+        Menu::IsWin = Menu::IsLose = Touch::isPause = true;
+        Effect::SetCount = Effect::bonusLighting = 12;
+        Time::SetTimeScale(0);
+        test::StartPlay(game, 1, "1-any");
+        game.Frames(1);
+        EXPECT_EQ(MapLoader::score, 0);
+        EXPECT_FALSE(MapLoader::Starwin);
+        EXPECT_EQ(MapLoader::time, 200);
+        EXPECT_FALSE(Menu::IsWin || Menu::IsLose || Touch::isPause);
+        EXPECT_EQ(Effect::SetCount + Effect::bonusLighting, 0);
+        EXPECT_EQ(Time::timeScale(), 1);
+        EXPECT_EQ(Touch::supportTime, 7.5f);
+    }
+    {
+        test::TestGame game({.assets = assets.path()});
+        game.store().SetString("ClassicHightScore", "123456789012");
+        test::StartPlay(game, 0, "classic", 2);
+        MapLoader::score = 4321;  // carried over from the previous classic level
+        game.Frames(1);
+        EXPECT_EQ(MapLoader::score, 4321);
+        EXPECT_EQ(TextOf("BestScore"), "123456789012");
+        EXPECT_EQ(TextOf("Level"), "2");
+        Find("Screen")->GetComponent<MapLoader>()->Scoreupdate();
+        EXPECT_EQ(TextOf("Score"), "4321");
+    }
+}
+
+}  // namespace
+}  // namespace jc

@@ -356,6 +356,7 @@ def mark_line(name):
 
 
 def mark_clock():
+    # A badge in the lower right of the jewel: the stone stays visible under it.
     defs = [radial("clf", [(0, "#ffffff", 1), (0.8, "#e9f1ff", 1), (1, "#b9cbe8", 1)], 0.45, 0.4, 0.6),
             linear("clr", [(0, "#7ee0ff", 1), (1, "#1f6ad0", 1)], 0, 0, 0, 1)]
     body = ['<circle cx="51" cy="53" r="34" fill="#000000" fill-opacity="0.3"/>',
@@ -369,7 +370,8 @@ def mark_clock():
     body.append('<path d="M50,50 L62,56" stroke="#e0282e" stroke-width="2.6" stroke-linecap="round"/>')
     body.append('<circle cx="50" cy="50" r="3.4" fill="#1b2d4e"/>')
     body.append('<path d="M28,36 C32,26 42,20 52,20" fill="none" stroke="#ffffff" stroke-opacity="0.7" stroke-width="3" stroke-linecap="round"/>')
-    write("mark_clock", svg(100, 100, "\n".join(body), "".join(defs)))
+    badge = f'<g transform="translate(52,52) scale(0.48)">{"".join(body)}</g>'
+    write("mark_clock", svg(100, 100, badge, "".join(defs)))
 
 
 def mark_star():
@@ -538,6 +540,29 @@ def points():
 # ------------------------------------------------------------------ interface
 
 
+def hud():
+    # The header over the top of the play screen: three wells for score, level and best.
+    w, h = 720, 250
+    defs = [linear("hdf", [(0, "#2a1b57", 0.97), (1, "#140c30", 0.97)], 0, 0, 0, 1),
+            linear("hdt", [(0, "#ffe9a0", 1), (0.5, "#f0b43a", 1), (1, "#a86a0c", 1)], 0, 0, 0, 1),
+            linear("hdw", [(0, "#07041a", 0.75), (1, "#1c1242", 0.6)], 0, 0, 0, 1),
+            linear("hds", [(0, "#000000", 0.45), (1, "#000000", 0)], 0, 0, 0, 1)]
+    body = [f'<rect x="0" y="214" width="{w}" height="36" fill="url(#hds)"/>',
+            f'<path d="M0,0 H{w} V196 Q{w},214 {w - 18},214 H18 Q0,214 0,196 Z" fill="url(#hdf)"/>',
+            f'<path d="M0,204 Q0,214 18,214 H{w - 18} Q{w},214 {w},204" fill="none" stroke="url(#hdt)" stroke-width="7"/>',
+            f'<path d="M24,12 H{w - 24}" stroke="#ffffff" stroke-opacity="0.08" stroke-width="4" stroke-linecap="round"/>']
+    for cx, ww in ((115, 196), (605, 196)):
+        body.append(f'<path d="{rounded_rect(cx - ww / 2, 36, ww, 128, 26)}" fill="url(#hdw)" stroke="#ffd56a" stroke-opacity="0.35" stroke-width="2.5"/>')
+    # The level sits in a faceted medallion.
+    medal = regular(8, 88, cx=360, cy=112, start=-90 + 22.5)
+    body.append(f'<path d="{poly_path(medal)}" fill="url(#hdw)" stroke="url(#hdt)" stroke-width="5" stroke-linejoin="round"/>')
+    inner = regular(8, 74, cx=360, cy=112, start=-90 + 22.5)
+    body.append(f'<path d="{poly_path(inner)}" fill="none" stroke="#ffffff" stroke-opacity="0.12" stroke-width="2"/>')
+    body.append(sparkle(300, 44, 7, 0.8))
+    body.append(sparkle(436, 176, 5, 0.6))
+    write("hud", svg(w, h, "\n".join(body), "".join(defs)))
+
+
 def panel():
     defs = [linear("pnf", [(0, "#3c2a6e", 0.97), (1, "#1b1238", 0.97)], 0, 0, 0, 1),
             linear("pnb", [(0, "#ffe28a", 1), (1, "#c07a10", 1)], 0, 0, 0, 1)]
@@ -627,6 +652,7 @@ def main():
     digits()
     points()
     panel()
+    hud()
     pause_button()
     buttons = {"resume": ("#5ee07a", "#1f8a3a"), "next": ("#ffc43a", "#d06a00"),
                "restart": ("#5ab8ff", "#1f5ad0"), "menu": ("#ff7a9a", "#c02a50")}

@@ -102,6 +102,12 @@ const std::vector<OptionSpec>& Specs() {
              o.software = true;
              return std::string();
          }},
+        {"--timing", nullptr,
+         "at exit, print when the first frame showed and how many frames were drawn",
+         [](Options& o, const std::string&) {
+             o.timing = true;
+             return std::string();
+         }},
     };
     return specs;
 }

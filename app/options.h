@@ -21,6 +21,7 @@ struct Options {
     bool printBoard = false;            // print the board after the last frame
     std::string screenshot;             // write a PNG of the last frame here (no display)
     bool software = false;              // the software renderer even with a display
+    bool timing = false;                // report when the first frame showed, at exit
 };
 
 struct ParseResult {

@@ -89,6 +89,13 @@ int RunGame(const Options& options, const fs::path& exeDir) {
         engine.RunFrame();
         ++frame;
     }
+    if (window && options.timing) {
+        const SdlBackend::Stats st = window->stats();
+        std::fprintf(
+            stderr,
+            "jewels: first frame shown at %.1f ms since 1970; %lld frames run, %lld drawn\n",
+            st.firstDrawnAt, st.framesRun, st.framesDrawn);
+    }
     if (window && !options.screenshot.empty() && !window->SaveScreenshot(options.screenshot))
         return 1;
     if (options.printBoard) std::fputs(BoardText().c_str(), stdout);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "platform/engine.h"
 #include "platform/looks.h"
@@ -17,8 +18,10 @@ constexpr float kDegToRad = 3.14159265f / 180.0f;
 constexpr float kRadToDeg = 180.0f / 3.14159265f;
 
 WorldTransform Compose(const WorldTransform& p, const SceneObject& o, const Look& look) {
-    const float r = (o.localRotation + look.rotation) * kDegToRad;
-    const float cs = std::cos(r), sn = std::sin(r);
+    // Nearly nothing on a board is turned; skip the trigonometry for what is not.
+    const float deg = o.localRotation + look.rotation;
+    const float r = deg * kDegToRad;
+    const float cs = deg == 0 ? 1.0f : std::cos(r), sn = deg == 0 ? 0.0f : std::sin(r);
     const float sx = o.localScale.x * look.scale.x, sy = o.localScale.y * look.scale.y;
     const float la = cs * sx, lb = sn * sx;
     const float lc = -sn * sy, ld = cs * sy;
@@ -38,6 +41,13 @@ WorldTransform Compose(const WorldTransform& p, const SceneObject& o, const Look
 // The world size and turn of a unit box under a transform; a mirrored transform gives a
 // negative height.
 void Placement(const WorldTransform& w, Vec2 size, DrawItem& item) {
+    item.center = {w.tx, w.ty};
+    if (w.b == 0 && w.c == 0) {
+        item.rotation = w.a < 0 ? 180.0f : 0.0f;
+        item.size = {size.x * std::fabs(w.a),
+                     size.y * std::fabs(w.d) * (w.a * w.d < 0 ? -1.0f : 1.0f)};
+        return;
+    }
     const float ex = std::hypot(w.a, w.b), ey = std::hypot(w.c, w.d);
     const float det = w.a * w.d - w.b * w.c;
     item.center = {w.tx, w.ty};
@@ -48,6 +58,14 @@ void Placement(const WorldTransform& w, Vec2 size, DrawItem& item) {
 Color Fade(Color c, float alpha) {
     c.a *= alpha;
     return c;
+}
+
+// The presentation classes are final, so an exact type test serves, and the game is one
+// executable, so each class has one type_info: comparing addresses is enough. It is many
+// times cheaper than a dynamic_cast, and the draw list asks it of every component each frame.
+template <class T>
+bool Is(const Component& c) {
+    return &typeid(c) == &typeid(T);
 }
 
 bool DrawsBefore(const DrawItem& p, const DrawItem& q) {
@@ -65,7 +83,7 @@ const std::vector<DrawItem>& DrawListBuilder::Build(const Engine& engine) {
     now_ = engine.time().now;
     unscaledNow_ = engine.time().unscaledNow;
     engine.ForEachObject([this](SceneObject& o) {
-        if (!o.parent()) Visit(o, WorldTransform{}, 1.0f);
+        if (!o.parent()) Visit(o, WorldTransform{}, 1.0f, false);
     });
     std::erase_if(tracks_, [this](const auto& t) { return t.second.frame != buildNumber_; });
     const auto overlays =
@@ -80,7 +98,7 @@ const std::vector<DrawItem>& DrawListBuilder::Build(const Engine& engine) {
     return items_;
 }
 
-Look DrawListBuilder::LookOf(const Animator& a) {
+Look DrawListBuilder::LookOf(const Animator& a, bool& ambient) {
     Track& t = tracks_[a.serial()];
     if (t.frame == 0 || t.enabled != a.enabled()) {
         t.enabled = a.enabled();
@@ -89,20 +107,23 @@ Look DrawListBuilder::LookOf(const Animator& a) {
     t.frame = buildNumber_;
     const bool has = a.HasInteger("state");
     const double since = has ? std::max(t.since, a.writtenAtTime()) : t.since;
-    return AnimatorLook(a.controller, has, has ? a.GetInteger("state") : 0, a.enabled(),
-                        now_ - since);
+    const int state = has ? a.GetInteger("state") : 0;
+    ambient = ambient || IsAmbientLoop(a.controller, has, state, a.enabled());
+    return AnimatorLook(a.controller, has, state, a.enabled(), now_ - since);
 }
 
-void DrawListBuilder::Visit(const SceneObject& o, const WorldTransform& parent, float alpha) {
+void DrawListBuilder::Visit(const SceneObject& o, const WorldTransform& parent, float alpha,
+                            bool ambient) {
     if (!o.activeSelf()) return;
     const int n = o.componentCount();
     Look look;
     const AnimationPlayer* player = nullptr;
     for (int i = 0; i < n; ++i) {
-        Component& c = o.componentAt(i);
-        if (const auto* a = dynamic_cast<const Animator*>(&c)) look = LookOf(*a);
-        if (const auto* p = dynamic_cast<const AnimationPlayer*>(&c); p && p->enabled()) player = p;
+        const Component& c = o.componentAt(i);
+        if (Is<Animator>(c)) look = LookOf(static_cast<const Animator&>(c), ambient);
+        if (Is<AnimationPlayer>(c) && c.enabled()) player = static_cast<const AnimationPlayer*>(&c);
     }
+    const std::size_t firstItem = items_.size();
     const WorldTransform w = Compose(parent, o, look);
     const WorldTransform still = Compose(parent, o, Look{});
     alpha *= look.alpha;
@@ -122,7 +143,8 @@ void DrawListBuilder::Visit(const SceneObject& o, const WorldTransform& parent, 
     for (int i = 0; i < n; ++i) {
         Component& c = o.componentAt(i);
         if (!c.enabled()) continue;
-        if (const auto* s = dynamic_cast<const Sprite*>(&c)) {
+        if (Is<Sprite>(c)) {
+            const auto* s = static_cast<const Sprite*>(&c);
             DrawItem item;
             item.serial = s->serial();
             item.order = s->order;
@@ -165,7 +187,8 @@ void DrawListBuilder::Visit(const SceneObject& o, const WorldTransform& parent, 
                 g.color = Fade(s->tint, alpha * look.glow);
                 items_.push_back(g);
             }
-        } else if (const auto* t = dynamic_cast<const Text*>(&c)) {
+        } else if (Is<Text>(c)) {
+            const auto* t = static_cast<const Text*>(&c);
             if (t->text.empty() || alpha <= 0) continue;
             DrawItem item;
             item.kind = DrawItem::Kind::Text;
@@ -179,7 +202,8 @@ void DrawListBuilder::Visit(const SceneObject& o, const WorldTransform& parent, 
             item.align = t->align;
             item.color = Fade(t->color, alpha);
             items_.push_back(item);
-        } else if (const auto* v = dynamic_cast<const Overlay*>(&c)) {
+        } else if (Is<Overlay>(c)) {
+            const auto* v = static_cast<const Overlay*>(&c);
             if (v->tint.a * alpha <= 0) continue;
             DrawItem item;
             item.kind = DrawItem::Kind::Overlay;
@@ -191,9 +215,12 @@ void DrawListBuilder::Visit(const SceneObject& o, const WorldTransform& parent, 
         }
     }
 
+    if (ambient)
+        for (std::size_t i = firstItem; i < items_.size(); ++i)
+            items_[i].ambient = true;
     const int kids = o.childCount();
     for (int i = 0; i < kids; ++i)
-        if (const Ref<SceneObject> k = o.Child(i)) Visit(*k, w, alpha);
+        if (const Ref<SceneObject> k = o.Child(i)) Visit(*k, w, alpha, ambient);
 }
 
 }  // namespace jc

@@ -32,6 +32,7 @@ struct DrawItem {
     std::uint8_t part = 0;     // several pictures of one component
     Color color;               // tint times the opacity handed down
     bool additive = false;     // a glow, added to what is below
+    bool ambient = false;      // moved only by an endless ambient loop (the hint pulse)
     TextAlign align = TextAlign::Center;
     float textHeight = 0;  // world units of a line, scale included
 };
@@ -52,8 +53,8 @@ class DrawListBuilder {
         std::uint64_t frame = 0;
     };
 
-    void Visit(const SceneObject& object, const WorldTransform& parent, float alpha);
-    Look LookOf(const Animator& animator);
+    void Visit(const SceneObject& object, const WorldTransform& parent, float alpha, bool ambient);
+    Look LookOf(const Animator& animator, bool& ambient);
 
     std::vector<DrawItem> items_;
     std::unordered_map<std::uint64_t, Track> tracks_;  // by animator serial

@@ -182,6 +182,12 @@ Look AnimatorLook(std::string_view controller, bool hasState, int state, bool en
     return OnceFromBirth(controller, since);
 }
 
+bool IsAmbientLoop(std::string_view controller, bool hasState, int state, bool enabled) {
+    if (!enabled) return false;
+    if (controller == controllers::kJewel) return hasState && state == jewelstate::kHint;
+    return controller == controllers::kTwinkle || controller == controllers::kPulse;
+}
+
 Color JewelColor(int type) {
     switch (type) {
         case 0:

@@ -55,6 +55,10 @@ inline constexpr float kAmbientFps = 12.0f;
 Look AnimatorLook(std::string_view controller, bool hasState, int state, bool enabled,
                   double since);
 
+// Whether that look is an endless ambient loop (the hint pulse, the star's twinkle): a screen
+// showing only those is at rest, and the window may step it in batches.
+bool IsAmbientLoop(std::string_view controller, bool hasState, int state, bool enabled);
+
 // The colour a jewel type is known by, for its vanish burst.
 Color JewelColor(int type);
 

@@ -14,7 +14,7 @@ namespace jc {
 
 // A picture, named by path under the assets folder ("Sprites/jewel3"). Drawn centred on the
 // object with the object's world transform; `order` breaks ties of equal depth.
-class Sprite : public Behaviour<Sprite> {
+class Sprite final : public Behaviour<Sprite> {
   public:
     std::string sprite;
     Color tint;
@@ -24,7 +24,7 @@ class Sprite : public Behaviour<Sprite> {
 
 enum class TextAlign { Left, Center, Right };
 
-class Text : public Behaviour<Text> {
+class Text final : public Behaviour<Text> {
   public:
     std::string text;
     float height = 0.4f;  // world units of one line at scale 1
@@ -34,7 +34,7 @@ class Text : public Behaviour<Text> {
 };
 
 // A state machine whose look a backend owns; the game drives it by integer parameters.
-class Animator : public Behaviour<Animator> {
+class Animator final : public Behaviour<Animator> {
   public:
     std::string controller;  // which kind of animation this is ("jewel", "cell", ...)
 
@@ -56,7 +56,7 @@ class Animator : public Behaviour<Animator> {
 };
 
 // Named clips; Play starts one from its beginning.
-class AnimationPlayer : public Behaviour<AnimationPlayer> {
+class AnimationPlayer final : public Behaviour<AnimationPlayer> {
   public:
     std::vector<std::string> clips;
 
@@ -71,7 +71,7 @@ class AnimationPlayer : public Behaviour<AnimationPlayer> {
 };
 
 // A picture over the whole screen with an opacity; lower depths are drawn in front.
-class Overlay : public Behaviour<Overlay> {
+class Overlay final : public Behaviour<Overlay> {
   public:
     std::string texture;
     Color tint;  // its alpha is the opacity

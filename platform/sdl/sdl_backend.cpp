@@ -11,6 +11,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 
@@ -24,6 +25,11 @@ namespace jc {
 
 namespace {
 constexpr double kStep = 1.0 / 60.0;
+// At rest (nothing but the ambient loops has moved for half a second) the loop wakes for every
+// fourth step only and runs the four back to back, drawing the last: the game's clock and
+// steps are unchanged, the battery is woken a quarter as often. Any input ends it at once.
+constexpr int kRestBatch = 4;
+constexpr int kRestAfterSteps = 30;
 }  // namespace
 
 struct SdlBackend::Impl {
@@ -39,6 +45,9 @@ struct SdlBackend::Impl {
     bool quit = false;
     bool hidden = false;
     bool paced = true;
+    bool woken = false;  // input arrived while waiting
+    int batchLeft = 0;   // steps of this batch still to run before waiting again
+    int stepsSinceMotion = 0;
     Uint64 due = 0;
     Stats stats;
 
@@ -65,6 +74,11 @@ struct SdlBackend::Impl {
     }
 
     void Handle(const SDL_Event& e) {
+        if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP || e.type == SDL_KEYDOWN ||
+            e.type == SDL_MOUSEMOTION || e.type == SDL_WINDOWEVENT || e.type == SDL_QUIT) {
+            woken = true;
+            stepsSinceMotion = 0;
+        }
         switch (e.type) {
             case SDL_QUIT:
                 quit = true;
@@ -132,27 +146,60 @@ struct SdlBackend::Impl {
     // window to come back without running frames at all.
     void WaitForStep() {
         SDL_Event e;
-        while (SDL_PollEvent(&e))
-            Handle(e);
-        if (!paced) return;
+        if (!paced) {
+            while (SDL_PollEvent(&e))
+                Handle(e);
+            return;
+        }
+        if (batchLeft > 0) {
+            --batchLeft;
+            return;
+        }
         const Uint64 freq = SDL_GetPerformanceFrequency();
         const Uint64 step = static_cast<Uint64>(static_cast<double>(freq) * kStep);
+        const int batch = stepsSinceMotion >= kRestAfterSteps ? kRestBatch : 1;
+        // Each look at the event queue asks the display server, so the loop looks once per
+        // wait and takes what that brought without asking again.
+        bool pumped = false;
+        woken = false;
         for (;;) {
             if (quit) return;
             if (hidden) {
                 if (SDL_WaitEvent(&e)) Handle(e);
+                Drain();
                 due = 0;  // the frame after a return counts as one step from now
                 continue;
             }
             const Uint64 now = SDL_GetPerformanceCounter();
-            if (due == 0 || now >= due) {
-                // A late frame is not caught up: it is one step, and pacing restarts here.
-                due = (due == 0 || now > due + step) ? now + step : due + step;
+            const Uint64 last =
+                due + static_cast<Uint64>(batch - 1) * step;  // the batch's last step
+            if (woken || due == 0 || now >= last) {
+                if (!pumped) {
+                    SDL_PumpEvents();
+                    Drain();
+                    if (hidden || quit) continue;
+                }
+                if (woken || due == 0 || now > last + step) {
+                    // Input, a start or a late frame: one step now; pacing restarts here.
+                    due = now + step;
+                } else {
+                    due = last + step;
+                    batchLeft = batch - 1;
+                }
                 return;
             }
-            const double ms = static_cast<double>(due - now) * 1000.0 / static_cast<double>(freq);
+            const double ms = static_cast<double>(last - now) * 1000.0 / static_cast<double>(freq);
             if (SDL_WaitEventTimeout(&e, std::max(1, static_cast<int>(std::ceil(ms))))) Handle(e);
+            Drain();
+            pumped = true;
         }
+    }
+
+    // Handles what is already queued, without asking the display server again.
+    void Drain() {
+        SDL_Event e;
+        while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
+            Handle(e);
     }
 };
 
@@ -247,10 +294,27 @@ AudioOutput& SdlBackend::audio() {
 
 void SdlBackend::Present(const Engine& engine) {
     Impl& m = *impl_;
+    // Inside a batch at rest only the last step's picture is shown.
+    if (m.batchLeft > 0) return;
     const auto& items = m.drawList.Build(engine);
-    if (m.canvas->Draw(items, engine.camera())) {
-        SDL_RenderPresent(m.renderer);
-        ++m.stats.framesDrawn;
+    const bool drew = m.canvas->Draw(items, engine.camera());
+    if (drew && m.canvas->moved())
+        m.stepsSinceMotion = 0;
+    else
+        m.stepsSinceMotion += m.stepsSinceMotion >= kRestAfterSteps ? kRestBatch : 1;
+    if (drew) {
+        const std::vector<SDL_Rect>& parts = m.canvas->repainted();
+        if (!parts.empty()) {
+            // Only what changed goes to the screen.
+            SDL_RenderFlush(m.renderer);
+            SDL_UpdateWindowSurfaceRects(m.window, parts.data(), static_cast<int>(parts.size()));
+        } else {
+            SDL_RenderPresent(m.renderer);
+        }
+        if (m.stats.framesDrawn++ == 0)
+            m.stats.firstDrawnAt = std::chrono::duration<double, std::milli>(
+                                       std::chrono::system_clock::now().time_since_epoch())
+                                       .count();
     }
 }
 

@@ -55,6 +55,7 @@ class SdlBackend : public Backend {
     struct Stats {
         long long framesRun = 0;
         long long framesDrawn = 0;  // the others equalled the last picture
+        double firstDrawnAt = 0;    // wall clock of the first picture shown, ms since 1970
     };
     Stats stats() const;
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/assets.h"
 #include "platform/log.h"
@@ -81,14 +82,34 @@ void Canvas::Invalidate() {
     full_ = true;
 }
 
-SDL_Texture* Canvas::SpriteTexture(std::string_view name, int width, int height) {
+// Whether every pixel of the art is fully opaque (a background): such art is copied.
+bool IsOpaque(SDL_Surface* s) {
+    if (!s->format->Amask) return true;
+    if (SDL_LockSurface(s) != 0) return false;
+    bool opaque = true;
+    for (int y = 0; y < s->h && opaque; ++y) {
+        const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < s->w; ++x) {
+            Uint32 p = 0;
+            std::memcpy(&p, row + x * 4, 4);
+            if ((p & s->format->Amask) != s->format->Amask) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    SDL_UnlockSurface(s);
+    return opaque;
+}
+
+const Canvas::CachedTexture* Canvas::SpriteTexture(std::string_view name, int width, int height) {
     key_.assign(name);
     key_ += '@';
     key_ += std::to_string(width);
     key_ += 'x';
     key_ += std::to_string(height);
     auto it = sprites_.find(key_);
-    if (it != sprites_.end()) return it->second.texture;
+    if (it != sprites_.end()) return it->second.texture ? &it->second : nullptr;
 
     CachedTexture& entry = sprites_[key_];  // a failure is remembered too: one log, no retries
     if (!TextAssets::IsSafeName(name)) {
@@ -117,12 +138,16 @@ SDL_Texture* Canvas::SpriteTexture(std::string_view name, int width, int height)
     entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     entry.width = surface->w;
     entry.height = surface->h;
+    entry.opaque = surface->format->BytesPerPixel == 4 && IsOpaque(surface);
     SDL_FreeSurface(surface);
-    if (entry.texture) {
-        SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
-    }
-    return entry.texture;
+    if (!entry.texture) return nullptr;
+    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    // Art at rest is copied at its own size; only animations scale it. The software renderer
+    // scales a blended picture smoothly only through a temporary copy each time, which costs
+    // more than a board at rest may, so it scales plainly.
+    SDL_SetTextureScaleMode(entry.texture,
+                            keepsPicture_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    return &entry;
 }
 
 TTF_Font* Canvas::Font(int pixels) {
@@ -191,12 +216,15 @@ void Canvas::MakeOps(const std::vector<DrawItem>& items, const Camera& camera) {
         op.z = item.z;
         op.order = item.order;
         op.additive = item.additive;
+        op.ambient = item.ambient;
         if (item.kind == DrawItem::Kind::Overlay) {
             op.dst = view_;
             if (!item.name.empty()) {
-                op.texture = SpriteTexture(item.name, RasterSize(static_cast<float>(vw)),
-                                           RasterSize(static_cast<float>(vh)));
-                if (!op.texture) continue;
+                const CachedTexture* t =
+                    SpriteTexture(item.name, RasterSize(static_cast<float>(vw)),
+                                  RasterSize(static_cast<float>(vh)));
+                if (!t) continue;
+                op.texture = t->texture;
             }
             op.bounds = view_;
             ops_.push_back(op);
@@ -231,9 +259,11 @@ void Canvas::MakeOps(const std::vector<DrawItem>& items, const Camera& camera) {
         }
         const float w = std::fabs(item.size.x) * ppu, h = std::fabs(item.size.y) * ppu;
         if (w < 0.5f || h < 0.5f) continue;
-        op.texture = SpriteTexture(item.name, RasterSize(item.baseSize.x * ppu),
-                                   RasterSize(item.baseSize.y * ppu));
-        if (!op.texture) continue;
+        const CachedTexture* t = SpriteTexture(item.name, RasterSize(item.baseSize.x * ppu),
+                                               RasterSize(item.baseSize.y * ppu));
+        if (!t) continue;
+        op.texture = t->texture;
+        op.opaque = t->opaque;
         op.dst = {static_cast<int>(std::lround(p.x - w / 2)),
                   static_cast<int>(std::lround(p.y - h / 2)),
                   std::max(1, static_cast<int>(std::lround(w))),
@@ -255,7 +285,13 @@ void Canvas::Paint(const SDL_Rect* clip) {
     SDL_RenderSetClipRect(renderer_, clip);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderFillRect(renderer_, clip);
+    // An opaque picture that covers the region (a background) makes clearing it first waste.
+    const bool covered = std::any_of(ops_.begin(), ops_.end(), [clip](const Op& op) {
+        return op.opaque && op.color.a == 255 && !op.additive && op.angleTenths == 0 &&
+               op.dst.x <= clip->x && op.dst.y <= clip->y &&
+               op.dst.x + op.dst.w >= clip->x + clip->w && op.dst.y + op.dst.h >= clip->y + clip->h;
+    });
+    if (!covered) SDL_RenderFillRect(renderer_, clip);
     for (const Op& op : ops_) {
         if (!Overlaps(op.bounds, *clip)) continue;
         if (!op.texture) {
@@ -267,14 +303,16 @@ void Canvas::Paint(const SDL_Rect* clip) {
         }
         SDL_SetTextureColorMod(op.texture, op.color.r, op.color.g, op.color.b);
         SDL_SetTextureAlphaMod(op.texture, op.color.a);
+        const bool copy = op.opaque && op.color.a == 255 && !op.additive;
         if (op.additive) SDL_SetTextureBlendMode(op.texture, SDL_BLENDMODE_ADD);
+        if (copy) SDL_SetTextureBlendMode(op.texture, SDL_BLENDMODE_NONE);
         if (op.angleTenths == 0 && op.flip == 0) {
             SDL_RenderCopy(renderer_, op.texture, nullptr, &op.dst);
         } else {
             SDL_RenderCopyEx(renderer_, op.texture, nullptr, &op.dst, op.angleTenths / 10.0,
                              nullptr, static_cast<SDL_RendererFlip>(op.flip));
         }
-        if (op.additive) SDL_SetTextureBlendMode(op.texture, SDL_BLENDMODE_BLEND);
+        if (op.additive || copy) SDL_SetTextureBlendMode(op.texture, SDL_BLENDMODE_BLEND);
     }
 }
 
@@ -286,30 +324,38 @@ bool Canvas::Draw(const std::vector<DrawItem>& items, const Camera& camera) {
     const bool same = !full_ && ops_.size() == last_.size() &&
                       std::equal(ops_.begin(), ops_.end(), last_.begin(),
                                  [](const Op& a, const Op& b) { return a.SamePixels(b); });
+    moved_ = false;
     if (same) return false;
 
+    // The regions of whatever appeared, went or changed, old place and new.
     dirty_.clear();
-    if (!full_ && keepsPicture_) {
-        // The regions of whatever appeared, went or changed, old place and new.
-        lastByKey_.clear();
-        for (std::size_t i = 0; i < last_.size(); ++i)
-            lastByKey_.emplace(last_[i].key, i);
-        std::vector<bool> matched(last_.size(), false);
-        for (const Op& op : ops_) {
-            auto it = lastByKey_.find(op.key);
-            if (it == lastByKey_.end()) {
-                dirty_.push_back(op.bounds);
-                continue;
-            }
-            matched[it->second] = true;
-            const Op& old = last_[it->second];
-            if (!op.SamePixels(old)) {
-                dirty_.push_back(op.bounds);
-                dirty_.push_back(old.bounds);
-            }
+    repainted_.clear();
+    lastByKey_.clear();
+    for (std::size_t i = 0; i < last_.size(); ++i)
+        lastByKey_.emplace(last_[i].key, i);
+    matched_.assign(last_.size(), false);
+    for (const Op& op : ops_) {
+        auto it = lastByKey_.find(op.key);
+        if (it == lastByKey_.end()) {
+            dirty_.push_back(op.bounds);
+            moved_ = moved_ || !op.ambient;
+            continue;
         }
-        for (std::size_t i = 0; i < last_.size(); ++i)
-            if (!matched[i]) dirty_.push_back(last_[i].bounds);
+        matched_[it->second] = true;
+        const Op& old = last_[it->second];
+        if (!op.SamePixels(old)) {
+            dirty_.push_back(op.bounds);
+            dirty_.push_back(old.bounds);
+            moved_ = moved_ || !op.ambient || !old.ambient;
+        }
+    }
+    for (std::size_t i = 0; i < last_.size(); ++i)
+        if (!matched_[i]) {
+            dirty_.push_back(last_[i].bounds);
+            moved_ = moved_ || !last_[i].ambient;
+        }
+
+    if (!full_ && keepsPicture_) {
         // Merge overlapping regions; many small ones become their union.
         for (bool merged = true; merged;) {
             merged = false;
@@ -331,9 +377,11 @@ bool Canvas::Draw(const std::vector<DrawItem>& items, const Camera& camera) {
             SDL_Rect in;
             if (SDL_IntersectRect(&r, &view_, &in) == SDL_TRUE) {
                 Paint(&in);
+                repainted_.push_back(in);
             }
         }
     } else {
+        moved_ = true;
         SDL_RenderSetClipRect(renderer_, nullptr);
         SDL_SetRenderDrawColor(renderer_, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
         SDL_RenderClear(renderer_);

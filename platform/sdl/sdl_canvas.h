@@ -30,6 +30,10 @@ class Canvas {
     bool Draw(const std::vector<DrawItem>& items, const Camera& camera);
     // The screen changed size or lost its picture: rasterise again and draw everything.
     void Invalidate();
+    // After a Draw that repainted only part of the screen: the parts. Empty after a whole one.
+    const std::vector<SDL_Rect>& repainted() const { return repainted_; }
+    // Whether the last Draw showed motion beyond the ambient loops (or drew everything).
+    bool moved() const { return moved_; }
 
   private:
     struct Op {
@@ -38,6 +42,8 @@ class Canvas {
         int angleTenths = 0;
         std::uint8_t flip = 0;
         bool additive = false;
+        bool opaque = false;  // the art has no transparent pixel: copied, not blended
+        bool ambient = false;
         SDL_Color color{};
         std::uint64_t key = 0;
         float z = 0;
@@ -48,11 +54,12 @@ class Canvas {
     struct CachedTexture {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
+        bool opaque = false;
         std::uint64_t lastUsed = 0;
     };
 
     void MakeOps(const std::vector<DrawItem>& items, const Camera& camera);
-    SDL_Texture* SpriteTexture(std::string_view name, int width, int height);
+    const CachedTexture* SpriteTexture(std::string_view name, int width, int height);
     const CachedTexture* TextTexture(std::string_view text, int pixels);
     TTF_Font* Font(int pixels);
     void Paint(const SDL_Rect* clip);
@@ -62,11 +69,13 @@ class Canvas {
     std::filesystem::path assets_;
     bool keepsPicture_;
     bool full_ = true;
+    bool moved_ = false;
     std::uint64_t drawNumber_ = 0;
     SDL_Rect view_{};
     std::vector<Op> ops_, last_;
-    std::vector<SDL_Rect> dirty_;
+    std::vector<SDL_Rect> dirty_, repainted_;
     std::unordered_map<std::uint64_t, std::size_t> lastByKey_;
+    std::vector<bool> matched_;
     std::unordered_map<std::string, CachedTexture> sprites_;
     std::unordered_map<std::string, CachedTexture> texts_;
     std::unordered_map<int, TTF_Font*> fonts_;

@@ -48,7 +48,7 @@ inline constexpr int kRest = 100, kHint = 101, kLanded = 103;
 
 // Ambient loops (the hint pulse, the star's twinkle) change their picture this many times a
 // second only: a board at rest should cost a phone next to nothing.
-inline constexpr float kAmbientFps = 12.0f;
+inline constexpr float kAmbientFps = 10.0f;
 
 // `since`: scaled seconds since the state was last written (or the animator was enabled, or
 // the object appeared when nothing was written).

@@ -18,6 +18,7 @@ namespace {
 constexpr SDL_Color kLetterbox{10, 8, 22, 255};
 constexpr const char* kFontFile = "Fonts/Comfortaa-Bold.ttf";
 constexpr std::uint64_t kTextKeepDraws = 240;
+constexpr long kLargeArt = 400000;  // pixels
 
 // Art is rasterised at the size it rests at, so a sprite at rest is copied pixel for pixel
 // (and a partly repainted region matches its surroundings exactly); only an animated sprite
@@ -122,9 +123,24 @@ const Canvas::CachedTexture* Canvas::SpriteTexture(std::string_view name, int wi
     const std::filesystem::path png = assets_ / (std::string(name) + ".png");
     std::error_code ec;
     if (std::filesystem::is_regular_file(svg, ec)) {
+        // Screen-sized art (the backgrounds) is soft gradients and glows; rasterised at half
+        // the density and enlarged it looks the same and costs a quarter of the start-up time.
+        const bool large = static_cast<long>(width) * height > kLargeArt;
         if (SDL_RWops* rw = SDL_RWFromFile(svg.c_str(), "rb")) {
-            surface = IMG_LoadSizedSVG_RW(rw, width, height);
+            surface = IMG_LoadSizedSVG_RW(rw, large ? (width + 1) / 2 : width,
+                                          large ? (height + 1) / 2 : height);
             SDL_RWclose(rw);
+        }
+        if (surface && large) {
+            SDL_Surface* full =
+                SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, surface->format->format);
+            SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+            if (full && SDL_SoftStretchLinear(surface, nullptr, full, nullptr) == 0) {
+                SDL_FreeSurface(surface);
+                surface = full;
+            } else if (full) {
+                SDL_FreeSurface(full);
+            }
         }
     } else if (std::filesystem::is_regular_file(png, ec)) {
         surface = IMG_Load(png.c_str());

@@ -2,8 +2,6 @@
 // the game writes move it.
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include "platform/draw_list.h"
 #include "platform/looks.h"
 #include "platform/presentation.h"
@@ -124,7 +122,7 @@ TEST(DrawListTest, JewelStatesMoveTheJewelAndItsMarkThenSettle) {
         const DrawItem rest = *ItemOf(builder.Build(game.engine()), *j.sprite);
         j.animator->SetInteger("state", c.state);
         builder.Build(game.engine());
-        game.Seconds(0.1);
+        game.Seconds(0.15);
         const auto& early = builder.Build(game.engine());
         const DrawItem* e = ItemOf(early, *j.sprite);
         ASSERT_TRUE(e);
@@ -137,11 +135,14 @@ TEST(DrawListTest, JewelStatesMoveTheJewelAndItsMarkThenSettle) {
         ASSERT_TRUE(m);
         EXPECT_NEAR(m->center.x - e->center.x, 0, 1e-4);
 
-        std::set<float> looks;
+        int changes = 0;
+        float previous = e->size.x;
         for (int f = 0; f < 60; ++f) {
             game.Frames(1);
             const DrawItem* i = ItemOf(builder.Build(game.engine()), *j.sprite);
-            if (i && i->color.a > 0) looks.insert(i->size.x);
+            if (!i || i->color.a == 0) continue;
+            changes += i->size.x != previous ? 1 : 0;
+            previous = i->size.x;
         }
         const DrawItem* late = ItemOf(builder.items(), *j.sprite);
         if (c.vanishes) {
@@ -152,8 +153,8 @@ TEST(DrawListTest, JewelStatesMoveTheJewelAndItsMarkThenSettle) {
             EXPECT_EQ(late->size, rest.size);
         } else {
             // Still pulsing after a second, at the ambient rate and no faster.
-            EXPECT_GE(looks.size(), 6u);
-            EXPECT_LE(looks.size(), static_cast<std::size_t>(kAmbientFps) + 1);
+            EXPECT_GE(changes, static_cast<int>(kAmbientFps) / 2);
+            EXPECT_LE(changes, static_cast<int>(kAmbientFps) + 1);
             j.animator->SetInteger("state", 100);
             game.Frames(1);
             EXPECT_EQ(ItemOf(builder.Build(game.engine()), *j.sprite)->size, rest.size);

@@ -316,7 +316,7 @@ def mark_lock():
 
 
 def mark_ice():
-    defs = [linear("icf", [(0, "#e8fbff", 0.72), (0.5, "#9fe3ff", 0.5), (1, "#5fb8ef", 0.62)], 0, 0, 1, 1),
+    defs = [linear("icf", [(0, "#e8fbff", 0.5), (0.5, "#9fe3ff", 0.26), (1, "#5fb8ef", 0.4)], 0, 0, 1, 1),
             linear("ics", [(0, "#ffffff", 0.85), (1, "#ffffff", 0)], 0, 0, 0.4, 1)]
     body = [f'<path d="{rounded_rect(2, 2, 96, 96, 10)}" fill="url(#icf)"/>',
             f'<path d="{rounded_rect(2, 2, 96, 96, 10)}" fill="none" stroke="#ffffff" stroke-opacity="0.9" stroke-width="3"/>',

@@ -614,15 +614,15 @@ def effects():
         radial("bmr", [(0, "#ffffff", 1), (0.35, "#ffcc40", 0.9), (0.7, "#ff5a10", 0.55), (1, "#ff2a00", 0)])))
     beam = lambda id_, x2, y2: linear(id_, [(0, "#6fd8ff", 0), (0.5, "#ffffff", 1), (1, "#6fd8ff", 0)], 0, 0, x2, y2)
     write("fx_rowflash", svg(800, 100, "\n".join([
-        '<rect x="0" y="10" width="800" height="80" rx="40" fill="url(#rfo)"/>',
-        '<rect x="0" y="36" width="800" height="28" rx="14" fill="url(#rfi)"/>',
+        '<rect x="0" y="4" width="800" height="92" rx="46" fill="url(#rfo)"/>',
+        '<rect x="0" y="30" width="800" height="40" rx="20" fill="url(#rfi)"/>',
         '<path d="M0,50 L90,42 L170,56 L260,44 L350,55 L440,43 L530,57 L620,45 L710,54 L800,50" fill="none" stroke="#ffffff" stroke-width="4"/>']),
-        linear("rfo", [(0, "#2aa8ff", 0), (0.5, "#2aa8ff", 0.55), (1, "#2aa8ff", 0)], 0, 0, 0, 1) + beam("rfi", 0, 1)))
+        linear("rfo", [(0, "#2aa8ff", 0), (0.5, "#4ab8ff", 0.85), (1, "#2aa8ff", 0)], 0, 0, 0, 1) + beam("rfi", 0, 1)))
     write("fx_colflash", svg(100, 1000, "\n".join([
-        '<rect x="10" y="0" width="80" height="1000" rx="40" fill="url(#cfo)"/>',
-        '<rect x="36" y="0" width="28" height="1000" rx="14" fill="url(#cfi)"/>',
+        '<rect x="4" y="0" width="92" height="1000" rx="46" fill="url(#cfo)"/>',
+        '<rect x="30" y="0" width="40" height="1000" rx="20" fill="url(#cfi)"/>',
         '<path d="M50,0 L42,110 L56,220 L44,330 L55,440 L43,550 L57,660 L45,770 L54,880 L50,1000" fill="none" stroke="#ffffff" stroke-width="4"/>']),
-        linear("cfo", [(0, "#2aa8ff", 0), (0.5, "#2aa8ff", 0.55), (1, "#2aa8ff", 0)], 0, 0, 1, 0) + beam("cfi", 1, 0)))
+        linear("cfo", [(0, "#2aa8ff", 0), (0.5, "#4ab8ff", 0.85), (1, "#2aa8ff", 0)], 0, 0, 1, 0) + beam("cfi", 1, 0)))
     bolt = "M60,0 L38,150 L62,160 L30,330 L58,338 L26,520 L80,300 L52,292 L86,150 L60,142 L78,0 Z"
     write("fx_strike", svg(110, 520, "\n".join([
         f'<path d="{bolt}" fill="#8fd8ff" fill-opacity="0.45" stroke="#8fd8ff" stroke-opacity="0.35" stroke-width="14" stroke-linejoin="round"/>',

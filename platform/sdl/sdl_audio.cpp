@@ -19,10 +19,10 @@ MixerAudio::MixerAudio(std::filesystem::path assets) : assets_(std::move(assets)
 
 MixerAudio::~MixerAudio() {
     if (prepared_.valid()) prepared_.wait();
-    if (!open_) return;
-    Mix_HaltChannel(-1);
+    if (open_) Mix_HaltChannel(-1);
     for (auto& [name, clip] : clips_)
         if (clip->chunk) Mix_FreeChunk(clip->chunk);
+    if (!open_) return;
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -170,11 +170,30 @@ void MixerAudio::StopVoice(int voice) {
 }
 
 void MixerAudio::Pause(bool paused) {
-    if (!open_) return;
-    if (paused)
-        Mix_Pause(-1);
-    else
-        Mix_Resume(-1);
+    // In the background the device itself is closed: a paused device still wakes its thread
+    // for every buffer of silence. The loops start again from their beginning on return.
+    if (paused) {
+        if (!open_) return;
+        if (prepared_.valid()) prepared_.wait();
+        Poll();
+        Mix_HaltChannel(-1);
+        for (auto& [voice, loop] : loops_)
+            loop.playing = false;
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        open_ = false;
+        suspended_ = true;
+        return;
+    }
+    if (!suspended_) return;
+    suspended_ = false;
+    if (!Open()) return;
+    for (auto& [voice, loop] : loops_) {
+        auto it = clips_.find(loop.clip);
+        if (it == clips_.end() || !it->second->chunk) continue;
+        Mix_Volume(loop.channel, loop.muted ? 0 : Volume(loop.volume));
+        loop.playing = Mix_PlayChannel(loop.channel, it->second->chunk, -1) >= 0;
+    }
 }
 
 }  // namespace jc

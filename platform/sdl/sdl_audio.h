@@ -56,6 +56,7 @@ class MixerAudio : public AudioOutput {
 
     std::filesystem::path assets_;
     bool open_ = false;
+    bool suspended_ = false;  // closed while the game is in the background
     int rate_ = 44100;
     std::map<std::string, std::unique_ptr<Clip>, std::less<>> clips_;
     struct Loop {

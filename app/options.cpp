@@ -35,6 +35,12 @@ const std::vector<OptionSpec>& Specs() {
              o.headless = true;
              return std::string();
          }},
+        {"--bot", nullptr,
+         "the bot plays, then prints what it did (needs --headless, --frames, --mode or --map)",
+         [](Options& o, const std::string&) {
+             o.bot = true;
+             return std::string();
+         }},
         {"--frames", "N", "run N frames, then exit (N >= 0)",
          [](Options& o, const std::string& v) {
              long long n = 0;
@@ -148,7 +154,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         }
     }
     const Options& o = result.options;
-    if (o.mode == "campaign" && o.map.empty())
+    if (o.bot && (!o.headless || !o.frames || (o.mode.empty() && o.map.empty())))
+        result.error = "--bot needs --headless, --frames N and --mode or --map";
+    else if (o.mode == "campaign" && o.map.empty())
         result.error = "--mode campaign needs --map NAME";
     else if (o.level && o.mode.empty() && o.map.empty())
         result.error = "--level needs --map NAME";

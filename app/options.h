@@ -11,6 +11,7 @@ namespace jc {
 struct Options {
     bool help = false;
     bool headless = false;
+    bool bot = false;                   // play with the bot and print what it did
     std::optional<long long> frames;    // run this many frames, then exit
     std::optional<std::uint64_t> seed;  // the clock when absent
     std::string assets;                 // empty: found beside the binary or in the source tree

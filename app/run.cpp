@@ -7,6 +7,7 @@
 #include <memory>
 #include <system_error>
 
+#include "app/bot.h"
 #include "frontend/GlobalConsts.h"
 #include "platform/engine.h"
 #include "platform/headless/headless_backend.h"
@@ -33,6 +34,7 @@ fs::path FindAssets(const std::string& asked, const fs::path& exeDir) {
 }
 
 int RunGame(const Options& options, const fs::path& exeDir) {
+    if (options.bot) return RunBot(options, exeDir);
     const fs::path assets = FindAssets(options.assets, exeDir);
     if (assets.empty()) {
         std::fprintf(stderr, "jewels: no assets folder%s%s\n", options.assets.empty() ? "" : " at ",

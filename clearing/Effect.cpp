@@ -1,9 +1,15 @@
-// The jewel marks used by the spawner and the star.
+// Marks, effects and the score of a cleared jewel. A missing template only loses the picture:
+// the score, the counters and the sounds never depend on the scene's art.
 #include "clearing/Effect.h"
 
+#include "clearing/EffectTimer.h"
+#include "clearing/GameEditor.h"
 #include "clearing/Jewel.h"
+#include "frontend/Sound.h"
 #include "platform/presentation.h"
 #include "platform/statics.h"
+#include "play/MapLoader.h"
+#include "play/Menu.h"
 
 namespace jc {
 
@@ -18,6 +24,8 @@ JC_REGISTER_STATICS(Effect);
 
 namespace {
 
+constexpr float kEffectZ = -1.2f;
+
 // The jewel's "Render" child with every earlier mark removed, or none.
 Ref<SceneObject> ClearedRender(Ref<Jewel> jewel) {
     Jewel* j = jewel.get();
@@ -29,7 +37,70 @@ Ref<SceneObject> ClearedRender(Ref<Jewel> jewel) {
     return render;
 }
 
+Ref<SceneObject> PutMark(Ref<SceneObject> mark, Ref<Jewel> jewel, Vec3 at) {
+    Ref<SceneObject> render = ClearedRender(jewel);
+    if (!render || !mark) return {};
+    Ref<SceneObject> copy = Instantiate(mark, render);
+    copy->localPosition = at;
+    return copy;
+}
+
+// A short-lived effect at the top of the scene, not under the board root.
+void SpawnAt(Ref<SceneObject> obj, Vec3 at, float lifetime) {
+    if (!obj) return;
+    Destroy(Instantiate(obj, at), lifetime);
+}
+
 }  // namespace
+
+void Effect::SpawnNumber(Vec2 pos, Ref<SceneObject> obj, const std::array<std::string, 13>& s,
+                         float time) {
+    EffectTimer::isResetCombo = false;
+    const Ref<SceneObject> number = obj ? Instantiate(obj) : Ref<SceneObject>();
+    const int k = EffectTimer::Combo >= 39 ? 12 : EffectTimer::Combo / 3;
+    // A game already won or lost keeps its score; the score bar still grows.
+    if (!Menu::IsLose && !Menu::IsWin) MapLoader::score += 10 * k + 10;
+    if (MapLoader::Mode == 0)
+        if (Ref<SceneObject> top = Find("top"))
+            if (Ref<Menu> menu = top->GetComponent<Menu>()) menu->scoreinc(5 * k + 5);
+    if (SceneObject* n = number.get()) {
+        if (Ref<SceneObject> render = n->FindChild("Render"))
+            if (Ref<Sprite> sprite = render->GetComponent<Sprite>())
+                sprite->sprite = s[static_cast<std::size_t>(k)];
+        n->localPosition = {pos.x, pos.y, kEffectZ};
+    }
+    if (Ref<SceneObject> screen = Find("Screen"))
+        if (Ref<MapLoader> loader = screen->GetComponent<MapLoader>()) loader->Scoreupdate();
+    EffectTimer::Combo += 1;
+    bonusLighting += 1;
+    SetCount += 1;
+    if (bonusLighting == 21) {
+        GameEditor::LightingRandomPoint();
+        bonusLighting = 0;
+    }
+    if (SetCount == 30) {
+        SetCount = 0;
+        GameEditor::addLighting();
+    }
+    if (number) Destroy(number, time);
+}
+
+void Effect::SpawnEnchan(Ref<SceneObject> obj, Ref<Jewel> parent) {
+    if (Ref<SceneObject> mark = PutMark(obj, parent, {0.13f, 0.13f, -1.1f}))
+        mark->localScale = {2, 2, 1};
+}
+
+void Effect::SpawnType9(Ref<SceneObject> obj, Ref<Jewel> parent) {
+    if (Ref<SceneObject> mark = PutMark(obj, parent, {0, 0, -1.1f}))
+        mark->localScale = {1.44f, 1.44f, 1};
+}
+
+void Effect::SpawnSet(Ref<Jewel> obj, Ref<SceneObject> SetPref, int power) {
+    // The mark is drawn along its own vertical axis and turned across the row or down the
+    // column.
+    if (Ref<SceneObject> mark = PutMark(SetPref, obj, {0, 0, kEffectZ}))
+        mark->localRotation = power == 2 ? 110.0f : 20.0f;
+}
 
 void Effect::SpawnStarWin(Ref<Jewel> obj, Ref<SceneObject> StarPref, bool isshow) {
     Ref<SceneObject> render = ClearedRender(obj);
@@ -38,7 +109,7 @@ void Effect::SpawnStarWin(Ref<Jewel> obj, Ref<SceneObject> StarPref, bool isshow
     if (StarPref->childCount() > 0)
         if (Ref<Animator> a = StarPref->Child(0)->GetComponent<Animator>()) a->SetEnabled(isshow);
     Ref<SceneObject> mark = Instantiate(StarPref, render);
-    mark->localPosition = {0, 0, -1.2f};
+    mark->localPosition = {0, 0, kEffectZ};
 }
 
 void Effect::SpawnClock(Ref<SceneObject> obj, Ref<Jewel> parent, Vec3 q) {
@@ -50,9 +121,24 @@ void Effect::SpawnClock(Ref<SceneObject> obj, Ref<Jewel> parent, Vec3 q) {
     mark->localScale = {1, 1, 1};
 }
 
-void Effect::SpawnNumber(Vec2 /*pos*/, Ref<SceneObject> /*obj*/,
-                         const std::array<std::string, 13>& /*s*/, float /*time*/) {
-    // Scoring a cleared jewel and its floating points come with the score and combo work.
+void Effect::SpawnBoom(Vec2 pos, Ref<SceneObject> obj, float time) {
+    if (Sound::sound) Sound::sound->boom();
+    SpawnAt(obj, {pos.x, pos.y, kEffectZ}, time);
+}
+
+void Effect::RowLighting(float y, Ref<SceneObject> obj) {
+    if (Sound::sound) Sound::sound->elec();
+    SpawnAt(obj, {0, y, kEffectZ}, 0.4f);
+}
+
+void Effect::ColumnLighting(float x, Ref<SceneObject> obj) {
+    if (Sound::sound) Sound::sound->elec();
+    SpawnAt(obj, {x, 0, kEffectZ}, 0.4f);
+}
+
+void Effect::LightingPoint(Vec3 pos, Ref<SceneObject> obj) {
+    if (Sound::sound) Sound::sound->bliz();
+    SpawnAt(obj, {pos.x, pos.y, kEffectZ}, 0.5f);
 }
 
 }  // namespace jc

@@ -166,25 +166,102 @@ Routine Jewel::MoveAnimation(Vec2 posmap2) {
 }
 
 void Jewel::JewelProcessing() {
+    ++checksPending;
     StartRoutine(JewelProcess());
 }
 
+// What a match check leads to, by the run lengths n through this jewel J (each run is empty
+// or at least 3 long, so n is 0, 3, 4 or 5 and more):
+//   3    a plain clear of the run;
+//   4    the jewel second from the left or bottom becomes a bomb and the rest clear, unless
+//        that jewel is J and already carries a power-up: then all four clear;
+//   5+   J becomes a colour bomb when it sits at the power-up place (the middle of a line of
+//        five, or the corner of crossing runs) and the rest clear; elsewhere only J clears.
 Routine Jewel::JewelProcess() {
     // Jewels that landed together must see each other at rest before anyone scans.
     co_await NextFrame{};
+    --checksPending;
     x = static_cast<int>(PosMap.x);
     y = static_cast<int>(PosMap.y);
     if (!OnBoard(x, y)) co_return;
     listX = JewelController::RowChecker(type, y, x);
     listY = JewelController::ColumnChecker(type, x, y);
-    // What the runs lead to (a plain clear, a bomb, a colour bomb) is decided by the clearing
-    // rules, which are filled in here with the clearing work.
+    const int n = listX.size() + listY.size();
+    const auto isOwn = [this](Vec2 p) {
+        return static_cast<int>(p.x) == x && static_cast<int>(p.y) == y;
+    };
+    if (n == 3) {
+        CallDestroy({-1, -1}, 0);
+    } else if (n == 4) {
+        const Vec2 p = GameEditor::powerUp1(listX, listY);
+        // Taken before the clear, which makes a plain jewel at p a bomb.
+        const bool wasPowerUp = PowerUp != 0;
+        CallDestroy(p, 1);
+        if (isOwn(p)) {
+            if (wasPowerUp) {
+                Destroying();
+            } else {
+                PowerUp = 1;
+                Effect::SpawnEnchan(effect[0], Ref<Jewel>(this));
+            }
+        }
+    } else if (n >= 5) {
+        const Vec2 p = GameEditor::PowerUpType(listX, listY);
+        if (isOwn(p)) {
+            CallDestroy(p, 9);
+            if (Sprite* s = sprite_.get()) s->SetEnabled(false);
+            PowerUp = 9;
+            type = 9;
+            Effect::SpawnType9(effect[1], Ref<Jewel>(this));
+            GameEditor::LightingRandomPoint();
+        } else {
+            Destroying();
+        }
+    }
+}
+
+void Jewel::CallDestroy(Vec2 UnDestroyPosition, int /*pow*/) {
+    // The row run, this jewel, then the column run: this jewel comes up more than once, and
+    // is cleared at its first turn only (later turns find it being cleared).
+    bool first = true;
+    const auto visit = [&](Vec2 p) {
+        const bool isFirst = first;
+        first = false;
+        const int px = static_cast<int>(p.x), py = static_cast<int>(p.y);
+        Jewel* g = OnBoard(px, py) ? JewelSpawn::JewelList[px][py].get() : nullptr;
+        if (!(p == UnDestroyPosition)) {
+            if (isFirst && g && g->PowerUp == 0) g->isSound = true;
+            if (g && !g->isDestroy && g->type == type && !g->isCrossing()) g->Destroying();
+        } else if (g && !g->isDestroy && g->type == type) {
+            g->DoPowerUp(1);
+        }
+    };
+    for (const Vec2 p : listX)
+        visit(p);
+    visit({static_cast<float>(x), static_cast<float>(y)});
+    for (const Vec2 p : listY)
+        visit(p);
+}
+
+void Jewel::DoPowerUp(int pow) {
+    // A jewel that already carries a power-up keeps it.
+    if (pow != 1 || PowerUp != 0) return;
+    PowerUp = 1;
+    Effect::SpawnEnchan(effect[0], Ref<Jewel>(this));
+    GameEditor::LightingRandomPoint();
+    // The cell under the new bomb loses a layer, as if its jewel had been cleared.
+    const int px = static_cast<int>(PosMap.x), py = static_cast<int>(PosMap.y);
+    if (OnBoard(px, py))
+        if (Ref<Cell> cell = CellScript::Cells[px][py]) cell->playAnimation();
 }
 
 void Jewel::Destroying() {
     StartRoutine(destroy());
 }
 
+// The clear routine. At once: the hint timers and the drop timer restart, the jewel leaves
+// the grid and its cell loses a layer. 0.2 s later: the vanish, the cell effects around it
+// break, its own power-up goes off and it scores. Its object goes 0.5 s after that.
 Routine Jewel::destroy() {
     Touch::supportTime = 3;
     Touch::supportTimeRp = 1.5f;
@@ -193,19 +270,21 @@ Routine Jewel::destroy() {
         co_await NextFrame{};
         co_return;
     }
+    // A jewel can be reached twice in one move (a colour bomb's partner is both swept and
+    // cleared); it is cleared, scored and set off once.
+    if (isDestroy) co_return;
     SetHitBox(false);
     Process::DropTimer = droptime;
+    isDestroy = true;
     const int px = static_cast<int>(PosMap.x), py = static_cast<int>(PosMap.y);
     if (OnBoard(px, py)) {
-        JewelSpawn::JewelList[px][py] = nullptr;
-        isDestroy = true;
+        if (JewelSpawn::JewelList[px][py].get() == this) JewelSpawn::JewelList[px][py] = nullptr;
         if (Ref<Cell> cell = CellScript::Cells[px][py]) cell->playAnimation();
-    } else {
-        isDestroy = true;
     }
     co_await WaitSeconds{0.2f};
     SetState(type);
-    GameEditor::cellprocess(PosMap);
+    if (const int cx = static_cast<int>(PosMap.x), cy = static_cast<int>(PosMap.y); OnBoard(cx, cy))
+        GameEditor::cellprocess(cx, cy);
     PowerProcess(PowerUp);
     const Vec3 at = object().position();
     Effect::SpawnNumber({at.x, at.y}, Number, NumberSprite, 0.5f);
@@ -214,9 +293,36 @@ Routine Jewel::destroy() {
     co_await NextFrame{};
 }
 
-void Jewel::PowerProcess(int /*power*/) {
-    // The bomb, the lightnings and the clock jewel go off here; they come with the power-up
-    // effects.
+void Jewel::PowerProcess(int power) {
+    const Vec3 at = object().position();
+    switch (power) {
+        case 1:
+            Effect::SpawnBoom({at.x, at.y}, effect[2], 0.5f);
+            GameEditor::DestroyAround(PosMap);
+            break;
+        case 2:
+            Effect::RowLighting(at.y, effect[3]);
+            GameEditor::RowLighting(PosMap);
+            break;
+        case 3:
+            Effect::ColumnLighting(at.x, effect[4]);
+            GameEditor::ColumnLighting(PosMap);
+            break;
+        case 4:
+            if (Ref<SceneObject> top = Find("top"))
+                if (Ref<Menu> menu = top->GetComponent<Menu>()) menu->timeinc(BonusTime);
+            break;
+        default:
+            break;  // a colour bomb acts only when swapped; the star never goes off
+    }
+}
+
+void Jewel::playSound() {
+    if (!Sound::sound) return;
+    if (PowerUp == 1)
+        Sound::sound->boom();
+    else if (PowerUp == 2 || PowerUp == 3)
+        Sound::sound->elec();
 }
 
 }  // namespace jc

@@ -26,15 +26,19 @@ class Jewel : public Behaviour<Jewel> {
     bool isMove = false;     // falling or gliding: no match, no touch
 
     // --- match check and clear
-    PosList listX;     // row run of the last match check, ascending x; empty when none
-    PosList listY;     // column run of the last match check, ascending y
-    int x = 0, y = 0;  // whole-number board position taken at the last match check
-    bool isSound = false;
+    PosList listX;         // row run of the last match check, ascending x; empty when none
+    PosList listY;         // column run of the last match check, ascending y
+    int x = 0, y = 0;      // whole-number board position taken at the last match check
+    bool isSound = false;  // plays the clear sound when cleared: one jewel per match
     float droptime = 0.45f;
     float BonusTime = 22;
-    std::array<Ref<SceneObject>, 7> effect;  // power-up marks and flashes, set in the scene
-    Ref<SceneObject> Number;                 // floating score template
+    // Templates set in the scene: [0] bomb mark, [1] colour-bomb mark, [2] explosion, [3] row
+    // flash, [4] column flash, [5] lightning strike, [6] line mark.
+    std::array<Ref<SceneObject>, 7> effect;
+    Ref<SceneObject> Number;  // floating score template
     std::array<std::string, 13> NumberSprite;
+    // Match checks started and not yet looked: a landed jewel may still clear next frame.
+    int checksPending = 0;
 
     void OnCreate() override;
     void OnFrame() override;
@@ -48,8 +52,18 @@ class Jewel : public Behaviour<Jewel> {
     bool WinChecker() const;
     void PlayMoveAnimation(Vec2 posmap2);
     void JewelProcessing();
+    // Clears the jewels of the runs found by the last match check; the same-type jewel at
+    // UnDestroyPosition stays and becomes a bomb. `pow` is not used.
+    void CallDestroy(Vec2 UnDestroyPosition, int pow);
+    // Only pow 1 on a plain jewel does anything: it becomes a bomb.
+    void DoPowerUp(int pow);
     void Destroying();
     void PowerProcess(int power);
+    // The sound of this jewel's power-up (bomb or lightning); nothing in the game calls it.
+    void playSound();
+    // Both runs of its last match check were found: such a jewel is not cleared by a run
+    // through it, and no power-up is made on a run that holds it.
+    bool isCrossing() const { return !listX.empty() && !listY.empty(); }
 
     // The "Render" child and what hangs on it, taken once when the jewel is made.
     Ref<SceneObject> render() const { return render_; }

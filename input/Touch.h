@@ -1,10 +1,20 @@
-// The board input object. For now it carries the hint timers and the pause flag that the
-// board writes; swapping, hints and the pause button come with the board input work.
+// The board input object: turns pointer presses into jewel swaps. A press on a free jewel
+// selects it; the first other jewel the pointer is then over is its partner, whether the player
+// drags onto it or lifts and presses again. A partner that is not an orthogonal neighbour
+// cancels the selection; a neighbour is swapped if either jewel would line up three, set off
+// when one of them is a colour bomb, and otherwise both nudge and the un-swap cue sounds.
+// The same object later runs the pause button, the back key and the hint timers.
 #pragma once
 
+#include <array>
+
+#include "input/Supporter.h"
 #include "platform/engine.h"
+#include "play/Board.h"
 
 namespace jc {
+
+class Jewel;
 
 class Touch : public Behaviour<Touch> {
   public:
@@ -12,7 +22,51 @@ class Touch : public Behaviour<Touch> {
     static float supportTimeRp;  // seconds left before the next move search
     static bool isPause;
 
+    Ref<SceneObject> Pointer;        // hit by the press that started a selection
+    Ref<SceneObject> ObjPointer;     // under the pointer in the latest holding frame
+    Ref<SceneObject> JewelSelected;  // the selected jewel
+    Ref<SceneObject> JewelMatch;     // its swap partner
+    // Scratch of the visual swap: the first jewel's x, the second's x, the first's y, the
+    // second's y, each truncated.
+    float postmp = -1, postmp1 = -1, postmp3 = -1, postmp4 = -1;
+    bool isMove = false;   // input cooldown after a swap attempt
+    bool ishold = false;   // a jewel is selected and its partner is being looked for
+    bool isCheck = false;  // a partner has been taken during this selection
+    float clicktime = 0.2f;
+    Ref<SceneObject> vienxanh;             // selection marker template
+    std::array<Ref<Jewel>, 2> SupportObj;  // the hint pair; empty while none is held
+    Supporter sp;
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFrame() override;
+
+    // The object whose hit box holds the pointer's screen position, or none.
+    Ref<SceneObject> CheckTouch(Vec3 mouseposition) const;
+    void addSelectEffect(Ref<SceneObject> obj);
+    void RemoveSelectEffect(Ref<SceneObject> obj);
+    // The neighbour test on current local positions: one step along x or along y.
+    bool DistanceCheck(Ref<SceneObject> obj1, Ref<SceneObject> obj2) const;
+    // Resolves a swap attempt of the selected jewel obj1 with its partner obj2.
+    void WaitToBack(Ref<SceneObject> obj1, Ref<SceneObject> obj2);
+    // obj1, moved into obj2's cell, would line up with at least two jewels of its type.
+    bool BackChecker(Ref<SceneObject> obj1, Ref<SceneObject> obj2) const;
+    // Two cells at most 2 apart in x and in y.
+    static bool d_cheker(const PosList& r);
+    // Exchanges the two jewels in the jewel grid and their board positions.
+    static void ListSwap(Ref<SceneObject> obj1, Ref<SceneObject> obj2);
+    // Sets both jewels gliding to each other's place.
+    void JewelSwap(Ref<SceneObject> obj1, Ref<SceneObject> obj2);
+    // Ends the hint highlight of a pair and empties it.
+    static void removeSupportEffect(std::array<Ref<Jewel>, 2>& pair);
+
     static void ResetStatics();
+
+  private:
+    void InputCooldown();
+    void BoardInput();
+
+    Ref<SceneObject> selectMarker_;  // the marker of the current selection
 };
 
 }  // namespace jc

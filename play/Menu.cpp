@@ -3,6 +3,7 @@
 
 #include "frontend/Sound.h"
 #include "platform/statics.h"
+#include "play/MapLoader.h"
 
 namespace jc {
 
@@ -26,6 +27,32 @@ void Menu::Win() {
     isRun = false;
     if (WinUI) WinUI->SetActive(true);
     IsWin = true;
+}
+
+void Menu::timeinc(float _time) {
+    if (IsLose) return;
+    StartRoutine(inctimepersecond(_time));
+}
+
+Routine Menu::inctimepersecond(float t) {
+    // A step that begins below the cap may carry the clock up to 0.4 s past it.
+    constexpr float kStep = 0.4f;
+    for (float rem = t; rem > 0; rem -= kStep) {
+        co_await WaitSeconds{0.01f};
+        if (MapLoader::TIMEPLAYER > MapLoader::time) MapLoader::time += kStep;
+    }
+}
+
+void Menu::scoreinc(std::int64_t _score) {
+    StartRoutine(incscorepersecond(_score));
+}
+
+Routine Menu::incscorepersecond(std::int64_t s) {
+    // 5001 at most: the value that starts the classic level-up.
+    for (std::int64_t rem = s; rem > 0; rem -= 1) {
+        co_await WaitSeconds{0.02f};
+        if (scorebar <= 5000) scorebar += 1;
+    }
 }
 
 }  // namespace jc

@@ -1,6 +1,7 @@
-// The object "top": the outcome of the game on the play screen. The level clock, the classic
-// score bar and the level-up come with the clock and outcome work; what is here is the state
-// the board reads and resets, and the win that the star jewel reports.
+// The object "top": the outcome of the game on the play screen. The level clock's countdown,
+// the classic score bar's display and the level-up come with the clock and outcome work; what
+// is here is the state the board reads and resets, the win that the star jewel reports, and
+// the time and score bar bonuses that cleared jewels add.
 #pragma once
 
 #include <cstdint>
@@ -25,8 +26,17 @@ class Menu : public Behaviour<Menu> {
 
     // The star jewel has reached the bottom of its column.
     void Win();
+    // A clock jewel's bonus: the clock rises 0.4 s at a time, one step every 0.01 s, while it
+    // is below TIMEPLAYER. Nothing once the level is lost.
+    void timeinc(float _time);
+    // Score bar points of a cleared jewel (classic): one point every 0.02 s up to 5001.
+    void scoreinc(std::int64_t _score);
 
     static void ResetStatics();
+
+  private:
+    Routine inctimepersecond(float t);
+    Routine incscorepersecond(std::int64_t s);
 };
 
 }  // namespace jc

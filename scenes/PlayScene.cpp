@@ -1,13 +1,15 @@
 // "5. Play": the object "Screen" with the game state, the spawner and the drop timer; "top"
-// with the outcome; the board root with its cell and jewel templates; the background, the
-// score texts and the level banner. Portrait layout on the 7.2 x 12.8 view: the board's nine
-// rows sit a little below the middle, with the texts above and room for a banner below.
+// with the outcome; the board root with its cell and jewel templates; the combo clock; the
+// board input with its selection marker; the background, the score texts and the level banner.
+// Portrait layout on the 7.2 x 12.8 view: the board's nine rows sit a little below the middle, with
+// the texts above and room for a banner below.
 #include "scenes/PlayScene.h"
 
 #include <string>
 #include <string_view>
 #include <tuple>
 
+#include "clearing/EffectTimer.h"
 #include "clearing/Jewel.h"
 #include "input/Touch.h"
 #include "platform/looks.h"
@@ -19,6 +21,7 @@
 #include "play/Menu.h"
 #include "play/Process.h"
 #include "scenes/AudioObjects.h"
+#include "scenes/PlayEffects.h"
 
 namespace jc {
 
@@ -171,7 +174,10 @@ void BuildPlayScene() {
     cells.cell = CellTemplate();
     cells.parent = board;
 
-    CreateObject("Touch")->AddComponent<Touch>();
+    AddJewelEffects(spawn.jewel);
+    CreateObject("EffectTimer")->AddComponent<EffectTimer>();
+    Touch& touch = CreateObject("Touch")->AddComponent<Touch>();
+    touch.vienxanh = SelectMarkerTemplate();
 }
 
 }  // namespace jc

@@ -6,11 +6,14 @@
 
 #include <unistd.h>
 
+#include "clearing/Effect.h"
 #include "frontend/GlobalConsts.h"
 #include "platform/presentation.h"
+#include "play/BoardQuiet.h"
 #include "play/CellScript.h"
 #include "play/JewelSpawn.h"
 #include "play/MapLoader.h"
+#include "play/Process.h"
 
 namespace jc::test {
 
@@ -81,6 +84,10 @@ bool UntilBoardRests(TestGame& game, int maxFrames) {
         maxFrames);
 }
 
+bool UntilBoardQuiet(TestGame& game, int maxFrames) {
+    return game.FramesUntil([] { return JewelCount() > 0 && IsBoardQuiet(); }, maxFrames);
+}
+
 void BuildBoard(TestGame& game, const std::vector<std::string>& rowsTopFirst, int code) {
     game.BuildFixture([rowsTopFirst, code] {
         JewelSpawn::JewelList = {};
@@ -110,6 +117,63 @@ void BuildBoard(TestGame& game, const std::vector<std::string>& rowsTopFirst, in
 
 Ref<Jewel> JewelAt(int x, int y) {
     return JewelSpawn::JewelList[x][y];
+}
+
+std::vector<std::vector<int>> Codes(int code) {
+    return std::vector<std::vector<int>>(kRows, std::vector<int>(kColumns, code));
+}
+
+Ref<Jewel> PlaceJewel(int x, int y, int type, int powerUp) {
+    const Ref<JewelSpawn> spawn = Find("Screen")->GetComponent<JewelSpawn>();
+    Ref<SceneObject> o = Instantiate(spawn->jewel, spawn->parent);
+    o->localPosition = {static_cast<float>(x), static_cast<float>(y), -1};
+    Ref<Jewel> j = o->GetComponent<Jewel>();
+    j->type = type;
+    j->PowerUp = type == 9 ? 9 : type == 99 ? 99 : powerUp;
+    j->PosMap = {static_cast<float>(x), static_cast<float>(y)};
+    if (type >= 0 && type < 7) {
+        j->sprite()->sprite = spawn->JewelSprites[static_cast<std::size_t>(type)];
+    } else {
+        j->sprite()->sprite = "";
+        j->sprite()->SetEnabled(type != 9);
+    }
+    if (type == 9) Effect::SpawnType9(j->effect[1], j);
+    if (type == 99) {
+        Effect::SpawnStarWin(j, spawn->star, true);
+        MapLoader::starwin = j;
+    }
+    if (j->PowerUp == 1) Effect::SpawnEnchan(j->effect[0], j);
+    if (j->PowerUp == 2 || j->PowerUp == 3) Effect::SpawnSet(j, j->effect[6], j->PowerUp);
+    if (j->PowerUp == 4) Effect::SpawnClock(spawn->clock, j, {0, 0, 0});
+    JewelSpawn::JewelList[x][y] = j;
+    return j;
+}
+
+void StartPlayBoard(TestGame& game, TempAssets& assets, int mode,
+                    const std::vector<std::vector<int>>& codes,
+                    const std::vector<std::string>& jewels, bool refill) {
+    const std::string name = mode == 0 ? "classic" : "1-fixture";
+    assets.WriteMap(name, MapText(codes));
+    StartPlay(game, mode, name);
+    Ref<SceneObject> screen = Find("Screen");
+    screen->GetComponent<MapLoader>()->SetEnabled(false);
+    screen->GetComponent<Process>()->SetEnabled(true);
+    Find("Board")->localPosition.x = -2.87f;
+    game.Frames(1);  // the board builds its cells, the spawner clears its grid
+    JewelSpawn::spawnStart = refill;
+    const int rows = static_cast<int>(jewels.size());
+    for (int r = 0; r < rows; ++r)
+        for (int x = 0; x < static_cast<int>(jewels[r].size()); ++x) {
+            const char c = jewels[r][x];
+            if (c == '.') continue;
+            PlaceJewel(x, rows - 1 - r, c == 'B' ? 9 : c == 'S' ? 99 : c - '0');
+        }
+    game.Frames(1);  // cells and jewels start
+}
+
+Vec2 BoardPoint(int x, int y) {
+    const WorldTransform t = Find("Board")->worldTransform();
+    return t.Apply({static_cast<float>(x), static_cast<float>(y)});
 }
 
 }  // namespace jc::test

@@ -39,11 +39,29 @@ void StartPlay(TestGame& game, int mode, const std::string& mapName, int level =
 
 // Frames until every jewel of the board rests (none falling), at most `maxFrames`.
 bool UntilBoardRests(TestGame& game, int maxFrames = 1200);
+// Frames until the board has jewels and is quiet: every cascade has ended.
+bool UntilBoardQuiet(TestGame& game, int maxFrames = 6000);
 int JewelCount();
 
 // A fixture board: cell codes everywhere `code`, and one jewel per character of `rowsTopFirst`
 // ('0'..'6' colours, 'B' colour bomb, 'S' star jewel, '.' none), resting at its position.
 void BuildBoard(TestGame& game, const std::vector<std::string>& rowsTopFirst, int code = 1);
 Ref<Jewel> JewelAt(int x, int y);
+
+// The real play screen with its start routine held back, so nothing falls in: the cells of
+// `codes` (nine rows of seven, top row first) are built, the drop timer and the combo clock
+// run, the board root sits in its final place, and the jewels of `jewels` (rows top first,
+// as for BuildBoard; fewer rows fill the bottom of the board) are laid on it by hand from the
+// scene's jewel template. Refills stay off unless `refill`.
+void StartPlayBoard(TestGame& game, TempAssets& assets, int mode,
+                    const std::vector<std::vector<int>>& codes,
+                    const std::vector<std::string>& jewels, bool refill = false);
+// A jewel made from the scene's template and laid at rest on (x, y): 0..6 a colour, 9 a colour
+// bomb, 99 the star jewel, with their marks.
+Ref<Jewel> PlaceJewel(int x, int y, int type, int powerUp = 0);
+// Nine rows of seven of one code.
+std::vector<std::vector<int>> Codes(int code);
+// The world point at the centre of board position (x, y).
+Vec2 BoardPoint(int x, int y);
 
 }  // namespace jc::test

@@ -84,10 +84,12 @@ TEST(CellsTest, BreakingALockOrIceKeepsTheBaseLayersAndFreesTheJewel) {
         EXPECT_FALSE(mark->GetComponent<Animator>()->enabled());
         Ref<Jewel> freed = JewelSpawn::JewelList[0][0];
         ASSERT_TRUE(freed);
-        // Make the freed jewel complete a run once its check runs.
-        JewelSpawn::JewelList[1][0]->type = freed->type;
-        JewelSpawn::JewelList[2][0]->type = freed->type;
-        freed->listX = {};
+        // Give the freed jewel a stale run and no real one: its match check, once it runs,
+        // replaces the stale run with none (a real run would clear it, and its clear takes
+        // the breaking mark with it).
+        JewelSpawn::JewelList[1][0]->type = (freed->type + 1) % 6;
+        for (int x = 0; x < 3; ++x)
+            freed->listX.push_back({static_cast<float>(x), 0});
 
         cell->RemoveCellEffect();
         EXPECT_EQ(cell->Type, c.base);
@@ -96,7 +98,7 @@ TEST(CellsTest, BreakingALockOrIceKeepsTheBaseLayersAndFreesTheJewel) {
         EXPECT_EQ(game.audio().CountPlayed(c.cue), 1);
         EXPECT_EQ(game.audio().CountPlayed(c.other), 0);
         game.Frames(1);
-        EXPECT_EQ(freed->listX.size(), 3);  // its match check ran and found the run
+        EXPECT_EQ(freed->listX.size(), 0);  // its match check ran
         game.Seconds(0.4);
         EXPECT_TRUE(mark);
         game.Seconds(0.2);

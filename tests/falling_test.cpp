@@ -69,9 +69,10 @@ TEST(FallingTest, AJewelLandingOnALockRunsNoMatchCheck) {
     EXPECT_EQ(test::JewelAt(0, 0)->listX.size(), 0);
     EXPECT_EQ(test::JewelAt(2, 0)->listX.size(), 0);  // its lock neighbour does not count
     CellScript::map[0][0] = 1;
-    test::JewelAt(0, 0)->JewelProcessing();
+    const Ref<Jewel> freed = test::JewelAt(0, 0);
+    freed->JewelProcessing();
     game.Frames(1);
-    EXPECT_EQ(test::JewelAt(0, 0)->listX.size(), 3);
+    EXPECT_EQ(freed->listX.size(), 3);
 }
 
 TEST(FallingTest, TheStarWinsOnlyWhenItEndsAMoveOnTheLowestCellOfItsColumn) {

@@ -129,7 +129,7 @@ TEST(FirstFillTest, ARebuildKeepsTheStarJewelWhereItWas) {
     assets.WriteMap("1-full", test::UniformMap(1));
     test::TestGame game({.assets = assets.path()});
     test::StartPlay(game, 1, "1-full");
-    ASSERT_TRUE(test::UntilBoardRests(game));
+    ASSERT_TRUE(test::UntilBoardQuiet(game));
     Ref<Jewel> old = JewelSpawn::JewelList[4][8];
     old->type = 99;
     old->PowerUp = 99;

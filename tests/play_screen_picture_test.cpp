@@ -5,6 +5,7 @@
 
 #include "clearing/Jewel.h"
 #include "frontend/GlobalConsts.h"
+#include "play/BoardQuiet.h"
 #include "play/CellScript.h"
 #include "play/JewelSpawn.h"
 #include "play/MapLoader.h"
@@ -16,8 +17,9 @@
 namespace jc {
 namespace {
 
+// The first fill has landed, its cascades are over and every cell holds a resting jewel.
 bool BoardAtRest() {
-    if (!CellScript::movedone) return false;
+    if (!CellScript::movedone || !IsBoardQuiet()) return false;
     int cells = 0;
     for (int x = 0; x < kColumns; ++x)
         for (int y = 0; y < kRows; ++y) {
@@ -48,13 +50,14 @@ TEST(PlayScreenPictureTest, AfterTheFirstFillEachJewelShowsItsColourAndHolesShow
     record->UnLocked = true;
     MapLoader::StartCampaign(record);
     game.engine().LoadFirstScene(GlobalConsts::SCENE_PLAY);
-    int frames = 0;
-    while (!BoardAtRest() && frames < 900) {
+    // Quiet for half a second in a row: the landing bounces and the last effects are over.
+    int frames = 0, quiet = 0;
+    while (quiet < 30 && frames < 1800) {
         game.Frames(1);
         ++frames;
+        quiet = BoardAtRest() ? quiet + 1 : 0;
     }
-    ASSERT_TRUE(BoardAtRest());
-    game.Frames(30);  // the landing bounce settles
+    ASSERT_EQ(quiet, 30);
     const SdlBackend::Picture with = game.Capture();
     game.Keep("play_screen");
 

@@ -14,10 +14,10 @@
 namespace jc {
 namespace {
 
-// Starts a game on `map` and waits until the first fill rests.
+// Starts a game on `map` and waits until the first fill and its cascades have settled.
 void Settle(test::TestGame& game, int mode, const char* name) {
     test::StartPlay(game, mode, name);
-    ASSERT_TRUE(test::UntilBoardRests(game));
+    ASSERT_TRUE(test::UntilBoardQuiet(game));
 }
 
 bool ColumnFull(int x) {
@@ -78,13 +78,24 @@ TEST(RefillTest, RefillsStopAboveALockUntilItBreaks) {
     test::TestGame game({.assets = assets.path()});
     Settle(game, 1, "2-lock");
     ASSERT_FALSE(ColumnFull(1));
+    Ref<Process> process = Find("Screen")->GetComponent<Process>();
+    // The cells are emptied by hand, not by clears, which would break the locks next to them.
+    auto empty = [](int x, int y) {
+        Destroy(JewelSpawn::JewelList[x][y]->gameObject());
+        JewelSpawn::JewelList[x][y] = nullptr;
+    };
+    // What a drop and refill decide shows in the grid in the frame they run.
+    auto untilDropped = [&] {
+        Process::DropTimer = 0.45f;
+        return game.FramesUntil([&] { return Process::DropTimer <= 0 && process->isdroped; });
+    };
     Ref<Jewel> locked = JewelSpawn::JewelList[1][5];
+    locked->type = 7;  // a colour of its own: once freed it can only fall
     Ref<Jewel> onLockRow0 = JewelSpawn::JewelList[4][0];
-    JewelSpawn::JewelList[1][7]->Destroying();
+    empty(1, 7);
     for (int y = 1; y <= 3; ++y)
-        JewelSpawn::JewelList[4][y]->Destroying();
-    game.Seconds(0.5);
-    ASSERT_TRUE(test::UntilBoardRests(game));
+        empty(4, y);
+    ASSERT_TRUE(untilDropped());
     for (int y = 0; y < 5; ++y)
         EXPECT_FALSE(JewelSpawn::JewelList[1][y]) << "row " << y;
     EXPECT_TRUE(JewelSpawn::JewelList[1][7]);
@@ -93,9 +104,7 @@ TEST(RefillTest, RefillsStopAboveALockUntilItBreaks) {
     EXPECT_TRUE(JewelSpawn::JewelList[4][0] == onLockRow0);
 
     CellScript::Cells[1][5]->RemoveCellEffect();
-    JewelSpawn::JewelList[6][8]->Destroying();  // any clear starts the next drop
-    game.Seconds(0.5);
-    ASSERT_TRUE(test::UntilBoardRests(game));
+    ASSERT_TRUE(untilDropped());
     EXPECT_TRUE(ColumnFull(1));
     EXPECT_TRUE(JewelSpawn::JewelList[1][0] == locked);  // the freed jewel fell to the bottom
 }

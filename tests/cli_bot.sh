@@ -1,0 +1,24 @@
+#!/bin/sh
+# Test that `jewels --bot` prints its one summary line, the same line for the same seed and
+# another for another seed, on a classic and a campaign map, and refuses to run without
+# --frames.
+set -eu
+jewels="$1"
+bot() { "$jewels" --headless --bot --frames 2400 "$@" 2>/dev/null; }
+pattern='^frames=2400 score=[0-9]+ moves=[0-9]+ cleared=[0-9]+ bombs=[0-9]+ colourbombs=[0-9]+ lightnings=[0-9]+ clocks=[0-9]+$'
+
+a=$(bot --mode classic --seed 5)
+b=$(bot --mode classic --seed 5)
+c=$(bot --mode classic --seed 6)
+[ "$a" = "$b" ] || { echo "same seed, different games: $a / $b"; exit 1; }
+[ "$a" != "$c" ] || { echo "different seeds, same game: $a"; exit 1; }
+printf '%s\n' "$a" | grep -Eq "$pattern" || { echo "bad line: $a"; exit 1; }
+case "$a" in *"moves=0 "*) echo "no moves: $a"; exit 1 ;; esac
+
+m=$(bot --map 1-mixed --seed 5)
+printf '%s\n' "$m" | grep -Eq "$pattern" || { echo "bad campaign line: $m"; exit 1; }
+
+if "$jewels" --headless --bot --mode classic 2>/dev/null; then
+    echo "--bot ran without --frames"; exit 1
+fi
+echo "cli bot: ok"

@@ -1,0 +1,277 @@
+// Swapping by pointer: selecting a jewel, taking a partner by dragging or by a second press,
+// the cancels, the cooldown and the input lock, accepted and refused swaps, and the colour
+// bomb's swaps.
+#include <gtest/gtest.h>
+
+#include "clearing/GameEditor.h"
+#include "clearing/Jewel.h"
+#include "frontend/Sound.h"
+#include "input/Touch.h"
+#include "platform/log.h"
+#include "play/CellScript.h"
+#include "play/JewelSpawn.h"
+#include "play/MapLoader.h"
+#include "tests/board_fixtures.h"
+
+namespace jc {
+namespace {
+
+// Row 0 holds 0 1 2 1 1 5 6: swapping (1, 0) and (2, 0) lines up three 1s, swapping (5, 0)
+// and (6, 0) lines up nothing. (2, 1) is a diagonal neighbour of (1, 0).
+const std::vector<std::string> kBoard = {"..3....", "0121156"};
+
+// The classic play screen on kBoard, with the sound cues recorded.
+struct SwapBoard {
+    SwapBoard() {
+        Sound::isSound = true;
+        test::StartPlayBoard(game, assets, 0, test::Codes(1), kBoard);
+    }
+    void Tap(int x, int y) {
+        game.PressAt(test::BoardPoint(x, y));
+        game.ReleaseAt(test::BoardPoint(x, y));
+        game.Frames(1);
+    }
+    void DragTo(int x, int y) {
+        game.backend().MoveTo(game.ToScreen(test::BoardPoint(x, y)));
+        game.Frames(1);
+    }
+    Ref<Touch> touch() { return Find("Touch")->GetComponent<Touch>(); }
+    bool Selected(int x, int y) {
+        return touch()->JewelSelected &&
+               touch()->JewelSelected == test::JewelAt(x, y)->gameObject();
+    }
+    bool Marked(int x, int y) {
+        const SceneObject& cell = CellScript::Cells[x][y]->object();
+        for (int i = 0; i < cell.childCount(); ++i)
+            if (cell.Child(i)->name() == "Select" && !cell.Child(i)->isDestroyPending())
+                return true;
+        return false;
+    }
+    int Nudges() { return game.audio().CountPlayed("Sound/unSwap"); }
+
+    test::TempAssets assets;
+    test::TestGame game{{.assets = assets.path()}};
+};
+
+TEST(SwapTest, DraggingAcrossANeighbourSwapsOnceAsSoonAsThePointerIsOverIt) {
+    // Test that pressing a jewel and dragging onto its neighbour swaps the two in the first
+    // frame the pointer is over the neighbour, and that dragging on makes no second attempt.
+    SwapBoard b;
+    const Ref<Jewel> first = test::JewelAt(1, 0), second = test::JewelAt(2, 0);
+    const Ref<Jewel> third = test::JewelAt(3, 0);
+    b.game.PressAt(test::BoardPoint(1, 0));
+    b.game.Frames(1);
+    EXPECT_TRUE(b.Marked(1, 0));
+    b.DragTo(2, 0);
+    EXPECT_TRUE(JewelSpawn::JewelList[2][0] == first);
+    EXPECT_TRUE(JewelSpawn::JewelList[1][0] == second);
+    EXPECT_FALSE(b.Marked(1, 0));
+    b.DragTo(3, 0);
+    b.DragTo(4, 0);
+    b.game.Frames(20);
+    EXPECT_EQ(first->PosMap, (Vec2{2, 0}));
+    EXPECT_EQ(second->PosMap, (Vec2{1, 0}));
+    EXPECT_EQ(third->PosMap, (Vec2{3, 0}));
+    EXPECT_EQ(b.Nudges(), 0);
+}
+
+TEST(SwapTest, APartnerThatIsNoNeighbourCancelsAndTheSameJewelOrNothingKeepsTheSelection) {
+    // Test that a second press on a diagonal neighbour or a jewel two cells away ends the
+    // selection silently, so a press on the neighbour then selects it afresh, while a press
+    // on the selected jewel again or on empty space keeps it, so the neighbour then swaps.
+    struct Case {
+        const char* what;
+        int x, y;
+        bool cancels;
+    };
+    const Case cases[] = {
+        {"diagonal", 2, 1, true},
+        {"two apart", 3, 0, true},
+        {"the same jewel", 1, 0, false},
+        {"empty space", 6, 7, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SwapBoard b;
+        const Ref<Jewel> first = test::JewelAt(1, 0);
+        b.Tap(1, 0);
+        b.Tap(c.x, c.y);
+        EXPECT_EQ(b.Selected(1, 0), !c.cancels);
+        EXPECT_EQ(b.Marked(1, 0), !c.cancels);
+        EXPECT_EQ(b.Nudges(), 0);
+        b.game.Seconds(0.3);  // past any cooldown
+        b.Tap(2, 0);
+        EXPECT_EQ(first->PosMap, c.cancels ? (Vec2{1, 0}) : (Vec2{2, 0}));
+        EXPECT_EQ(b.Selected(2, 0), c.cancels);
+    }
+}
+
+TEST(SwapTest, PressesWithinAFifthOfASecondAfterAnAttemptAreIgnored) {
+    // Test that for 0.2 s after a swap attempt a press on the board neither selects nor
+    // cancels anything, and that a press after it selects again.
+    SwapBoard b;
+    b.Tap(5, 0);
+    b.Tap(6, 0);  // a refused swap: the attempt starts the cooldown
+    EXPECT_EQ(b.Nudges(), 1);
+    b.game.Seconds(0.1);
+    b.Tap(1, 0);
+    EXPECT_FALSE(b.touch()->JewelSelected);
+    EXPECT_FALSE(b.Marked(1, 0));
+    b.game.Seconds(0.1);
+    b.Tap(1, 0);
+    EXPECT_TRUE(b.Selected(1, 0));
+}
+
+TEST(SwapTest, TheInputLockHoldsPressesAndKeepsASelectionUntilItIsLowered) {
+    // Test that while the input lock is up a press selects nothing, and a selection made
+    // before it stays untouched by a press on a neighbour, until the lock is lowered: the
+    // pointer still over the neighbour then swaps.
+    SwapBoard b;
+    const Ref<Jewel> first = test::JewelAt(1, 0);
+    GameEditor::down = true;
+    b.Tap(1, 0);
+    EXPECT_FALSE(b.touch()->JewelSelected);
+    GameEditor::down = false;
+    b.Tap(1, 0);
+    GameEditor::down = true;
+    b.Tap(2, 0);
+    b.game.Frames(5);
+    EXPECT_TRUE(b.Selected(1, 0));
+    EXPECT_TRUE(b.Marked(1, 0));
+    EXPECT_EQ(first->PosMap, (Vec2{1, 0}));
+    GameEditor::down = false;
+    b.game.Frames(1);
+    EXPECT_EQ(first->PosMap, (Vec2{2, 0}));
+}
+
+TEST(SwapTest, ASwapThatLinesUpNothingNudgesBothAndSoundsTheUnSwapCue) {
+    // Test that swapping two neighbours that would line up nothing leaves the grid and both
+    // jewels as they were, nudges each toward the other for 0.2 s and plays the un-swap cue.
+    SwapBoard b;
+    const Ref<Jewel> left = test::JewelAt(5, 0), right = test::JewelAt(6, 0);
+    b.Tap(5, 0);
+    b.Tap(6, 0);
+    EXPECT_EQ(left->animator()->GetInteger("state"), 13);
+    EXPECT_EQ(right->animator()->GetInteger("state"), 12);
+    EXPECT_EQ(b.Nudges(), 1);
+    EXPECT_TRUE(JewelSpawn::JewelList[5][0] == left);
+    EXPECT_TRUE(JewelSpawn::JewelList[6][0] == right);
+    b.game.Seconds(0.25);
+    EXPECT_EQ(left->animator()->GetInteger("state"), 100);
+    EXPECT_EQ(left->object().localPosition.x, 5);
+    EXPECT_EQ(right->object().localPosition.x, 6);
+}
+
+TEST(SwapTest, AnAcceptedSwapExchangesTheCellsAtOnceAndChecksBothAFrameLater) {
+    // Test that a swap that lines up three for either jewel, the selected one or its partner,
+    // exchanges their grid entries and board positions in the frame of the second press, that
+    // both look for runs in the next frame, and that both glide into their new cells.
+    for (const bool selectedLinesUp : {true, false}) {
+        SCOPED_TRACE(selectedLinesUp ? "the selected jewel lines up" : "its partner lines up");
+        SwapBoard b;
+        const Ref<Jewel> ones = test::JewelAt(1, 0), two = test::JewelAt(2, 0);
+        b.Tap(selectedLinesUp ? 1 : 2, 0);
+        b.Tap(selectedLinesUp ? 2 : 1, 0);
+        EXPECT_TRUE(JewelSpawn::JewelList[2][0] == ones);
+        EXPECT_TRUE(JewelSpawn::JewelList[1][0] == two);
+        EXPECT_EQ(ones->PosMap, (Vec2{2, 0}));
+        EXPECT_EQ(two->PosMap, (Vec2{1, 0}));
+        EXPECT_EQ(ones->listX.size(), 0);
+        b.game.Frames(1);
+        EXPECT_EQ(ones->listX.size(), 3);
+        EXPECT_TRUE(ones->isDestroy);
+        EXPECT_FALSE(two->isDestroy);
+        b.game.Seconds(0.2);
+        EXPECT_EQ(ones->object().localPosition.x, 2);
+        EXPECT_EQ(two->object().localPosition.x, 1);
+    }
+}
+
+TEST(SwapColourBombTest, AColourBombSweepsItsPartnersColourButNotTheStar) {
+    // Test that a colour bomb swapped with a jewel clears both at once and sweeps every jewel
+    // of the partner's colour, each scoring once though the sweep reaches one of the two
+    // first; that two colour bombs sweep the colour bombs; and that a colour bomb and the star
+    // jewel go through the swap test and are refused.
+    struct Case {
+        const char* what;
+        char partner;  // at (2, 4), beside the colour bomb at (1, 4)
+        char others;   // at (3, 8) and (6, 1), after the swapped two in the sweep's order
+        int swept;     // jewels cleared by the whole sweep, the two swapped ones included
+        int nudges;
+    };
+    const Case cases[] = {{"with a jewel", '2', '2', 4, 0},
+                          {"with a colour bomb", 'B', 'B', 4, 0},
+                          {"with the star", 'S', '2', 0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> board = {"...x...", ".......", ".......", ".......", ".By.3..",
+                                          ".......", ".......", "......x", "3......"};
+        board[0][3] = board[7][6] = c.others;
+        board[4][2] = c.partner;
+        test::TempAssets assets;
+        test::TestGame game({.assets = assets.path()});
+        Sound::isSound = true;
+        test::StartPlayBoard(game, assets, 0, test::Codes(1), board);
+        const int before = test::JewelCount();
+        for (const auto& [x, y] : {std::pair{1, 4}, std::pair{2, 4}}) {
+            game.PressAt(test::BoardPoint(x, y));
+            game.ReleaseAt(test::BoardPoint(x, y));
+            game.Frames(1);
+        }
+        EXPECT_EQ(!test::JewelAt(1, 4) && !test::JewelAt(2, 4), c.swept > 0);
+        EXPECT_EQ(GameEditor::down, c.swept > 0);
+        game.Seconds(1.5);
+        EXPECT_FALSE(GameEditor::down);
+        EXPECT_EQ(before - test::JewelCount(), c.swept);
+        EXPECT_EQ(MapLoader::score, c.swept ? 3 * 10 + 20 : 0);  // the fourth is in the combo
+        EXPECT_EQ(game.audio().CountPlayed("Sound/unSwap"), c.nudges);
+        int threes = 0;
+        for (const auto& column : JewelSpawn::JewelList)
+            for (const Ref<Jewel>& j : column)
+                threes += j && j->type == 3 ? 1 : 0;
+        EXPECT_EQ(threes, 2);  // the other colour is left alone
+    }
+}
+
+TEST(SwapMarkerTest, TheMarkerGoesOnTheSelectedCellAfterItsIceAndLeavesTheIce) {
+    // Test that the selection marker is put as the last child of the selected jewel's cell,
+    // after an ice mark, at (0, 0, -1.1), and that ending the selection takes the marker and
+    // leaves the ice mark.
+    std::vector<std::vector<int>> codes = test::Codes(3);
+    codes[8][1] = 35;
+    test::TempAssets assets;
+    test::TestGame game({.assets = assets.path()});
+    test::StartPlayBoard(game, assets, 1, codes, kBoard);
+    const Ref<Cell> cell = CellScript::Cells[1][0];
+    ASSERT_EQ(cell->object().childCount(), 1);
+    const Ref<SceneObject> ice = cell->object().Child(0);
+    game.PressAt(test::BoardPoint(1, 0));
+    game.Frames(1);
+    ASSERT_EQ(cell->object().childCount(), 2);
+    const Ref<SceneObject> marker = cell->object().Child(1);
+    EXPECT_EQ(marker->name(), "Select");
+    EXPECT_EQ(marker->localPosition, (Vec3{0, 0, -1.1f}));
+    game.backend().MoveTo(game.ToScreen(test::BoardPoint(3, 0)));  // two apart: cancel
+    game.Frames(1);
+    EXPECT_FALSE(marker);
+    EXPECT_TRUE(ice);
+}
+
+TEST(SwapLockTest, ThePlayScreenOpensWithInputLiveUnlessItsMapCannotBeRead) {
+    // Test that a lock left up by the last screen is lowered when the play screen opens, and
+    // that a level map that cannot be read keeps it up, so presses select nothing.
+    for (const bool broken : {false, true}) {
+        SCOPED_TRACE(broken ? "broken map" : "good map");
+        test::TempAssets assets;
+        assets.WriteMap("1-board", broken ? "1\t2\n" : test::UniformMap(1));
+        test::TestGame game({.assets = assets.path()});
+        GameEditor::down = true;
+        test::StartPlay(game, 1, "1-board");
+        game.Frames(2);
+        EXPECT_EQ(GameEditor::down, broken);
+        EXPECT_EQ(Log::Has(LogCode::MapInvalid), broken);
+    }
+}
+
+}  // namespace
+}  // namespace jc

@@ -97,6 +97,36 @@ TEST(WindowPictureTest, ABoardAtRestIsNotDrawnAgainAndTheHintPulseRedrawsSlowly)
     EXPECT_LE(pulsed, static_cast<long long>(2 * kAmbientFps) + 2);
 }
 
+TEST(WindowPictureTest, TheOverlayDarkensTheScreenByItsOpacity) {
+    // Test that a full-screen overlay's opacity shows: none leaves the picture, half halves
+    // it toward the overlay's colour, full hides it.
+    test::WindowGame game({360, 640});
+    Overlay* fade = nullptr;
+    game.BuildFixture([&] {
+        auto card = CreateObject("Card");
+        Sprite& s = card->AddComponent<Sprite>();
+        s.sprite = "Sprites/bg1";
+        s.size = {7.2f, 12.8f};
+        fade = &CreateObject("Screen")->AddComponent<Overlay>();
+    });
+    game.Frames(1);
+    const Vec2 at = game.ToScreen({0, 0});
+    auto red = [&] {
+        return static_cast<int>(
+            (game.Capture().at(static_cast<int>(at.x), static_cast<int>(at.y)) >> 16) & 255);
+    };
+    fade->tint = {0, 0, 0, 0};
+    game.Frames(1);
+    const int clear = red();
+    ASSERT_GT(clear, 40);
+    fade->tint.a = 0.5f;
+    game.Frames(1);
+    EXPECT_NEAR(red(), clear / 2, 3);
+    fade->tint.a = 1;
+    game.Frames(1);
+    EXPECT_EQ(red(), 0);
+}
+
 TEST(WindowPictureTest, NoAudioDeviceIsLoggedOnceAndTheGamePlaysOn) {
     // Test that a machine without sound logs one line and the game runs and draws as usual.
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Whole-process figures of the window on a classic board at rest, music on, under Xvfb, pinned
 # to two cores: time from start to the first frame shown, peak memory, CPU time of all threads
-# over 20 s once the first fill has landed, and wakeups (context switches of all threads) per
-# second over the same 20 s. Runs each renderer RUNS times and prints the medians.
+# over 20 s once the board is at rest (the first fill and its cascades over: a renderer that
+# draws slowly runs the game's steps slower, so the script waits for the CPU to go quiet rather
+# than a fixed time), and wakeups (context switches of all threads) per second over the same 20 s. Runs each renderer RUNS times and prints the medians.
 #
 #   bash scripts/measure.sh [RUNS]        (needs xvfb; the game built in build/)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 runs="${1:-5}"
 game="$here/build/jewels"
-settle=6    # seconds: the board slides in and the first fill lands by then
+settle=6    # seconds at least: the board slides in and the first fill lands
 window=20   # seconds measured at rest
 
 command -v Xvfb >/dev/null || { echo "measure.sh needs Xvfb (apt-get install xvfb)"; exit 1; }
@@ -19,9 +20,8 @@ xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null || true' EXIT
 sleep 1
 
-ticks="$(getconf CLK_TCK)"
-cpu_ms() {  # utime + stime of the whole process (all its threads), in ms
-    awk -v t="$ticks" '{ print ($14 + $15) * 1000 / t }' "/proc/$1/stat"
+cpu_ms() {  # time on a CPU of all the process's threads so far, in ms (schedstat is in ns)
+    cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ n += $1 } END { printf "%.1f", n / 1e6 }'
 }
 switches() {  # context switches of all threads so far
     cat /proc/"$1"/task/*/status 2>/dev/null |
@@ -45,6 +45,14 @@ run_once() {  # renderer flag ("" or --software) -> "first_ms peak_kb cpu_ms wak
         sleep 0.1
     done
     sleep "$settle"
+    # At rest once half a second has cost under 10 ms; give up waiting after 60 s.
+    local a b
+    for _ in $(seq 120); do
+        a="$(cpu_ms "$pid")"
+        sleep 0.5
+        b="$(cpu_ms "$pid")"
+        awk -v a="$a" -v b="$b" 'BEGIN { exit !(b - a < 10) }' && break
+    done
     local c0 s0 c1 s1
     c0="$(cpu_ms "$pid")"
     s0="$(switches "$pid")"
@@ -69,6 +77,8 @@ for renderer in software default; do
     [ "$renderer" = software ] && flag="--software"
     "$game" --help >/dev/null  # warm the binary and its libraries
     results="$(for _ in $(seq "$runs"); do run_once "$flag"; done)"
+    # MEASURE_RUNS=1 shows each run: first frame ms, peak KB, CPU ms, wakeups/s, frames drawn.
+    [ -n "${MEASURE_RUNS:-}" ] && sed "s/^/  $renderer run: /" <<<"$results" >&2
     first="$(awk '{ print $1 }' <<<"$results" | median)"
     peak="$(awk '{ print $2 / 1024 }' <<<"$results" | median)"
     cpu="$(awk '{ print $3 }' <<<"$results" | median)"

@@ -30,7 +30,8 @@ class Canvas {
     bool Draw(const std::vector<DrawItem>& items, const Camera& camera);
     // The screen changed size or lost its picture: rasterise again and draw everything.
     void Invalidate();
-    // After a Draw that repainted only part of the screen: the parts. Empty after a whole one.
+    // After a Draw that repainted only some regions of the screen: those regions; empty after
+    // a whole one.
     const std::vector<SDL_Rect>& repainted() const { return repainted_; }
     // Whether the last Draw showed motion beyond the ambient loops (or drew everything).
     bool moved() const { return moved_; }

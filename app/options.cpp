@@ -96,6 +96,24 @@ const std::vector<OptionSpec>& Specs() {
              o.printBoard = true;
              return std::string();
          }},
+        {"--screenshot", "FILE",
+         "run --frames N without a display, then write what the window shows as a PNG",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) return std::string("--screenshot needs a file");
+             o.screenshot = v;
+             return std::string();
+         }},
+        {"--software", nullptr, "draw with SDL's software renderer",
+         [](Options& o, const std::string&) {
+             o.software = true;
+             return std::string();
+         }},
+        {"--timing", nullptr,
+         "at exit, print when the first frame showed and how many frames were drawn",
+         [](Options& o, const std::string&) {
+             o.timing = true;
+             return std::string();
+         }},
     };
     return specs;
 }
@@ -144,6 +162,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         result.error = "--level needs --map NAME";
     else if (o.printBoard && !o.frames)
         result.error = "--print-board needs --frames N";
+    else if (!o.screenshot.empty() && !o.frames)
+        result.error = "--screenshot needs --frames N";
+    else if (!o.screenshot.empty() && o.headless)
+        result.error = "--screenshot draws a window; it cannot be --headless";
     return result;
 }
 

@@ -20,6 +20,9 @@ struct Options {
     std::string map;                    // the level map to play
     std::optional<int> level;           // the level number shown for a campaign map
     bool printBoard = false;            // print the board after the last frame
+    std::string screenshot;             // write a PNG of the last frame here (no display)
+    bool software = false;              // the software renderer even with a display
+    bool timing = false;                // report when the first frame showed, at exit
 };
 
 struct ParseResult {

@@ -12,6 +12,7 @@
 #include "platform/engine.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/log.h"
+#include "platform/sdl/sdl_backend.h"
 #include "platform/sqlite_store.h"
 #include "play/BoardText.h"
 #include "play/MapLoader.h"
@@ -40,20 +41,33 @@ int RunGame(const Options& options, const fs::path& exeDir) {
                      options.assets.c_str());
         return 2;
     }
-    if (!options.headless) {
-        std::fprintf(stderr, "jewels: this build has no window yet; run it with --headless\n");
-        return 2;
-    }
-
     const fs::path storePath = options.store.empty() ? DefaultStorePath() : fs::path(options.store);
     std::unique_ptr<KeyValueStore> store = OpenSaveStore(storePath);
-    HeadlessBackend backend;
+    std::unique_ptr<Backend> backend;
+    SdlBackend* window = nullptr;
+    if (options.headless) {
+        backend = std::make_unique<HeadlessBackend>();
+    } else {
+        SdlOptions sdl;
+        sdl.assets = assets;
+        sdl.offscreen = !options.screenshot.empty();
+        sdl.software = options.software;
+        sdl.sound = options.screenshot.empty();
+        std::unique_ptr<SdlBackend> opened = SdlBackend::Open(sdl);
+        if (!opened) {
+            std::fprintf(stderr,
+                         "jewels: no window could be opened; --headless runs without one\n");
+            return 1;
+        }
+        window = opened.get();
+        backend = std::move(opened);
+    }
     OfflineAdsSdk ads;
     const std::uint64_t seed =
         options.seed ? *options.seed
                      : static_cast<std::uint64_t>(
                            std::chrono::steady_clock::now().time_since_epoch().count());
-    Engine engine(backend, *store, ads, {seed, assets});
+    Engine engine(*backend, *store, ads, {seed, assets});
     RegisterGameScenes(engine);
     if (!options.mode.empty() || !options.map.empty()) {
         // Straight onto the board, set up as the level screen or the home menu would.
@@ -77,6 +91,15 @@ int RunGame(const Options& options, const fs::path& exeDir) {
         engine.RunFrame();
         ++frame;
     }
+    if (window && options.timing) {
+        const SdlBackend::Stats st = window->stats();
+        std::fprintf(
+            stderr,
+            "jewels: first frame shown at %.1f ms since 1970; %lld frames run, %lld drawn\n",
+            st.firstDrawnAt, st.framesRun, st.framesDrawn);
+    }
+    if (window && !options.screenshot.empty() && !window->SaveScreenshot(options.screenshot))
+        return 1;
     if (options.printBoard) std::fputs(BoardText().c_str(), stdout);
     return 0;
 }

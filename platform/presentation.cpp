@@ -10,6 +10,8 @@
 namespace jc {
 
 void Animator::SetInteger(std::string_view name, int value) {
+    writtenAt_ = Time::frameCount();
+    writtenAtTime_ = Time::time();
     for (auto& [k, v] : params_) {
         if (k == name) {
             if (v != value) changedAt_ = Time::frameCount();
@@ -25,6 +27,12 @@ int Animator::GetInteger(std::string_view name) const {
     for (const auto& [k, v] : params_)
         if (k == name) return v;
     return 0;
+}
+
+bool Animator::HasInteger(std::string_view name) const {
+    for (const auto& [k, v] : params_)
+        if (k == name) return true;
+    return false;
 }
 
 bool AnimationPlayer::Play(std::string_view clip) {

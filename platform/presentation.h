@@ -14,7 +14,7 @@ namespace jc {
 
 // A picture, named by path under the assets folder ("Sprites/jewel3"). Drawn centred on the
 // object with the object's world transform; `order` breaks ties of equal depth.
-class Sprite : public Behaviour<Sprite> {
+class Sprite final : public Behaviour<Sprite> {
   public:
     std::string sprite;
     Color tint;
@@ -24,7 +24,7 @@ class Sprite : public Behaviour<Sprite> {
 
 enum class TextAlign { Left, Center, Right };
 
-class Text : public Behaviour<Text> {
+class Text final : public Behaviour<Text> {
   public:
     std::string text;
     float height = 0.4f;  // world units of one line at scale 1
@@ -34,22 +34,29 @@ class Text : public Behaviour<Text> {
 };
 
 // A state machine whose look a backend owns; the game drives it by integer parameters.
-class Animator : public Behaviour<Animator> {
+class Animator final : public Behaviour<Animator> {
   public:
     std::string controller;  // which kind of animation this is ("jewel", "cell", ...)
 
     void SetInteger(std::string_view name, int value);
     int GetInteger(std::string_view name) const;  // 0 when never set
+    bool HasInteger(std::string_view name) const;
     // Frame-counted: the engine frame in which a parameter last changed, for backends.
     long long changedAtFrame() const { return changedAt_; }
+    // The frame of the last write, even of an unchanged value: a jewel that lands a second
+    // time writes the same "landed" state and must bounce again.
+    long long writtenAtFrame() const { return writtenAt_; }
+    double writtenAtTime() const { return writtenAtTime_; }  // scaled engine time
 
   private:
     std::vector<std::pair<std::string, int>> params_;
     long long changedAt_ = 0;
+    long long writtenAt_ = 0;
+    double writtenAtTime_ = 0;
 };
 
 // Named clips; Play starts one from its beginning.
-class AnimationPlayer : public Behaviour<AnimationPlayer> {
+class AnimationPlayer final : public Behaviour<AnimationPlayer> {
   public:
     std::vector<std::string> clips;
 
@@ -64,7 +71,7 @@ class AnimationPlayer : public Behaviour<AnimationPlayer> {
 };
 
 // A picture over the whole screen with an opacity; lower depths are drawn in front.
-class Overlay : public Behaviour<Overlay> {
+class Overlay final : public Behaviour<Overlay> {
   public:
     std::string texture;
     Color tint;  // its alpha is the opacity

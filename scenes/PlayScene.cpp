@@ -6,10 +6,13 @@
 #include "scenes/PlayScene.h"
 
 #include <string>
+#include <string_view>
+#include <tuple>
 
 #include "clearing/EffectTimer.h"
 #include "clearing/Jewel.h"
 #include "input/Touch.h"
+#include "platform/looks.h"
 #include "platform/presentation.h"
 #include "play/Cell.h"
 #include "play/CellScript.h"
@@ -51,11 +54,12 @@ Ref<Text> AddText(const std::string& name, Vec3 at, float height, TextAlign alig
 }
 
 // A mark whose Animator plays its breaking or shining animation once enabled.
-Ref<SceneObject> MarkTemplate(const std::string& name, const std::string& sprite, Vec2 size) {
+Ref<SceneObject> MarkTemplate(const std::string& name, const std::string& sprite, Vec2 size,
+                              std::string_view controller) {
     Ref<SceneObject> mark = Engine::current().CreateTemplate(name);
     AddSprite(mark, sprite, size, 2);
     Animator& a = mark->AddComponent<Animator>();
-    a.controller = name;
+    a.controller = std::string(controller);
     a.SetEnabled(false);
     return mark;
 }
@@ -68,8 +72,9 @@ Ref<SceneObject> CellTemplate() {
     c.cellsprite = {SpriteName("cell1"), SpriteName("cell1"), SpriteName("cell2"),
                     SpriteName("cell3")};
     // Under a cell scaled (1.98, 1.945) a size of about half a unit covers the cell.
-    c.CellEffect[0] = MarkTemplate("Lock", "mark_lock", {0.505f, 0.514f});
-    c.CellEffect[1] = MarkTemplate("Ice", "mark_ice", {1.26f, 1.26f});  // scaled by 0.4 on use
+    c.CellEffect[0] = MarkTemplate("Lock", "mark_lock", {0.505f, 0.514f}, controllers::kBreak);
+    c.CellEffect[1] = MarkTemplate("Ice", "mark_ice", {1.26f, 1.26f},
+                                   controllers::kBreak);  // scaled by 0.4 on use
     return cell;
 }
 
@@ -87,9 +92,10 @@ Ref<SceneObject> JewelTemplate() {
 Ref<SceneObject> StarTemplate() {
     Ref<SceneObject> star = Engine::current().CreateTemplate("StarWin");
     Ref<SceneObject> shine = CreateObject("Shine", star);
-    AddSprite(shine, "mark_star", {0.9f, 0.9f}, 3);
+    // Wider than the jewel, so its rays reach past the star's points.
+    AddSprite(shine, "mark_star", {1.5f, 1.5f}, 3);
     Animator& a = shine->AddComponent<Animator>();
-    a.controller = "StarWin";
+    a.controller = std::string(controllers::kTwinkle);
     a.SetEnabled(false);
     return star;
 }
@@ -117,9 +123,23 @@ void BuildPlayScene() {
     background->localPosition = {0, 0, 5};
     Sprite& bg = AddSprite(background, "bg1", {7.2f, 12.8f}, -100);
 
-    Ref<Text> score = AddText("Score", {-3.3f, 5.0f, -2}, 0.45f, TextAlign::Left);
-    Ref<Text> best = AddText("BestScore", {3.3f, 5.0f, -2}, 0.45f, TextAlign::Right);
-    Ref<Text> level = AddText("Level", {0, 5.8f, -2}, 0.55f, TextAlign::Center);
+    // The header: a panel over the top of the screen, in front of the jewels, so that new
+    // jewels come out from under it at the top of the board; the texts sit on it.
+    Ref<SceneObject> header = CreateObject("Header");
+    header->localPosition = {0, 5.16f, -2};
+    AddSprite(header, "hud", {7.2f, 2.5f}, 5);
+    for (const auto& [name, at, caption] :
+         {std::tuple{"ScoreCaption", Vec3{-2.45f, 5.82f, -2.1f}, "SCORE"},
+          std::tuple{"BestCaption", Vec3{2.45f, 5.82f, -2.1f}, "BEST"},
+          std::tuple{"LevelCaption", Vec3{0, 5.82f, -2.1f}, "LEVEL"}}) {
+        Ref<Text> t = AddText(name, at, 0.26f, TextAlign::Center);
+        t->text = caption;
+        t->color = {1.0f, 0.86f, 0.45f, 1};
+    }
+    Ref<Text> score = AddText("Score", {-2.45f, 5.2f, -2.1f}, 0.5f, TextAlign::Center);
+    score->text = "0";
+    Ref<Text> best = AddText("BestScore", {2.45f, 5.2f, -2.1f}, 0.5f, TextAlign::Center);
+    Ref<Text> level = AddText("Level", {0, 5.16f, -2.1f}, 0.72f, TextAlign::Center);
 
     Ref<SceneObject> board = CreateObject("Board");
     board->localPosition = {kBoardStartX, kBoardY, 0};
@@ -140,7 +160,7 @@ void BuildPlayScene() {
         spawn.JewelSprites[i] = SpriteName("jewel" + std::to_string(i));
     spawn.jewel = JewelTemplate();
     spawn.parent = board;
-    spawn.clock = MarkTemplate("Clock", "mark_clock", {0.9f, 0.9f});
+    spawn.clock = MarkTemplate("Clock", "mark_clock", {0.9f, 0.9f}, controllers::kPulse);
     spawn.star = star;
 
     Process& process = screen->AddComponent<Process>();

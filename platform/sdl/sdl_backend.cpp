@@ -1,0 +1,358 @@
+// The window, the event pump, the frame pacing and the picture.
+//
+// Pacing: every frame stands for one 1/60 s step of game time, whatever the real clock did.
+// The loop waits for events until the next step is due instead of spinning; a slow frame, or
+// the first one after the window comes back from being hidden, still counts as one step, so
+// the game clock never jumps.
+#include "platform/sdl/sdl_backend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/draw_list.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_canvas.h"
+
+namespace jc {
+
+namespace {
+constexpr double kStep = 1.0 / 60.0;
+// At rest (nothing but the ambient loops has moved for half a second) the loop wakes for every
+// fourth step only and runs the four back to back, drawing the last: the game's clock and
+// steps are unchanged, the battery is woken a quarter as often. Any input ends it at once.
+constexpr int kRestBatch = 4;
+constexpr int kRestAfterSteps = 30;
+}  // namespace
+
+struct SdlBackend::Impl {
+    SdlOptions options;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<Canvas> canvas;
+    std::unique_ptr<MixerAudio> audio;
+    DrawListBuilder drawList;
+    InputFrame pending;
+    ScreenSize screen;
+    float pixelsPerPoint = 1;  // renderer pixels per window coordinate (high-DPI)
+    bool quit = false;
+    bool hidden = false;
+    bool paced = true;
+    bool woken = false;  // input arrived while waiting
+    int batchLeft = 0;   // steps of this batch still to run before waiting again
+    int stepsSinceMotion = 0;
+    Uint64 due = 0;
+    Stats stats;
+
+    ~Impl() {
+        canvas.reset();
+        audio.reset();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        TTF_Quit();
+        IMG_Quit();
+        SDL_Quit();
+    }
+
+    void MeasureScreen() {
+        int pw = 0, ph = 0, ww = 0, wh = 0;
+        SDL_GetRendererOutputSize(renderer, &pw, &ph);
+        SDL_GetWindowSize(window, &ww, &wh);
+        screen = {std::max(pw, 1), std::max(ph, 1)};
+        pixelsPerPoint = ww > 0 ? static_cast<float>(pw) / static_cast<float>(ww) : 1.0f;
+    }
+
+    Vec2 ToPixels(int x, int y) const {
+        return {static_cast<float>(x) * pixelsPerPoint, static_cast<float>(y) * pixelsPerPoint};
+    }
+
+    void Handle(const SDL_Event& e) {
+        if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP || e.type == SDL_KEYDOWN ||
+            e.type == SDL_MOUSEMOTION || e.type == SDL_WINDOWEVENT || e.type == SDL_QUIT) {
+            woken = true;
+            stepsSinceMotion = 0;
+        }
+        switch (e.type) {
+            case SDL_QUIT:
+                quit = true;
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                SetHidden(true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                SetHidden(false);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button != SDL_BUTTON_LEFT) break;
+                pending.pressed = pending.held = true;
+                pending.position = ToPixels(e.button.x, e.button.y);
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button != SDL_BUTTON_LEFT) break;
+                pending.released = true;
+                pending.held = false;
+                pending.position = ToPixels(e.button.x, e.button.y);
+                break;
+            case SDL_MOUSEMOTION:
+                pending.position = ToPixels(e.motion.x, e.motion.y);
+                break;
+            case SDL_KEYDOWN:
+                if (!e.key.repeat &&
+                    (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
+                    pending.back = true;
+                break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_HIDDEN:
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        SetHidden(true);
+                        break;
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                        SetHidden(false);
+                        break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                        SetHidden(false);
+                        if (canvas) canvas->Invalidate();
+                        break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        MeasureScreen();
+                        if (canvas) canvas->Invalidate();
+                        break;
+                    default:
+                        break;
+                }
+                break;
+            default:
+                break;
+        }
+    }
+
+    void SetHidden(bool now) {
+        if (hidden == now) return;
+        hidden = now;
+        if (audio) audio->Pause(now);
+    }
+
+    // Waits, handling events, until the next step is due; while hidden it waits for the
+    // window to come back without running frames at all.
+    void WaitForStep() {
+        SDL_Event e;
+        if (!paced) {
+            while (SDL_PollEvent(&e))
+                Handle(e);
+            return;
+        }
+        if (batchLeft > 0) {
+            --batchLeft;
+            return;
+        }
+        const Uint64 freq = SDL_GetPerformanceFrequency();
+        const Uint64 step = static_cast<Uint64>(static_cast<double>(freq) * kStep);
+        const int batch = stepsSinceMotion >= kRestAfterSteps ? kRestBatch : 1;
+        // Each look at the event queue asks the display server, so the loop looks once per
+        // wait and takes what that brought without asking again.
+        bool pumped = false;
+        woken = false;
+        for (;;) {
+            if (quit) return;
+            if (hidden) {
+                if (SDL_WaitEvent(&e)) Handle(e);
+                Drain();
+                due = 0;  // the frame after a return counts as one step from now
+                continue;
+            }
+            const Uint64 now = SDL_GetPerformanceCounter();
+            const Uint64 last =
+                due + static_cast<Uint64>(batch - 1) * step;  // the batch's last step
+            if (woken || due == 0 || now >= last) {
+                if (!pumped) {
+                    SDL_PumpEvents();
+                    Drain();
+                    if (hidden || quit) continue;
+                }
+                if (woken || due == 0 || now > last + step) {
+                    // Input, a start or a late frame: one step now; pacing restarts here.
+                    due = now + step;
+                } else {
+                    due = last + step;
+                    batchLeft = batch - 1;
+                }
+                return;
+            }
+            const double ms = static_cast<double>(last - now) * 1000.0 / static_cast<double>(freq);
+            if (SDL_WaitEventTimeout(&e, std::max(1, static_cast<int>(std::ceil(ms))))) Handle(e);
+            Drain();
+            pumped = true;
+        }
+    }
+
+    // Handles what is already queued, without asking the display server again.
+    void Drain() {
+        SDL_Event e;
+        while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
+            Handle(e);
+    }
+};
+
+SdlBackend::SdlBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+SdlBackend::~SdlBackend() = default;
+
+std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options) {
+    auto impl = std::make_unique<Impl>();
+    impl->options = options;
+    impl->paced = !options.offscreen;
+    if (options.offscreen) {
+        // A driver named by the environment wins; else offscreen, else dummy.
+        if (!std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen,dummy");
+    }
+    if (options.offscreen || options.software) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        // Without this SDL opens OpenGL to show the software picture, which costs a phone's
+        // worth of memory for nothing: the window's own framebuffer does it.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Write(LogCode::VideoFault, std::string("no video: ") + SDL_GetError());
+        SDL_Quit();
+        return nullptr;
+    }
+    IMG_Init(0);
+    if (TTF_Init() != 0) Log::Write(LogCode::ArtMissing, std::string("no text: ") + TTF_GetError());
+
+    int w = options.width, h = options.height;
+    if (w <= 0 || h <= 0) {
+        // Portrait 9:16, as tall as the desktop comfortably allows.
+        SDL_Rect usable{0, 0, 720, 1280};
+        if (options.offscreen || SDL_GetDisplayUsableBounds(0, &usable) != 0)
+            usable = {0, 0, 720, 1280};
+        h = options.offscreen ? 1280 : std::min(1280, static_cast<int>(usable.h * 0.92));
+        w = h * 9 / 16;
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    impl->window = SDL_CreateWindow("Jewel Cascade", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    w, h, flags);
+    if (!impl->window) {
+        Log::Write(LogCode::VideoFault, std::string("no window: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(impl->window, 180, 320);
+    Uint32 rflags =
+        options.offscreen || options.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_PRESENTVSYNC;
+    impl->renderer = SDL_CreateRenderer(impl->window, -1, rflags);
+    if (!impl->renderer)
+        impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+    if (!impl->renderer) {
+        Log::Write(LogCode::VideoFault, std::string("no renderer: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(impl->renderer, &info);
+    // The software renderer draws into the window's own surface, which keeps its picture
+    // between frames; other renderers must draw every frame whole.
+    const bool keeps = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    impl->canvas = std::make_unique<Canvas>(impl->renderer, options.assets, keeps);
+    impl->MeasureScreen();
+    impl->hidden = false;
+
+    impl->audio = std::make_unique<MixerAudio>(options.assets);
+    if (options.sound && impl->audio->Open()) impl->audio->Prepare("Sound/music");
+    return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(impl)));
+}
+
+double SdlBackend::BeginFrame() {
+    impl_->WaitForStep();
+    impl_->audio->Poll();
+    ++impl_->stats.framesRun;
+    return kStep;
+}
+
+InputFrame SdlBackend::PollInput() {
+    InputFrame now = impl_->pending;
+    impl_->pending.pressed = impl_->pending.released = impl_->pending.back = false;
+    return now;
+}
+
+ScreenSize SdlBackend::screenSize() const {
+    return impl_->screen;
+}
+
+AudioOutput& SdlBackend::audio() {
+    return *impl_->audio;
+}
+
+void SdlBackend::Present(const Engine& engine) {
+    Impl& m = *impl_;
+    // Inside a batch at rest only the last step's picture is shown.
+    if (m.batchLeft > 0) return;
+    const auto& items = m.drawList.Build(engine);
+    const bool drew = m.canvas->Draw(items, engine.camera());
+    if (drew && m.canvas->moved())
+        m.stepsSinceMotion = 0;
+    else
+        m.stepsSinceMotion += m.stepsSinceMotion >= kRestAfterSteps ? kRestBatch : 1;
+    if (drew) {
+        const std::vector<SDL_Rect>& parts = m.canvas->repainted();
+        if (!parts.empty()) {
+            // Only what changed goes to the screen.
+            SDL_RenderFlush(m.renderer);
+            SDL_UpdateWindowSurfaceRects(m.window, parts.data(), static_cast<int>(parts.size()));
+        } else {
+            SDL_RenderPresent(m.renderer);
+        }
+        if (m.stats.framesDrawn++ == 0)
+            m.stats.firstDrawnAt = std::chrono::duration<double, std::milli>(
+                                       std::chrono::system_clock::now().time_since_epoch())
+                                       .count();
+    }
+}
+
+bool SdlBackend::closeRequested() const {
+    return impl_->quit;
+}
+
+SdlBackend::Stats SdlBackend::stats() const {
+    return impl_->stats;
+}
+
+SdlBackend::Picture SdlBackend::Capture() const {
+    const Impl& m = *impl_;
+    Picture p;
+    p.width = m.screen.width;
+    p.height = m.screen.height;
+    p.pixels.assign(static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height), 0);
+    if (SDL_RenderReadPixels(m.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, p.pixels.data(),
+                             p.width * 4) != 0) {
+        Log::Once(LogCode::VideoFault, "capture",
+                  std::string("the picture cannot be read: ") + SDL_GetError());
+        p = {};
+    }
+    return p;
+}
+
+bool SdlBackend::SaveScreenshot(const std::filesystem::path& file) {
+    Picture p = Capture();
+    SDL_Surface* s = p.pixels.empty() ? nullptr
+                                      : SDL_CreateRGBSurfaceWithFormatFrom(
+                                            p.pixels.data(), p.width, p.height, 32, p.width * 4,
+                                            SDL_PIXELFORMAT_ARGB8888);
+    const bool ok = s && IMG_SavePNG(s, file.c_str()) == 0;
+    if (!ok)
+        Log::Write(LogCode::VideoFault,
+                   "screenshot " + file.string() + " failed: " + SDL_GetError());
+    if (s) SDL_FreeSurface(s);
+    return ok;
+}
+
+}  // namespace jc

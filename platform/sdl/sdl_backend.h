@@ -1,0 +1,68 @@
+// The desktop backend: an SDL2 window that draws the scene through the camera, the mouse (and
+// touch, which SDL turns into the mouse) as the pointer, Escape and the platform's back button
+// as the back key, and sound through SDL_mixer. SDL stays behind this header.
+//
+// It paces frames at 60 a second and sleeps between them, draws a frame only when its picture
+// differs from the last one in whole pixels, and stops running frames while the window is
+// hidden or minimised.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "platform/backend.h"
+
+namespace jc {
+
+struct SdlOptions {
+    std::filesystem::path assets;
+    // No display: SDL's offscreen (else dummy) video driver, the software renderer, no pacing
+    // and no sound. For screenshots and tests.
+    bool offscreen = false;
+    bool software = false;  // the software renderer even with a display
+    bool sound = true;
+    int width = 0, height = 0;  // window size; 0 picks one that fits the display
+};
+
+class SdlBackend : public Backend {
+  public:
+    // Nothing (with a logged VideoFault) when no window can be made.
+    static std::unique_ptr<SdlBackend> Open(const SdlOptions& options);
+    ~SdlBackend() override;
+
+    double BeginFrame() override;
+    InputFrame PollInput() override;
+    ScreenSize screenSize() const override;
+    AudioOutput& audio() override;
+    void Present(const Engine& engine) override;
+    bool closeRequested() const override;
+
+    // What the window shows now, as 0xAARRGGBB pixels row by row from the top left.
+    struct Picture {
+        int width = 0, height = 0;
+        std::vector<std::uint32_t> pixels;
+        std::uint32_t at(int x, int y) const {
+            return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                          static_cast<std::size_t>(x)];
+        }
+    };
+    Picture Capture() const;
+    // Writes what the window shows now as a PNG; false (logged) when it cannot.
+    bool SaveScreenshot(const std::filesystem::path& file);
+
+    struct Stats {
+        long long framesRun = 0;
+        long long framesDrawn = 0;  // the others equalled the last picture
+        double firstDrawnAt = 0;    // wall clock of the first picture shown, ms since 1970
+    };
+    Stats stats() const;
+
+  private:
+    struct Impl;
+    explicit SdlBackend(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace jc

@@ -1,0 +1,86 @@
+// Turns a draw list into pixels with an SDL renderer. Sprites are SVG files rasterised at the
+// size they are drawn at on this screen (so they stay sharp at any pixel density), text goes
+// through SDL_ttf, and a frame equal in whole pixels to the last one drawn is not drawn again.
+// With the software renderer the window keeps its last picture, so only the changed regions
+// are redrawn.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/camera.h"
+#include "platform/draw_list.h"
+
+namespace jc {
+
+class Canvas {
+  public:
+    Canvas(SDL_Renderer* renderer, std::filesystem::path assets, bool keepsPicture);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    // Draws the frame unless it equals the last one drawn; true when it drew.
+    bool Draw(const std::vector<DrawItem>& items, const Camera& camera);
+    // The screen changed size or lost its picture: rasterise again and draw everything.
+    void Invalidate();
+    // After a Draw that repainted only some regions of the screen: those regions; empty after
+    // a whole one.
+    const std::vector<SDL_Rect>& repainted() const { return repainted_; }
+    // Whether the last Draw showed motion beyond the ambient loops (or drew everything).
+    bool moved() const { return moved_; }
+
+  private:
+    struct Op {
+        SDL_Texture* texture = nullptr;  // none: a solid fill
+        SDL_Rect dst{};
+        int angleTenths = 0;
+        std::uint8_t flip = 0;
+        bool additive = false;
+        bool opaque = false;  // the art has no transparent pixel: copied, not blended
+        bool ambient = false;
+        SDL_Color color{};
+        std::uint64_t key = 0;
+        float z = 0;
+        int order = 0;
+        SDL_Rect bounds{};  // what the op may touch
+        bool SamePixels(const Op& o) const;
+    };
+    struct CachedTexture {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        bool opaque = false;
+        std::uint64_t lastUsed = 0;
+    };
+
+    void MakeOps(const std::vector<DrawItem>& items, const Camera& camera);
+    const CachedTexture* SpriteTexture(std::string_view name, int width, int height);
+    const CachedTexture* TextTexture(std::string_view text, int pixels);
+    TTF_Font* Font(int pixels);
+    void Paint(const SDL_Rect* clip);
+    void FreeUnusedText();
+
+    SDL_Renderer* renderer_;
+    std::filesystem::path assets_;
+    bool keepsPicture_;
+    bool full_ = true;
+    bool moved_ = false;
+    std::uint64_t drawNumber_ = 0;
+    SDL_Rect view_{};
+    std::vector<Op> ops_, last_;
+    std::vector<SDL_Rect> dirty_, repainted_;
+    std::unordered_map<std::uint64_t, std::size_t> lastByKey_;
+    std::vector<bool> matched_;
+    std::unordered_map<std::string, CachedTexture> sprites_;
+    std::unordered_map<std::string, CachedTexture> texts_;
+    std::unordered_map<int, TTF_Font*> fonts_;
+    std::string key_;
+};
+
+}  // namespace jc

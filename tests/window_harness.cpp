@@ -1,0 +1,48 @@
+// The window test harness.
+#include "tests/window_harness.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "platform/log.h"
+#include "platform/statics.h"
+
+namespace jc::test {
+
+WindowGame::WindowGame(WindowOptions options) {
+    Statics::ResetAll();
+    Log::Clear();
+    Log::SetEcho(false);
+    SdlOptions sdl;
+    sdl.assets = JC_SOURCE_ASSETS;
+    sdl.offscreen = true;
+    sdl.sound = options.sound;
+    sdl.width = options.width;
+    sdl.height = options.height;
+    backend_ = SdlBackend::Open(sdl);
+    if (!backend_) throw std::runtime_error("no offscreen window could be made");
+    engine_ = std::make_unique<Engine>(*backend_, store_, ads_, EngineConfig{1, JC_SOURCE_ASSETS});
+}
+
+WindowGame::~WindowGame() {
+    engine_.reset();
+    backend_.reset();
+    Statics::ResetAll();
+}
+
+void WindowGame::BuildFixture(const std::function<void()>& build) {
+    engine_->RegisterScene("fixture", build);
+    engine_->LoadFirstScene("fixture");
+}
+
+void WindowGame::Frames(int n) {
+    for (int i = 0; i < n; ++i)
+        engine_->RunFrame();
+}
+
+void WindowGame::Keep(const std::string& name) {
+    if (const char* dir = std::getenv("JC_TEST_PICTURES"))
+        backend_->SaveScreenshot(std::string(dir) + "/" + name + ".png");
+}
+
+}  // namespace jc::test

@@ -1,0 +1,45 @@
+// A game in a real SDL window with no display: the offscreen video driver and the software
+// renderer, so tests can look at the pixels the player would see. Everything else is as in
+// the headless harness: an in-memory store, recording ads, statics and log reset.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/engine.h"
+#include "platform/headless/recording_ads.h"
+#include "platform/sdl/sdl_backend.h"
+#include "platform/store.h"
+
+namespace jc::test {
+
+struct WindowOptions {
+    int width = 720;
+    int height = 1280;
+    bool sound = false;
+};
+
+class WindowGame {
+  public:
+    explicit WindowGame(WindowOptions options = {});
+    ~WindowGame();
+
+    Engine& engine() { return *engine_; }
+    SdlBackend& backend() { return *backend_; }
+
+    void BuildFixture(const std::function<void()>& build);
+    void Frames(int n);
+    SdlBackend::Picture Capture() const { return backend_->Capture(); }
+    Vec2 ToScreen(Vec2 world) const { return engine_->camera().WorldToScreen(world); }
+    // With JC_TEST_PICTURES set to a folder, keeps the picture there for a person to look at.
+    void Keep(const std::string& name);
+
+  private:
+    std::unique_ptr<SdlBackend> backend_;
+    MemoryStore store_;
+    RecordingAdsSdk ads_;
+    std::unique_ptr<Engine> engine_;
+};
+
+}  // namespace jc::test

@@ -22,7 +22,8 @@ if [ "${#missing[@]}" -gt 0 ]; then
   if [ "$(id -u)" -eq 0 ]; then
     echo "Installing: ${missing[*]}"
     export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
+    # A mirror that cannot be reached for fresh lists still leaves the lists at hand.
+    apt-get update -qq || echo "apt-get update failed; installing from the package lists at hand"
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
   else
     echo "These packages are missing. Install them, then run this again:"

@@ -3,13 +3,11 @@
 // It then waits for a quiet board and for the input cooldown before it looks again.
 #include "app/bot.h"
 
-#include <chrono>
 #include <cstdio>
 #include <memory>
 
 #include "app/run.h"
 #include "clearing/Jewel.h"
-#include "frontend/GlobalConsts.h"
 #include "input/Supporter.h"
 #include "input/Touch.h"
 #include "platform/store.h"
@@ -115,35 +113,16 @@ std::string Bot::Summary() const {
 }
 
 int RunBot(const Options& options, const std::filesystem::path& exeDir) {
-    const std::filesystem::path assets = FindAssets(options.assets, exeDir);
-    if (assets.empty()) {
-        std::fprintf(stderr, "jewels: no assets folder%s%s\n", options.assets.empty() ? "" : " at ",
-                     options.assets.c_str());
-        return 2;
-    }
+    const std::filesystem::path assets = AssetsOrComplain(options, exeDir);
+    if (assets.empty()) return 2;
     // A bot game keeps no save and makes no sound.
     MemoryStore store;
     HeadlessBackend backend;
     backend.recorder().SetKeepHistory(false);
     OfflineAdsSdk ads;
-    const std::uint64_t seed =
-        options.seed ? *options.seed
-                     : static_cast<std::uint64_t>(
-                           std::chrono::steady_clock::now().time_since_epoch().count());
-    Engine engine(backend, store, ads, {seed, assets});
+    Engine engine(backend, store, ads, {SeedFrom(options), assets});
     RegisterGameScenes(engine);
-    // Set up as the home menu (classic) or the level screen (campaign) would.
-    if (options.mode == "classic") {
-        MapLoader::StartClassic();
-        if (!options.map.empty()) MapLoader::MapPlayer->Name = options.map;
-    } else {
-        auto record = std::make_shared<Player>();
-        record->Level = options.level.value_or(1);
-        record->Name = options.map;
-        record->UnLocked = true;
-        MapLoader::StartCampaign(record);
-    }
-    engine.LoadFirstScene(GlobalConsts::SCENE_PLAY);
+    LoadStartScene(engine, options);
 
     Bot bot(engine, backend);
     const long long frames = options.frames.value_or(0);

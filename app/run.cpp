@@ -33,14 +33,41 @@ fs::path FindAssets(const std::string& asked, const fs::path& exeDir) {
     return {};
 }
 
-int RunGame(const Options& options, const fs::path& exeDir) {
-    if (options.bot) return RunBot(options, exeDir);
-    const fs::path assets = FindAssets(options.assets, exeDir);
-    if (assets.empty()) {
+fs::path AssetsOrComplain(const Options& options, const fs::path& exeDir) {
+    fs::path assets = FindAssets(options.assets, exeDir);
+    if (assets.empty())
         std::fprintf(stderr, "jewels: no assets folder%s%s\n", options.assets.empty() ? "" : " at ",
                      options.assets.c_str());
-        return 2;
+    return assets;
+}
+
+std::uint64_t SeedFrom(const Options& options) {
+    if (options.seed) return *options.seed;
+    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+void LoadStartScene(Engine& engine, const Options& options) {
+    if (options.mode.empty() && options.map.empty()) {
+        engine.LoadFirstScene(GlobalConsts::SCENE_LOADING);
+        return;
     }
+    if (options.mode == "classic") {
+        MapLoader::StartClassic();
+        if (!options.map.empty()) MapLoader::MapPlayer->Name = options.map;
+    } else {
+        auto record = std::make_shared<Player>();
+        record->Level = options.level.value_or(1);
+        record->Name = options.map;
+        record->UnLocked = true;
+        MapLoader::StartCampaign(record);
+    }
+    engine.LoadFirstScene(GlobalConsts::SCENE_PLAY);
+}
+
+int RunGame(const Options& options, const fs::path& exeDir) {
+    if (options.bot) return RunBot(options, exeDir);
+    const fs::path assets = AssetsOrComplain(options, exeDir);
+    if (assets.empty()) return 2;
     const fs::path storePath = options.store.empty() ? DefaultStorePath() : fs::path(options.store);
     std::unique_ptr<KeyValueStore> store = OpenSaveStore(storePath);
     std::unique_ptr<Backend> backend;
@@ -63,28 +90,9 @@ int RunGame(const Options& options, const fs::path& exeDir) {
         backend = std::move(opened);
     }
     OfflineAdsSdk ads;
-    const std::uint64_t seed =
-        options.seed ? *options.seed
-                     : static_cast<std::uint64_t>(
-                           std::chrono::steady_clock::now().time_since_epoch().count());
-    Engine engine(*backend, *store, ads, {seed, assets});
+    Engine engine(*backend, *store, ads, {SeedFrom(options), assets});
     RegisterGameScenes(engine);
-    if (!options.mode.empty() || !options.map.empty()) {
-        // Straight onto the board, set up as the level screen or the home menu would.
-        if (options.mode == "classic") {
-            MapLoader::StartClassic();
-            if (!options.map.empty()) MapLoader::MapPlayer->Name = options.map;
-        } else {
-            auto record = std::make_shared<Player>();
-            record->Level = options.level.value_or(1);
-            record->Name = options.map;
-            record->UnLocked = true;
-            MapLoader::StartCampaign(record);
-        }
-        engine.LoadFirstScene(GlobalConsts::SCENE_PLAY);
-    } else {
-        engine.LoadFirstScene(GlobalConsts::SCENE_LOADING);
-    }
+    LoadStartScene(engine, options);
 
     long long frame = 0;
     while (!engine.quitRequested() && (!options.frames || frame < *options.frames)) {

@@ -81,39 +81,28 @@ void Jewel::MoveToStart() {
     SetHitBox(true);
 }
 
-void Jewel::MoveToX(float target) {
+bool Jewel::GlideTowards(float& coordinate, float target) {
     isMove = true;
-    Vec3& p = object().localPosition;
-    if (std::fabs(target - p.x) > kSnap) {
+    if (std::fabs(target - coordinate) > kSnap) {
         SetHitBox(false);
-        if (target < p.x)
-            p.x -= kSwapSpeed * Time::smoothFrameTime();
-        else if (target > p.x)
-            p.x += kSwapSpeed * Time::smoothFrameTime();
-        return;
+        coordinate += (target < coordinate ? -kSwapSpeed : kSwapSpeed) * Time::smoothFrameTime();
+        return false;
     }
-    p.x = target;
+    coordinate = target;
     isMove = false;
-    X = -1;
     SetHitBox(true);
+    return true;
+}
+
+void Jewel::MoveToX(float target) {
+    if (!GlideTowards(object().localPosition.x, target)) return;
+    X = -1;
     ReportWinIfDone();
 }
 
 void Jewel::MoveToY(float target) {
-    isMove = true;
-    Vec3& p = object().localPosition;
-    if (std::fabs(target - p.y) > kSnap) {
-        SetHitBox(false);
-        if (target < p.y)
-            p.y -= kSwapSpeed * Time::smoothFrameTime();
-        else if (target > p.y)
-            p.y += kSwapSpeed * Time::smoothFrameTime();
-        return;
-    }
-    p.y = target;
-    isMove = false;
+    if (!GlideTowards(object().localPosition.y, target)) return;
     Y = -1;
-    SetHitBox(true);
     ReportWinIfDone();
 }
 

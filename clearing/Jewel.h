@@ -77,6 +77,8 @@ class Jewel : public Behaviour<Jewel> {
     Routine JewelProcess();
     Routine destroy();
     void SetHitBox(bool on);
+    // One step of a swap glide along one axis at the swap speed; true on arrival.
+    bool GlideTowards(float& coordinate, float target);
     void ReportWinIfDone();
 
     Ref<SceneObject> render_;

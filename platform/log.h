@@ -9,19 +9,24 @@
 namespace jc {
 
 enum class LogCode : int {
-    Message = 0,             // a plain line, such as the advertising event messages
-    StoreUnavailable = 100,  // the save file cannot be opened; playing on with memory only
-    StoreWriteFailed = 101,  // a value could not be committed to the save file
-    AssetRefused = 200,      // a text asset path that would leave the assets folder
-    AssetMissing = 201,      // a text asset that does not exist or cannot be read
-    StepFault = 300,         // a component step stopped on a fault; the frame went on
-    RoutineFault = 301,      // a routine stopped on a fault; the frame went on
-    SceneUnknown = 302,      // a scene was requested that nobody registered
-    MapInvalid = 400,        // a level map that cannot be read as 63 cell codes
-    BoardNoMove = 401,       // the first fill found no board with a move within its bound
-    AudioUnavailable = 500,  // no audio device; the game plays on silently
-    VideoFault = 600,        // the window or renderer could not be made or lost its device
-    ArtMissing = 601,        // a sprite or font could not be loaded
+    Message = 0,                 // a plain line, such as the advertising event messages
+    StoreUnavailable = 100,      // the save file cannot be opened; playing on with memory only
+    StoreWriteFailed = 101,      // a value could not be committed to the save file
+    LevelDataUnreadable = 102,   // the stored level table is not a level document; reseeded
+    LevelRecordMalformed = 103,  // a value inside a stored level record is malformed
+    LevelTableCompleted = 104,   // a stored level table had too few records; completed
+    StoredScoreInvalid = 105,    // a stored best score is not a decimal integer; counts as 0
+    AssetRefused = 200,          // a text asset path that would leave the assets folder
+    AssetMissing = 201,          // a text asset that does not exist or cannot be read
+    StepFault = 300,             // a component step stopped on a fault; the frame went on
+    RoutineFault = 301,          // a routine stopped on a fault; the frame went on
+    SceneUnknown = 302,          // a scene was requested that nobody registered
+    MapInvalid = 400,            // a level map that cannot be read as 63 cell codes
+    BoardNoMove = 401,           // the first fill found no board with a move within its bound
+    BackgroundFallback = 402,    // a campaign level names no background; the first one shows
+    AudioUnavailable = 500,      // no audio device; the game plays on silently
+    VideoFault = 600,            // the window or renderer could not be made or lost its device
+    ArtMissing = 601,            // a sprite or font could not be loaded
 };
 
 struct LogEntry {

@@ -8,7 +8,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build_type="${JC_BUILD_TYPE:-RelWithDebInfo}"
 werror="${JC_WERROR:-OFF}"
 
-packages=(g++ cmake ninja-build pkg-config libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
+packages=(g++ cmake ninja-build pkg-config libsqlite3-dev libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev
           libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev)
 
 missing=()

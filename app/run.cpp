@@ -94,11 +94,9 @@ int RunGame(const Options& options, const fs::path& exeDir) {
     RegisterGameScenes(engine);
     LoadStartScene(engine, options);
 
-    long long frame = 0;
-    while (!engine.quitRequested() && (!options.frames || frame < *options.frames)) {
-        engine.RunFrame();
-        ++frame;
-    }
+    RunPlan plan;
+    plan.frames = options.frames;
+    backend->Run(engine, plan);
     if (window && options.timing) {
         const SdlBackend::Stats st = window->stats();
         std::fprintf(

@@ -36,8 +36,9 @@ void WindowGame::BuildFixture(const std::function<void()>& build) {
 }
 
 void WindowGame::Frames(int n) {
-    for (int i = 0; i < n; ++i)
-        engine_->RunFrame();
+    RunPlan plan;
+    plan.frames = n;
+    backend_->Run(*engine_, plan);
 }
 
 void WindowGame::Keep(const std::string& name) {

@@ -45,8 +45,9 @@ struct SdlBackend::Impl {
     bool quit = false;
     bool hidden = false;
     bool paced = true;
-    bool woken = false;  // input arrived while waiting
-    int batchLeft = 0;   // steps of this batch still to run before waiting again
+    bool woken = false;   // input arrived while waiting
+    bool waited = false;  // Run waited for this frame's step and took its events
+    int batchLeft = 0;    // steps of this batch still to run before waiting again
     int stepsSinceMotion = 0;
     Uint64 due = 0;
     Stats stats;
@@ -145,12 +146,11 @@ struct SdlBackend::Impl {
     // Waits, handling events, until the next step is due; while hidden it waits for the
     // window to come back without running frames at all.
     void WaitForStep() {
-        SDL_Event e;
         if (!paced) {
-            while (SDL_PollEvent(&e))
-                Handle(e);
+            TakeEvents();
             return;
         }
+        SDL_Event e;
         if (batchLeft > 0) {
             --batchLeft;
             return;
@@ -193,6 +193,13 @@ struct SdlBackend::Impl {
             Drain();
             pumped = true;
         }
+    }
+
+    // Handles every event the display server has, without waiting.
+    void TakeEvents() {
+        SDL_Event e;
+        while (SDL_PollEvent(&e))
+            Handle(e);
     }
 
     // Handles what is already queued, without asking the display server again.
@@ -271,10 +278,25 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options) {
     return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(impl)));
 }
 
+long long SdlBackend::Run(Engine& engine, const RunPlan& plan) {
+    Impl& m = *impl_;
+    long long frames = 0;
+    while (!RunIsOver(engine, plan, frames)) {
+        m.WaitForStep();
+        if (m.quit) break;
+        m.waited = true;
+        if (!Turn(engine, plan, frames)) break;
+    }
+    return frames;
+}
+
 double SdlBackend::BeginFrame() {
-    impl_->WaitForStep();
-    impl_->audio->Poll();
-    ++impl_->stats.framesRun;
+    Impl& m = *impl_;
+    // A frame run outside Run (a test stepping the engine itself) still takes its events.
+    if (!m.waited) m.TakeEvents();
+    m.waited = false;
+    m.audio->Poll();
+    ++m.stats.framesRun;
     return kStep;
 }
 

@@ -32,6 +32,8 @@ class SdlBackend : public Backend {
     static std::unique_ptr<SdlBackend> Open(const SdlOptions& options);
     ~SdlBackend() override;
 
+    // Paced at 60 steps a second, waiting for events in between; unpaced offscreen.
+    long long Run(Engine& engine, const RunPlan& plan) override;
     double BeginFrame() override;
     InputFrame PollInput() override;
     ScreenSize screenSize() const override;

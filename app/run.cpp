@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "app/bot.h"
+#include "content/GameContent.h"
 #include "frontend/GlobalConsts.h"
 #include "platform/engine.h"
 #include "platform/headless/headless_backend.h"
@@ -70,6 +71,7 @@ int RunGame(const Options& options, const fs::path& exeDir) {
     if (assets.empty()) return 2;
     const fs::path storePath = options.store.empty() ? DefaultStorePath() : fs::path(options.store);
     std::unique_ptr<KeyValueStore> store = OpenSaveStore(storePath);
+    const GameContent content;
     std::unique_ptr<Backend> backend;
     SdlBackend* window = nullptr;
     if (options.headless) {
@@ -77,6 +79,10 @@ int RunGame(const Options& options, const fs::path& exeDir) {
     } else {
         SdlOptions sdl;
         sdl.assets = assets;
+        sdl.looks = &content.looks;
+        sdl.sounds = &content.sounds;
+        sdl.title = GameContent::kTitle;
+        sdl.font = GameContent::kFont;
         sdl.offscreen = !options.screenshot.empty();
         sdl.software = options.software;
         sdl.sound = options.screenshot.empty();

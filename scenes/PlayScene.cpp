@@ -11,8 +11,8 @@
 
 #include "clearing/EffectTimer.h"
 #include "clearing/Jewel.h"
+#include "content/JewelLooks.h"
 #include "input/Touch.h"
-#include "platform/looks.h"
 #include "platform/presentation.h"
 #include "play/Cell.h"
 #include "play/CellScript.h"

@@ -15,6 +15,10 @@ WindowGame::WindowGame(WindowOptions options) {
     Log::SetEcho(false);
     SdlOptions sdl;
     sdl.assets = JC_SOURCE_ASSETS;
+    sdl.looks = &content_.looks;
+    sdl.sounds = &content_.sounds;
+    sdl.title = GameContent::kTitle;
+    sdl.font = GameContent::kFont;
     sdl.offscreen = true;
     sdl.sound = options.sound;
     sdl.width = options.width;

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "content/JewelLooks.h"
 #include "platform/log.h"
-#include "platform/looks.h"
 #include "platform/presentation.h"
 #include "tests/board_fixture.h"
 #include "tests/picture_sampling.h"

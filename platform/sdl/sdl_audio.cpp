@@ -6,7 +6,6 @@
 
 #include "platform/assets.h"
 #include "platform/log.h"
-#include "platform/synth.h"
 
 namespace jc {
 
@@ -15,7 +14,8 @@ constexpr int kLoopChannels = 2;
 constexpr int kChannels = 24;
 }  // namespace
 
-MixerAudio::MixerAudio(std::filesystem::path assets) : assets_(std::move(assets)) {}
+MixerAudio::MixerAudio(std::filesystem::path assets, const ClipSamples* sounds)
+    : assets_(std::move(assets)), sounds_(sounds) {}
 
 MixerAudio::~MixerAudio() {
     if (prepared_.valid()) prepared_.wait();
@@ -102,13 +102,19 @@ Mix_Chunk* MixerAudio::Get(std::string_view name) {
             }
         }
     }
-    return Adopt(std::string(name), SynthesizeClip(name, rate_));
+    return Adopt(std::string(name), Make(name));
+}
+
+std::vector<float> MixerAudio::Make(std::string_view name) const {
+    return sounds_ ? sounds_->Samples(name, rate_) : std::vector<float>{};
 }
 
 void MixerAudio::Prepare(std::string_view clip) {
-    if (!open_ || !preparing_.empty() || clips_.count(clip)) return;
+    if (!open_ || !sounds_ || clip.empty() || !preparing_.empty() || clips_.count(clip)) return;
     preparing_ = std::string(clip);
-    prepared_ = std::async(std::launch::async, SynthesizeClip, preparing_, rate_);
+    prepared_ = std::async(std::launch::async, [sounds = sounds_, name = preparing_, rate = rate_] {
+        return sounds->Samples(name, rate);
+    });
 }
 
 void MixerAudio::Poll() {

@@ -30,9 +30,12 @@ constexpr double kStep = 1.0 / 60.0;
 // steps are unchanged, the battery is woken a quarter as often. Any input ends it at once.
 constexpr int kRestBatch = 4;
 constexpr int kRestAfterSteps = 30;
+const StillLooks kStill;
 }  // namespace
 
 struct SdlBackend::Impl {
+    explicit Impl(const SdlOptions& o) : options(o), drawList(o.looks ? *o.looks : kStill) {}
+
     SdlOptions options;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
@@ -214,8 +217,7 @@ SdlBackend::SdlBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 SdlBackend::~SdlBackend() = default;
 
 std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options) {
-    auto impl = std::make_unique<Impl>();
-    impl->options = options;
+    auto impl = std::make_unique<Impl>(options);
     impl->paced = !options.offscreen;
     if (options.offscreen) {
         // A driver named by the environment wins; else offscreen, else dummy.
@@ -248,8 +250,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options) {
         w = h * 9 / 16;
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    impl->window = SDL_CreateWindow("Jewel Cascade", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    w, h, flags);
+    impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                    SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!impl->window) {
         Log::Write(LogCode::VideoFault, std::string("no window: ") + SDL_GetError());
         return nullptr;
@@ -269,12 +271,13 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options) {
     // The software renderer draws into the window's own surface, which keeps its picture
     // between frames; other renderers must draw every frame whole.
     const bool keeps = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    impl->canvas = std::make_unique<Canvas>(impl->renderer, options.assets, keeps);
+    impl->canvas = std::make_unique<Canvas>(impl->renderer, options.assets, options.font, keeps);
     impl->MeasureScreen();
     impl->hidden = false;
 
-    impl->audio = std::make_unique<MixerAudio>(options.assets);
-    if (options.sound && impl->audio->Open()) impl->audio->Prepare("Sound/music");
+    impl->audio = std::make_unique<MixerAudio>(options.assets, options.sounds);
+    if (options.sound && impl->audio->Open() && options.sounds)
+        impl->audio->Prepare(options.sounds->SlowestClip());
     return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(impl)));
 }
 

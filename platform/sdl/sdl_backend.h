@@ -10,14 +10,24 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/clip_samples.h"
+#include "platform/looks.h"
 
 namespace jc {
 
 struct SdlOptions {
     std::filesystem::path assets;
+    // The game's content: how its animators and clips move, and the sound of a clip no
+    // recording is shipped for. Either may be empty (nothing animates; only shipped sounds
+    // play); both must outlive the backend.
+    const Looks* looks = nullptr;
+    const ClipSamples* sounds = nullptr;
+    std::string title;  // of the window
+    std::string font;   // the font file of every text, under `assets`
     // No display: SDL's offscreen (else dummy) video driver, the software renderer, no pacing
     // and no sound. For screenshots and tests.
     bool offscreen = false;

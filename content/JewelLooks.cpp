@@ -1,6 +1,6 @@
 // The animations of the play screen, written as curves over time. Durations are short: a jewel
 // must never look busy when the player wants to make the next move.
-#include "platform/looks.h"
+#include "content/JewelLooks.h"
 
 #include <algorithm>
 #include <array>
@@ -145,8 +145,8 @@ Look OnceFromBirth(std::string_view controller, double since) {
 
 }  // namespace
 
-Look AnimatorLook(std::string_view controller, bool hasState, int state, bool enabled,
-                  double since) {
+Look JewelLooks::AnimatorLook(std::string_view controller, bool hasState, int state, bool enabled,
+                              double since) const {
     if (controller == controllers::kJewel) return enabled ? Jewel(hasState, state, since) : Look{};
     if (controller == controllers::kBreak) {
         if (!enabled) return {};
@@ -182,7 +182,8 @@ Look AnimatorLook(std::string_view controller, bool hasState, int state, bool en
     return OnceFromBirth(controller, since);
 }
 
-bool IsAmbientLoop(std::string_view controller, bool hasState, int state, bool enabled) {
+bool JewelLooks::IsAmbientLoop(std::string_view controller, bool hasState, int state,
+                               bool enabled) const {
     if (!enabled) return false;
     if (controller == controllers::kJewel) return hasState && state == jewelstate::kHint;
     return controller == controllers::kTwinkle || controller == controllers::kPulse;
@@ -209,7 +210,7 @@ Color JewelColor(int type) {
     }
 }
 
-ClipFrame CellClip(std::string_view clip, double since) {
+ClipFrame JewelLooks::ClipLook(std::string_view clip, double since) const {
     // A layer lifts off: the old picture swells and fades while the next shows through.
     struct Entry {
         std::string_view name, from, to;

@@ -8,12 +8,12 @@
 #include <system_error>
 
 #include "app/bot.h"
+#include "app/window.h"
 #include "content/GameContent.h"
 #include "frontend/GlobalConsts.h"
 #include "platform/engine.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/log.h"
-#include "platform/sdl/sdl_backend.h"
 #include "platform/sqlite_store.h"
 #include "play/BoardText.h"
 #include "play/MapLoader.h"
@@ -69,47 +69,31 @@ int RunGame(const Options& options, const fs::path& exeDir) {
     if (options.bot) return RunBot(options, exeDir);
     const fs::path assets = AssetsOrComplain(options, exeDir);
     if (assets.empty()) return 2;
-    const fs::path storePath = options.store.empty() ? DefaultStorePath() : fs::path(options.store);
-    std::unique_ptr<KeyValueStore> store = OpenSaveStore(storePath);
     const GameContent content;
-    std::unique_ptr<Backend> backend;
-    SdlBackend* window = nullptr;
-    if (options.headless) {
-        backend = std::make_unique<HeadlessBackend>();
-    } else {
-        SdlOptions sdl;
-        sdl.assets = assets;
-        sdl.looks = &content.looks;
-        sdl.sounds = &content.sounds;
-        sdl.title = GameContent::kTitle;
-        sdl.font = GameContent::kFont;
-        sdl.offscreen = !options.screenshot.empty();
-        sdl.software = options.software;
-        sdl.sound = options.screenshot.empty();
-        std::unique_ptr<SdlBackend> opened = SdlBackend::Open(sdl);
-        if (!opened) {
+    // The window first: a start that cannot show one leaves no save file behind.
+    std::unique_ptr<GameWindow> window;
+    HeadlessBackend headless;
+    if (!options.headless) {
+        window = GameWindow::Open(options, assets, content);
+        if (!window) {
             std::fprintf(stderr,
                          "jewels: no window could be opened; --headless runs without one\n");
             return 1;
         }
-        window = opened.get();
-        backend = std::move(opened);
     }
+    Backend& backend = window ? window->backend() : headless;
+    const fs::path storePath = options.store.empty() ? DefaultStorePath() : fs::path(options.store);
+    std::unique_ptr<KeyValueStore> store = OpenSaveStore(storePath);
     OfflineAdsSdk ads;
-    Engine engine(*backend, *store, ads, {SeedFrom(options), assets});
+    Engine engine(backend, *store, ads, {SeedFrom(options), assets});
     RegisterGameScenes(engine);
     LoadStartScene(engine, options);
 
     RunPlan plan;
     plan.frames = options.frames;
-    backend->Run(engine, plan);
-    if (window && options.timing) {
-        const SdlBackend::Stats st = window->stats();
-        std::fprintf(
-            stderr,
-            "jewels: first frame shown at %.1f ms since 1970; %lld frames run, %lld drawn\n",
-            st.firstDrawnAt, st.framesRun, st.framesDrawn);
-    }
+    backend.Run(engine, plan);
+    if (window && options.timing)
+        std::fprintf(stderr, "jewels: %s\n", window->TimingReport().c_str());
     if (window && !options.screenshot.empty() && !window->SaveScreenshot(options.screenshot))
         return 1;
     if (options.printBoard) std::fputs(BoardText().c_str(), stdout);

@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/assets.h"
 #include "platform/log.h"
+#include "platform/sdl/sdl_drivers.h"
 
 namespace jc {
 
@@ -28,9 +30,19 @@ MixerAudio::~MixerAudio() {
 }
 
 bool MixerAudio::Open() {
+    // A driver the user names is tried as named; else the ones that keep the terminal quiet.
+    const char* env = std::getenv("SDL_AUDIODRIVER");
+    const bool asked = env && *env;
+    const std::string drivers = asked ? std::string(env) : QuietAudioDrivers();
+    if (drivers.empty()) {
+        Log::Once(LogCode::AudioUnavailable, "init", "no audio device; playing on without sound");
+        return false;
+    }
+    if (!asked) SDL_SetHint(SDL_HINT_AUDIODRIVER, drivers.c_str());
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Once(LogCode::AudioUnavailable, "init",
-                  std::string("no audio (") + SDL_GetError() + "); playing on without sound");
+                  "no audio device (SDL tried " + drivers + ": " + SDL_GetError() +
+                      "); playing on without sound");
         return false;
     }
     // A large buffer: the mixer thread wakes less often, which a battery notices more than

@@ -20,6 +20,7 @@
 #include "platform/log.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_canvas.h"
+#include "platform/sdl/sdl_drivers.h"
 
 namespace jc {
 
@@ -232,8 +233,20 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    const char* videoDriver = std::getenv("SDL_VIDEODRIVER");
+    const bool driverChosen = videoDriver && *videoDriver;
+    if (!options.offscreen && !driverChosen) {
+        // Only a window someone can see; none at all is a fault to report, not to hide.
+        const std::string visible = VisibleVideoDrivers();
+        if (visible.empty()) {
+            Log::Write(LogCode::VideoFault, "no display: this SDL has no driver for one");
+            return nullptr;
+        }
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, visible.c_str());
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        Log::Write(LogCode::VideoFault, std::string("no video: ") + SDL_GetError());
+        Log::Write(LogCode::VideoFault,
+                   std::string("no display to show a window on (") + SDL_GetError() + ")");
         SDL_Quit();
         return nullptr;
     }

@@ -11,6 +11,7 @@
 #include "app/window.h"
 #include "content/GameContent.h"
 #include "frontend/GlobalConsts.h"
+#include "frontend/Sound.h"
 #include "platform/engine.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/log.h"
@@ -47,6 +48,24 @@ std::uint64_t SeedFrom(const Options& options) {
     return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
+namespace {
+
+// The home menu is what applies the stored "sound" and "music" switches (until then every
+// cue is silent). A start straight on the board never sees it, so the command line applies
+// them as the menu would, "ON" when never set; a normal start leaves them to the menu.
+void ApplyStoredSoundSwitches(Engine& engine) {
+    const KeyValueStore& store = engine.store();
+    Sound::isSound = store.GetString("sound", "ON") == "ON";
+    if (Music* music = Music::music.get()) {
+        if (store.GetString("music", "ON") == "ON")
+            music->MusicON();
+        else
+            music->MusicOFF();
+    }
+}
+
+}  // namespace
+
 void LoadStartScene(Engine& engine, const Options& options) {
     if (options.mode.empty() && options.map.empty()) {
         engine.LoadFirstScene(GlobalConsts::SCENE_LOADING);
@@ -63,6 +82,7 @@ void LoadStartScene(Engine& engine, const Options& options) {
         MapLoader::StartCampaign(record);
     }
     engine.LoadFirstScene(GlobalConsts::SCENE_PLAY);
+    ApplyStoredSoundSwitches(engine);
 }
 
 int RunGame(const Options& options, const fs::path& exeDir) {

@@ -113,7 +113,8 @@ int RunGame(const Options& options, const fs::path& exeDir) {
     plan.frames = options.frames;
     backend.Run(engine, plan);
     if (window && options.timing)
-        std::fprintf(stderr, "jewels: %s\n", window->TimingReport().c_str());
+        for (const std::string& line : window->TimingReport())
+            std::fprintf(stderr, "jewels: %s\n", line.c_str());
     if (window && !options.screenshot.empty() && !window->SaveScreenshot(options.screenshot))
         return 1;
     if (options.printBoard) std::fputs(BoardText().c_str(), stdout);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/options.h"
 #include "content/GameContent.h"
@@ -24,8 +25,8 @@ class GameWindow {
 
     virtual Backend& backend() = 0;
     // At exit, for --timing: the renderer picked and why, when the first frame showed, and
-    // how many frames were run and drawn.
-    virtual std::string TimingReport() const = 0;
+    // how many frames were run and drawn; one line each.
+    virtual std::vector<std::string> TimingReport() const = 0;
     // Writes what the window shows now as a PNG; false (logged) when it cannot.
     virtual bool SaveScreenshot(const std::filesystem::path& file) = 0;
 };

@@ -1,5 +1,7 @@
 // The window on SDL: the command line's window options become the backend's.
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "app/window.h"
 #include "platform/sdl/sdl_backend.h"
@@ -14,13 +16,13 @@ class SdlWindow final : public GameWindow {
 
     Backend& backend() override { return *backend_; }
 
-    std::string TimingReport() const override {
+    std::vector<std::string> TimingReport() const override {
         const SdlBackend::Stats st = backend_->stats();
         char line[160];
         std::snprintf(line, sizeof line,
                       "first frame shown at %.1f ms since 1970; %lld frames run, %lld drawn",
                       st.firstDrawnAt, st.framesRun, st.framesDrawn);
-        return line;
+        return {"drawn with " + backend_->rendererReport(), line};
     }
 
     bool SaveScreenshot(const std::filesystem::path& file) override {
@@ -43,7 +45,9 @@ std::unique_ptr<GameWindow> GameWindow::Open(const Options& options,
     sdl.title = GameContent::kTitle;
     sdl.font = GameContent::kFont;
     sdl.offscreen = !options.screenshot.empty();
-    sdl.software = options.software;
+    sdl.renderer = options.renderer == "software"      ? RendererAsked::Software
+                   : options.renderer == "accelerated" ? RendererAsked::Accelerated
+                                                       : RendererAsked::Auto;
     sdl.sound = options.screenshot.empty();
     std::unique_ptr<SdlBackend> backend = SdlBackend::Open(sdl);
     if (!backend) return nullptr;

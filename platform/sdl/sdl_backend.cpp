@@ -18,6 +18,7 @@
 #include "platform/draw_list.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/sdl/renderer_choice.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/sdl_drivers.h"
@@ -55,6 +56,8 @@ struct SdlBackend::Impl {
     int stepsSinceMotion = 0;
     Uint64 due = 0;
     Stats stats;
+    RendererPick pick;
+    std::string rendererName;  // SDL's name of the renderer made
 
     ~Impl() {
         canvas.reset();
@@ -224,10 +227,16 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options) {
         // A driver named by the environment wins; else offscreen, else dummy.
         if (!std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen,dummy");
     }
-    if (options.offscreen || options.software) {
+    // Decided before SDL makes anything: the probe of an accelerated renderer would itself
+    // load OpenGL.
+    const RendererPick pick = options.offscreen ? RendererPick{true, "offscreen"}
+                                                : PickRenderer(options.renderer, SystemProbe());
+    impl->pick = pick;
+    if (pick.software) {
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-        // Without this SDL opens OpenGL to show the software picture, which costs a phone's
-        // worth of memory for nothing: the window's own framebuffer does it.
+        // Without this SDL opens OpenGL to show the software picture (and, on X11, to see
+        // whether OpenGL is worth it), which costs a phone's worth of memory for nothing: the
+        // window's own framebuffer does it.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -270,17 +279,19 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options) {
         return nullptr;
     }
     SDL_SetWindowMinimumSize(impl->window, 180, 320);
-    Uint32 rflags =
-        options.offscreen || options.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_PRESENTVSYNC;
+    const Uint32 rflags = pick.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_PRESENTVSYNC;
     impl->renderer = SDL_CreateRenderer(impl->window, -1, rflags);
-    if (!impl->renderer)
+    if (!impl->renderer && !pick.software) {
+        impl->pick.why += std::string("; no accelerated renderer (") + SDL_GetError() + ")";
         impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!impl->renderer) {
         Log::Write(LogCode::VideoFault, std::string("no renderer: ") + SDL_GetError());
         return nullptr;
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(impl->renderer, &info);
+    impl->rendererName = info.name ? info.name : "?";
     // The software renderer draws into the window's own surface, which keeps its picture
     // between frames; other renderers must draw every frame whole.
     const bool keeps = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -362,6 +373,10 @@ bool SdlBackend::closeRequested() const {
 
 SdlBackend::Stats SdlBackend::stats() const {
     return impl_->stats;
+}
+
+std::string SdlBackend::rendererReport() const {
+    return "SDL's " + impl_->rendererName + " renderer (" + impl_->pick.why + ")";
 }
 
 SdlBackend::Picture SdlBackend::Capture() const {

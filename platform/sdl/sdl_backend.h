@@ -16,6 +16,7 @@
 #include "platform/backend.h"
 #include "platform/clip_samples.h"
 #include "platform/looks.h"
+#include "platform/sdl/renderer_choice.h"
 
 namespace jc {
 
@@ -31,7 +32,7 @@ struct SdlOptions {
     // No display: SDL's offscreen (else dummy) video driver, the software renderer, no pacing
     // and no sound. For screenshots and tests.
     bool offscreen = false;
-    bool software = false;  // the software renderer even with a display
+    RendererAsked renderer = RendererAsked::Auto;
     bool sound = true;
     int width = 0, height = 0;  // window size; 0 picks one that fits the display
 };
@@ -70,6 +71,8 @@ class SdlBackend : public Backend {
         double firstDrawnAt = 0;    // wall clock of the first picture shown, ms since 1970
     };
     Stats stats() const;
+    // Which renderer the window draws with and what decided it, for --timing.
+    std::string rendererReport() const;
 
   private:
     struct Impl;

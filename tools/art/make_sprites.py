@@ -14,6 +14,8 @@ import colorsys
 import math
 import os
 
+from font_outline import Font
+
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "Sprites")
 LIGHT = (-0.55, -0.75)  # towards the light, in SVG coordinates (y down)
 
@@ -162,6 +164,13 @@ def facet_light(a, b, c):
 
 
 def gem(name, base, outline, table_scale, extra=""):
+    body, defs = gem_parts(name, base, outline, table_scale)
+    write(name, svg(100, 100, body + "\n" + extra, defs))
+
+
+def gem_parts(name, base, outline, table_scale):
+    """The stone's drawing in a 100 x 100 box and its gradients, whose ids start with name,
+    so a jewel can also be set into other pictures."""
     c = centroid(outline)
     c = (c[0], c[1] - 2)
     table = [(c[0] + (x - c[0]) * table_scale, c[1] + (y - c[1]) * table_scale) for x, y in outline]
@@ -214,8 +223,7 @@ def gem(name, base, outline, table_scale, extra=""):
         f'{c[0] - 24:.1f},{c[1] - 8:.1f} Z" fill="url(#{name}s)" fill-opacity="0.8"/>'
     )
     body.append(sparkle(c[0] - 17, c[1] - 17, 7, 0.95))
-    body.append(extra)
-    write(name, svg(100, 100, "\n".join(body), "".join(defs)))
+    return "\n".join(body), "".join(defs)
 
 
 def sparkle(x, y, r, opacity, colour="#ffffff"):
@@ -537,7 +545,251 @@ def points():
         write(f"points{k}", svg(width + 4, 100, body, g))
 
 
+# ------------------------------------------------------------------ pictures with words and jewels
+
+
+FONT = Font(os.path.join(os.path.dirname(__file__), "..", "..", "assets", "Fonts", "Comfortaa-Bold.ttf"))
+
+
+class Picture:
+    """One SVG being put together: its body in drawing order and its gradients by id, so a
+    jewel or a gradient used twice is defined once."""
+
+    def __init__(self, width, height):
+        self.width, self.height = width, height
+        self.body = []
+        self.defs = {}
+
+    def add(self, *parts):
+        self.body.extend(p for p in parts if p)
+
+    def define(self, id_, text):
+        self.defs.setdefault(id_, text)
+        return f"url(#{id_})"
+
+    def linear(self, id_, stops, x1=0, y1=0, x2=0, y2=1):
+        return self.define(id_, linear(id_, stops, x1, y1, x2, y2))
+
+    def radial(self, id_, stops, cx=0.5, cy=0.5, r=0.5, fx=None, fy=None):
+        return self.define(id_, radial(id_, stops, cx, cy, r, fx, fy))
+
+    def jewel(self, index, cx, cy, size, turn=0):
+        """Sets jewel `index` (0..6, 9 or 99) centred at (cx, cy), `size` across."""
+        body, defs = jewel_parts(index)
+        self.define(f"jewel{index}", defs)
+        s = size / 100
+        t = f"translate({cx - size / 2:.2f},{cy - size / 2:.2f}) scale({s:.4f})"
+        if turn:
+            t = f"rotate({turn} {cx:.2f} {cy:.2f}) " + t
+        self.add(f'<g transform="{t}">{body}</g>')
+
+    def save(self, name):
+        write(name, svg(self.width, self.height, "\n".join(self.body), "".join(self.defs.values())))
+
+
+_JEWEL_PARTS = {}
+
+
+def jewel_parts(index):
+    if index not in _JEWEL_PARTS:
+        if index == 99:
+            _JEWEL_PARTS[index] = gem_parts("jewel99", (1.0, 0.78, 0.12), star_points(5, 47, 22, cy=53), 0.45)
+        else:
+            name, base, outline, table = JEWELS[index]
+            _JEWEL_PARTS[index] = gem_parts(name, base, outline, table)
+    return _JEWEL_PARTS[index]
+
+
+def words(text, size, x, baseline, fill, outline="#1a0c30", weight=0.0, shadow=0.35, anchor="middle",
+          tracking=0.0):
+    """Text in the house font as paths: a soft drop shadow, a dark outline `weight` px wide
+    around the letters, then the letters filled with `fill` (a colour or a gradient url, which
+    spans the whole text)."""
+    width = FONT.width(text, size, tracking)
+    x0 = x - width / 2 if anchor == "middle" else x if anchor == "start" else x - width
+    d, _ = FONT.text_path(text, size, x0, baseline, tracking)
+    out = []
+    if shadow:
+        drop = max(1.5, size * 0.07)
+        out.append(f'<path d="{d}" transform="translate({drop * 0.3:.1f},{drop:.1f})" fill="#000000" '
+                   f'fill-opacity="{shadow}" stroke="#000000" stroke-opacity="{shadow}" '
+                   f'stroke-width="{2 * weight:.1f}" stroke-linejoin="round"/>')
+    if weight:
+        out.append(f'<path d="{d}" fill="{outline}" stroke="{outline}" stroke-width="{2 * weight:.1f}" '
+                   f'stroke-linejoin="round"/>')
+    out.append(f'<path d="{d}" fill="{fill}"/>')
+    return "\n".join(out)
+
+
+def fit_size(text, size, width, tracking=0.0):
+    """The largest text size up to `size` at which the text is at most `width` wide."""
+    w = FONT.width(text, size, tracking)
+    return size if w <= width else size * width / w
+
+
+GOLD = [(0, "#fffbe0", 1), (0.45, "#ffd84a", 1), (1, "#f09a00", 1)]
+TRIM = [(0, "#ffe9a0", 1), (0.5, "#f0b43a", 1), (1, "#a86a0c", 1)]
+
+
+def faceted_star(cx, cy, r_out, r_in, base, outline="#5a3204", width=3.0, turn=-90):
+    """A five-pointed star cut into ten facets, each lit by how it faces the light."""
+    p = star_points(5, r_out, r_in, cx=cx, cy=cy, start=turn)
+    out = [f'<path d="{poly_path(p)}" fill="{hexcolor(shade(base, -0.5))}" stroke="{outline}" '
+           f'stroke-width="{width * 2:.1f}" stroke-linejoin="round"/>']
+    for i in range(10):
+        a, b = p[i], p[(i + 1) % 10]
+        light = edge_light(a, b, (cx, cy))
+        # The two sides of an arm face apart: the sharper contrast makes the cut read when small.
+        out.append(f'<path d="{poly_path([(cx, cy), a, b])}" fill="{hexcolor(shade(base, 0.62 * light))}"/>')
+    out.append(f'<path d="{poly_path(p)}" fill="none" stroke="{hexcolor(shade(base, 0.7))}" '
+               f'stroke-opacity="0.5" stroke-width="{width * 0.5:.1f}" stroke-linejoin="round"/>')
+    return "\n".join(out)
+
+
+def edge_light(a, b, c):
+    """Brightness of a face by the outward normal of its outer edge a-b."""
+    nx, ny = b[1] - a[1], a[0] - b[0]
+    mx, my = (a[0] + b[0]) / 2 - c[0], (a[1] + b[1]) / 2 - c[1]
+    if nx * mx + ny * my < 0:
+        nx, ny = -nx, -ny
+    d = math.hypot(nx, ny) or 1
+    return (nx * LIGHT[0] + ny * LIGHT[1]) / d
+
+
 # ------------------------------------------------------------------ interface
+
+
+def round_button(name, icon, top, bottom, pressed, size=200):
+    """A round push button: at rest its face stands on a darker lip; pressed, the face sits
+    down on the lip, darker, with the shade of the rim across its top, so the two looks differ
+    in shape as well as in colour. The icon is drawn for a 200 box centred at (100, 100)."""
+    p = Picture(size, size)
+    k = size / 200
+    if pressed:
+        top, bottom = shade_hex(top, -0.22), shade_hex(bottom, -0.22)
+    face = p.linear("btf", [(0, top, 1), (1, bottom, 1)])
+    lip = shade_hex(bottom, -0.45)
+    dy = 10 if pressed else 0
+    p.add(f'<g transform="scale({k:.4f})">')
+    p.add('<ellipse cx="100" cy="112" rx="88" ry="84" fill="#000000" fill-opacity="0.3"/>' if not pressed else
+          '<ellipse cx="100" cy="110" rx="88" ry="84" fill="#000000" fill-opacity="0.18"/>')
+    p.add(f'<circle cx="100" cy="104" r="86" fill="{lip}" stroke="#1a0c30" stroke-width="6"/>')
+    p.add(f'<circle cx="100" cy="{94 + dy}" r="84" fill="{face}" stroke="#1a0c30" stroke-width="5"/>')
+    if pressed:
+        inset = p.radial("bti", [(0, "#000000", 0), (0.78, "#000000", 0), (1, "#000000", 0.4)], 0.5, 0.62, 0.62)
+        p.add(f'<circle cx="100" cy="{94 + dy}" r="82" fill="{inset}"/>')
+    else:
+        p.add(f'<path d="M40,{74 + dy} C48,{36 + dy} 80,{20 + dy} 110,{20 + dy}" fill="none" stroke="#ffffff" '
+              f'stroke-opacity="0.5" stroke-width="9" stroke-linecap="round"/>')
+    p.add(f'<g transform="translate(0,{dy - 6})">{icon}</g>')
+    p.add("</g>")
+    p.save(name)
+
+
+def pill_button(name, label, icon, top, bottom, pressed):
+    """A wide menu button, 4.2 x 1.4 units, with a word and an icon on its left."""
+    w, h = 420, 140
+    p = Picture(w, h)
+    if pressed:
+        top, bottom = shade_hex(top, -0.22), shade_hex(bottom, -0.22)
+    face = p.linear("pbf", [(0, top, 1), (1, bottom, 1)])
+    rim = p.linear("pbr", TRIM)
+    lip = shade_hex(bottom, -0.45)
+    dy = 10 if pressed else 0
+    if not pressed:
+        p.add(f'<path d="{rounded_rect(10, 22, 400, 114, 57)}" fill="#000000" fill-opacity="0.3"/>')
+    p.add(f'<path d="{rounded_rect(8, 18, 404, 112, 56)}" fill="{lip}" stroke="#1a0c30" stroke-width="5"/>')
+    p.add(f'<path d="{rounded_rect(8, 8 + dy, 404, 112, 56)}" fill="{face}" stroke="{rim}" stroke-width="6"/>')
+    p.add(f'<path d="{rounded_rect(16, 16 + dy, 388, 96, 48)}" fill="none" stroke="#1a0c30" stroke-opacity="0.35" stroke-width="2.5"/>')
+    if pressed:
+        p.add(f'<path d="M46,{26 + dy} H374" stroke="#000000" stroke-opacity="0.25" stroke-width="10" stroke-linecap="round"/>')
+    else:
+        p.add(f'<path d="M50,{24 + dy} H370" stroke="#ffffff" stroke-opacity="0.45" stroke-width="8" stroke-linecap="round"/>')
+    p.add(f'<g transform="translate(0,{dy})">{icon}</g>')
+    size = fit_size(label, 58, 250)
+    p.add(words(label, size, 240, 64 + dy + size * 0.36, "#ffffff", outline=shade_hex(bottom, -0.6), weight=5,
+                shadow=0.3))
+    p.save(name)
+
+
+ICONS = {
+    "resume": '<path d="M84,64 L140,100 L84,136 Z" fill="#ffffff" stroke="#ffffff" stroke-width="6" stroke-linejoin="round"/>',
+    "next": '<path d="M60,86 H110 V66 L146,100 L110,134 V114 H60 Z" fill="#ffffff" stroke="#ffffff" stroke-width="4" stroke-linejoin="round"/>',
+    "restart": '<path d="M136,100 A36,36 0 1 1 124,73" fill="none" stroke="#ffffff" stroke-width="14" stroke-linecap="round"/><path d="M110,56 L140,62 L130,90 Z" fill="#ffffff" stroke="#ffffff" stroke-width="4" stroke-linejoin="round"/>',
+    "menu": '<rect x="66" y="66" width="28" height="28" rx="6" fill="#ffffff"/><rect x="106" y="66" width="28" height="28" rx="6" fill="#ffffff"/><rect x="66" y="106" width="28" height="28" rx="6" fill="#ffffff"/><rect x="106" y="106" width="28" height="28" rx="6" fill="#ffffff"/>',
+    "pause": '<rect x="72" y="62" width="20" height="76" rx="6" fill="#ffffff"/><rect x="108" y="62" width="20" height="76" rx="6" fill="#ffffff"/>',
+    "back": '<path d="M52,100 L96,58 V82 H146 V118 H96 V142 Z" fill="#ffffff" stroke="#ffffff" stroke-width="6" stroke-linejoin="round"/>',
+    "help": None,  # a question mark in the house font, made in icon_help()
+}
+
+
+def icon_help():
+    d, w = FONT.text_path("?", 120, 0, 0)
+    return f'<path d="{d}" transform="translate({100 - w / 2:.1f},143)" fill="#ffffff"/>'
+
+
+def icon_music():
+    # Two beamed quavers.
+    return ('<path d="M78,62 L138,48 V118" fill="none" stroke="#ffffff" stroke-width="10" stroke-linejoin="round"/>'
+            '<path d="M78,62 V132" fill="none" stroke="#ffffff" stroke-width="10"/>'
+            '<path d="M78,62 L138,48 V66 L78,80 Z" fill="#ffffff"/>'
+            '<ellipse cx="66" cy="134" rx="18" ry="13" transform="rotate(-20 66 134)" fill="#ffffff"/>'
+            '<ellipse cx="126" cy="120" rx="18" ry="13" transform="rotate(-20 126 120)" fill="#ffffff"/>')
+
+
+def icon_sound():
+    # A speaker with two waves.
+    return ('<path d="M50,82 H72 L102,56 V144 L72,118 H50 Z" fill="#ffffff" stroke="#ffffff" stroke-width="6" stroke-linejoin="round"/>'
+            '<path d="M118,80 A26,26 0 0 1 118,120" fill="none" stroke="#ffffff" stroke-width="10" stroke-linecap="round"/>'
+            '<path d="M132,64 A46,46 0 0 1 132,136" fill="none" stroke="#ffffff" stroke-width="10" stroke-linecap="round"/>')
+
+
+def icon_gear():
+    teeth = 8
+    pts_ = []
+    for i in range(teeth * 4):
+        a = math.radians(360 * i / (teeth * 4) - 90)
+        r = 52 if i % 4 in (1, 2) else 40
+        pts_.append((100 + r * math.cos(a), 100 + r * math.sin(a)))
+    return (f'<path d="{poly_path(pts_)}" fill="#ffffff" stroke="#ffffff" stroke-width="5" stroke-linejoin="round"/>'
+            '<circle cx="100" cy="100" r="17" fill="#5a3aa8"/>')
+
+
+def icon_star():
+    return faceted_star(100, 104, 58, 25, (1.0, 0.8, 0.2), outline="#6a3c00", width=2.5)
+
+
+def slash():
+    # The "off" mark: a red bar edged in white across the icon, readable without its colour.
+    return ('<path d="M52,52 L148,148" stroke="#ffffff" stroke-width="26" stroke-linecap="round"/>'
+            '<path d="M52,52 L148,148" stroke="#e0203a" stroke-width="14" stroke-linecap="round"/>')
+
+
+def home_buttons():
+    violet = ("#a98bff", "#4a2aa8")
+    muted = ("#8a86a0", "#3e3a56")
+    for which, icon in (("music", icon_music()), ("sound", icon_sound())):
+        round_button(f"button_{which}_on", icon, *violet, False)
+        dim = f'<g opacity="0.6">{icon}</g>' + slash()
+        round_button(f"button_{which}_off", dim, *muted, False)
+    round_button("button_help", icon_help(), "#6fc8ff", "#1f5ad0", False)
+    round_button("button_drawer", icon_gear(), *violet, False)
+    round_button("button_more", icon_star(), "#ff8ab8", "#c02a70", False)
+    for suffix, pressed in (("", False), ("_pressed", True)):
+        round_button("button_back" + suffix, ICONS["back"], "#ff9a5a", "#c04a10", pressed)
+    arcade_icon = faceted_star(66, 64, 34, 15, (1.0, 0.82, 0.2), outline="#5a2c00", width=2.2)
+    loop = ('<path d="M66,64 C52,44 30,48 30,64 C30,80 52,84 66,64 C80,44 102,48 102,64 C102,80 80,84 66,64 Z" '
+            'fill="none" stroke="#1a0c30" stroke-width="16" stroke-linejoin="round" transform="translate(-4,0)"/>'
+            '<path d="M66,64 C52,44 30,48 30,64 C30,80 52,84 66,64 C80,44 102,48 102,64 C102,80 80,84 66,64 Z" '
+            'fill="none" stroke="#ffffff" stroke-width="9" stroke-linejoin="round" transform="translate(-4,0)"/>')
+    for suffix, pressed in (("", False), ("_pressed", True)):
+        pill_button("button_arcade" + suffix, "ARCADE", arcade_icon, "#ffc43a", "#d0600a", pressed)
+        pill_button("button_classic" + suffix, "CLASSIC", loop, "#6fc8ff", "#2a44c8", pressed)
+
+
+def pause_button():
+    for suffix, pressed in (("", False), ("_pressed", True)):
+        round_button("pause" + suffix, ICONS["pause"], "#9b7bff", "#4a2aa8", pressed)
 
 
 def hud():
@@ -564,37 +816,419 @@ def hud():
 
 
 def panel():
-    defs = [linear("pnf", [(0, "#3c2a6e", 0.97), (1, "#1b1238", 0.97)], 0, 0, 0, 1),
-            linear("pnb", [(0, "#ffe28a", 1), (1, "#c07a10", 1)], 0, 0, 0, 1)]
-    body = [f'<path d="{rounded_rect(14, 18, 580, 680, 46)}" fill="#000000" fill-opacity="0.35"/>',
-            f'<path d="{rounded_rect(8, 8, 584, 684, 46)}" fill="url(#pnf)" stroke="url(#pnb)" stroke-width="10"/>',
-            f'<path d="{rounded_rect(26, 26, 548, 648, 32)}" fill="none" stroke="#ffffff" stroke-opacity="0.12" stroke-width="3"/>',
-            '<path d="M60,40 H540" stroke="#ffffff" stroke-opacity="0.25" stroke-width="6" stroke-linecap="round"/>']
-    write("panel", svg(600, 700, "\n".join(body), "".join(defs)))
+    # The one frame of the pause, lose and win panels: a title goes near its top, score lines
+    # and the stars in the middle, three buttons in a row at the bottom, all drawn by the scene.
+    p = Picture(600, 700)
+    fill = p.linear("pnf", [(0, "#3c2a6e", 0.97), (1, "#1b1238", 0.97)])
+    trim = p.linear("pnb", [(0, "#ffe28a", 1), (1, "#c07a10", 1)])
+    p.add(f'<path d="{rounded_rect(14, 18, 580, 680, 46)}" fill="#000000" fill-opacity="0.35"/>',
+          f'<path d="{rounded_rect(8, 8, 584, 684, 46)}" fill="{fill}" stroke="{trim}" stroke-width="10"/>',
+          f'<path d="{rounded_rect(26, 26, 548, 648, 32)}" fill="none" stroke="#ffffff" stroke-opacity="0.12" stroke-width="3"/>',
+          '<path d="M60,40 H540" stroke="#ffffff" stroke-opacity="0.25" stroke-width="6" stroke-linecap="round"/>')
+    # Small cut stones at the corners tie the frame to the board.
+    for x, y in ((40, 40), (560, 40), (40, 660), (560, 660)):
+        p.add(f'<path d="{poly_path(regular(4, 15, cx=x, cy=y))}" fill="#ffd84a" stroke="#6a3c00" stroke-width="2.5" stroke-linejoin="round"/>',
+              f'<path d="{poly_path([(x, y - 15), (x + 15, y), (x, y)])}" fill="#fff6c8" fill-opacity="0.8"/>')
+    p.save("panel")
 
 
-ICONS = {
-    "resume": '<path d="M84,64 L140,100 L84,136 Z" fill="#ffffff"/>',
-    "next": '<path d="M60,86 H110 V66 L146,100 L110,134 V114 H60 Z" fill="#ffffff" stroke-linejoin="round"/>',
-    "restart": '<path d="M136,100 A36,36 0 1 1 124,73" fill="none" stroke="#ffffff" stroke-width="14" stroke-linecap="round"/><path d="M110,56 L140,62 L130,90 Z" fill="#ffffff"/>',
-    "menu": '<rect x="66" y="66" width="28" height="28" rx="6" fill="#ffffff"/><rect x="106" y="66" width="28" height="28" rx="6" fill="#ffffff"/><rect x="66" y="106" width="28" height="28" rx="6" fill="#ffffff"/><rect x="106" y="106" width="28" height="28" rx="6" fill="#ffffff"/>',
+def panel_title():
+    # A ribbon for the panel's title, which the game writes on it in the house font.
+    p = Picture(460, 120)
+    band = p.linear("ptb", [(0, "#ff5aa0", 1), (0.5, "#c0207a", 1), (1, "#7a0c50", 1)])
+    tail = p.linear("ptt", [(0, "#a01866", 1), (1, "#5a0838", 1)])
+    trim = p.linear("ptr", TRIM)
+    for sx in (1, -1):
+        x0 = 230 - sx * 230
+        t = [(x0, 34), (x0 + sx * 70, 34), (x0 + sx * 70, 100), (x0, 100), (x0 + sx * 24, 67)]
+        p.add(f'<path d="{poly_path(t)}" fill="{tail}" stroke="#3a0424" stroke-width="4" stroke-linejoin="round"/>')
+        fold = [(x0 + sx * 52, 100), (x0 + sx * 70, 100), (x0 + sx * 70, 112)]
+        p.add(f'<path d="{poly_path(fold)}" fill="#3a0424"/>')
+    p.add(f'<path d="M52,14 H408 Q420,14 420,26 V88 Q420,100 408,100 H52 Q40,100 40,88 V26 Q40,14 52,14 Z" '
+          f'fill="{band}" stroke="{trim}" stroke-width="5"/>')
+    p.add('<path d="M56,24 H404" stroke="#ffffff" stroke-opacity="0.4" stroke-width="4" stroke-linecap="round"/>',
+          '<path d="M56,90 H404" stroke="#000000" stroke-opacity="0.25" stroke-width="4" stroke-linecap="round"/>')
+    p.save("panel_title")
+
+
+def stars_of_the_win_panel():
+    p = Picture(110, 110)
+    p.radial("sgg", [(0, "#fff6c0", 0.75), (0.6, "#ffd24a", 0.25), (1, "#ffb000", 0)])
+    p.add('<circle cx="55" cy="57" r="54" fill="url(#sgg)"/>')
+    p.add(faceted_star(55, 59, 48, 21, (1.0, 0.76, 0.1), outline="#6a3800", width=2.6))
+    p.add(sparkle(36, 34, 9, 0.95), sparkle(80, 78, 5, 0.8))
+    p.save("star_gold")
+    # The empty place: the same star pressed into the panel, dark with a faint rim.
+    p = Picture(110, 110)
+    pts_ = star_points(5, 48, 21, cx=55, cy=59)
+    p.linear("ssf", [(0, "#07041a", 0.85), (1, "#2a1b57", 0.75)])
+    p.add(f'<path d="{poly_path(pts_)}" fill="url(#ssf)" stroke="#000000" stroke-opacity="0.4" stroke-width="5" stroke-linejoin="round"/>')
+    p.add(f'<path d="{poly_path(pts_)}" fill="none" stroke="#ffd56a" stroke-opacity="0.45" stroke-width="2.5" stroke-linejoin="round"/>')
+    inner = star_points(5, 30, 13, cx=55, cy=59)
+    p.add(f'<path d="{poly_path(inner)}" fill="#ffffff" fill-opacity="0.05"/>')
+    p.save("star_slot")
+
+
+# The time or score bar: its frame is 6.4 x 0.36 units; the fill is a strip of even colour along
+# x, so stretching it from zero to full length stays clean, and its ends are a separate round cap.
+BAR_FILL = [(0, "#e6fff4", 1), (0.3, "#5ef0b0", 1), (0.7, "#18b070", 1), (1, "#0a6a48", 1)]
+
+
+def time_bar():
+    p = Picture(640, 36)
+    trim = p.linear("tbt", TRIM)
+    well = p.linear("tbw", [(0, "#05020f", 0.95), (1, "#1c1242", 0.9)])
+    p.add(f'<path d="{rounded_rect(2, 2, 636, 32, 16)}" fill="{well}" stroke="{trim}" stroke-width="3.5"/>',
+          '<path d="M18,29 H622" stroke="#ffffff" stroke-opacity="0.1" stroke-width="2" stroke-linecap="round"/>')
+    p.save("timebar_frame")
+    p = Picture(100, 22)
+    p.linear("tbf", BAR_FILL)
+    p.add('<rect x="0" y="0" width="100" height="22" fill="url(#tbf)"/>',
+          '<rect x="0" y="4" width="100" height="3" fill="#ffffff" fill-opacity="0.55"/>')
+    p.save("timebar_fill")
+    p = Picture(22, 22)
+    p.linear("tbc", BAR_FILL)
+    p.add('<circle cx="11" cy="11" r="11" fill="url(#tbc)"/>',
+          '<path d="M4,5.5 A9,9 0 0 1 18,5.5" fill="none" stroke="#ffffff" stroke-opacity="0.55" stroke-width="3"/>')
+    p.save("timebar_cap")
+
+
+def no_move_notice():
+    p = Picture(540, 160)
+    fill = p.linear("nmf", [(0, "#4a2f8a", 0.97), (1, "#1b1238", 0.97)])
+    trim = p.linear("nmt", TRIM)
+    p.add(f'<path d="{rounded_rect(10, 16, 524, 140, 40)}" fill="#000000" fill-opacity="0.35"/>',
+          f'<path d="{rounded_rect(6, 6, 528, 140, 40)}" fill="{fill}" stroke="{trim}" stroke-width="7"/>',
+          f'<path d="{rounded_rect(18, 18, 504, 116, 30)}" fill="none" stroke="#ffffff" stroke-opacity="0.12" stroke-width="2.5"/>',
+          '<path d="M50,24 H490" stroke="#ffffff" stroke-opacity="0.25" stroke-width="5" stroke-linecap="round"/>')
+    p.jewel(2, 52, 76, 50, turn=-12)
+    p.jewel(0, 488, 76, 50, turn=12)
+    gold_ = p.linear("nmg", GOLD)
+    size = fit_size("No more moves", 58, 360)
+    p.add(words("No more moves", size, 270, 76 + size * 0.36, gold_, outline="#1a0c30", weight=4.5))
+    p.save("nomove")
+
+
+def fade():
+    write("fade", svg(100, 100, '<rect width="100" height="100" fill="#ffffff"/>'))
+
+
+# ------------------------------------------------------------------ loading and home screens
+
+
+def logo_words(p, cx, top, width):
+    """The title in two lines, "Jewel" in gold over "Cascade" in ice blue; returns its height."""
+    gold_ = p.linear("lgg", [(0, "#fffbe0", 1), (0.5, "#ffd84a", 1), (1, "#f08a00", 1)])
+    ice = p.linear("lgi", [(0, "#ffffff", 1), (0.45, "#9fe8ff", 1), (1, "#3a8cff", 1)])
+    s1 = fit_size("Jewel", 150, width * 0.58)
+    s2 = fit_size("Cascade", 120, width)
+    b1 = top + s1 * 0.84
+    b2 = b1 + s2 * 0.84
+    p.add(words("Jewel", s1, cx, b1, gold_, outline="#2a0c40", weight=s1 * 0.07, shadow=0.45))
+    p.add(words("Cascade", s2, cx, b2, ice, outline="#0c1440", weight=s2 * 0.07, shadow=0.45))
+    return b2 + s2 * 0.2 - top
+
+
+def logo():
+    w, h = 600, 260
+    p = Picture(w, h)
+    p.radial("lgh", [(0, "#b48cff", 0.55), (1, "#b48cff", 0)])
+    p.add('<ellipse cx="300" cy="130" rx="300" ry="130" fill="url(#lgh)"/>')
+    # Stones spilling out on both sides of the first word, like a fountain.
+    for index, x, y, size, turn in ((0, 118, 92, 64, -12), (1, 56, 144, 50, 8), (4, 26, 210, 38, -6),
+                                    (2, 482, 92, 64, 12), (3, 544, 144, 50, -8), (5, 574, 210, 38, 6)):
+        p.jewel(index, x, y, size, turn=turn)
+    logo_words(p, 300, 30, 440)
+    p.add(sparkle(96, 62, 11, 0.95), sparkle(512, 120, 8, 0.9), sparkle(160, 30, 6, 0.7))
+    p.save("logo")
+
+
+def loading_gem():
+    # Six stones on a ring, fading round it: turning it reads as "busy", and so does a pulse.
+    p = Picture(100, 100)
+    p.add('<circle cx="50" cy="50" r="32" fill="none" stroke="#ffffff" stroke-opacity="0.12" stroke-width="6"/>')
+    for i, index in enumerate((0, 5, 3, 1, 2, 4)):
+        a = math.radians(-90 + 60 * i)
+        p.add(f'<g opacity="{1 - i * 0.13:.2f}">')
+        p.jewel(index, 50 + 32 * math.cos(a), 50 + 32 * math.sin(a), 36 - 2.4 * i)
+        p.add("</g>")
+    p.save("loading_gem")
+
+
+def drawer():
+    # The drawer of side buttons: a strip stretched along x up to 20 times, plain along x so it
+    # stretches cleanly, and its rounded end, whose left part is the same strip, so the two
+    # join wherever the end overlaps it.
+    stops = [(0, "#4a3490", 0.95), (0.5, "#2a1b60", 0.95), (1, "#150c34", 0.95)]
+    p = Picture(30, 120)
+    p.linear("dbf", stops)
+    p.add('<rect x="0" y="6" width="30" height="108" fill="url(#dbf)"/>',
+          '<rect x="0" y="3" width="30" height="6" fill="#f0b43a"/>',
+          '<rect x="0" y="111" width="30" height="6" fill="#a86a0c"/>',
+          '<rect x="0" y="12" width="30" height="2.5" fill="#ffffff" fill-opacity="0.14"/>')
+    p.save("drawer_bar")
+    p = Picture(100, 120)
+    p.linear("ddf", stops)
+    trim = p.linear("ddt", [(0, "#f0b43a", 1), (1, "#a86a0c", 1)])
+    p.add('<path d="M0,6 H46 A54,54 0 0 1 46,114 H0 Z" fill="url(#ddf)"/>',
+          f'<path d="M0,6 H46 A54,54 0 0 1 46,114 H0" fill="none" stroke="{trim}" stroke-width="6"/>',
+          '<path d="M0,13.25 H46 A47,47 0 0 1 80,28" fill="none" stroke="#ffffff" stroke-opacity="0.14" stroke-width="2.5"/>')
+    p.save("drawer_bg")
+
+
+# ------------------------------------------------------------------ world screen
+
+def clip_to_circle(points, cx, cy, r, sides=96):
+    """The part of a polygon inside a circle (the rasteriser has no clip paths)."""
+    circle = regular(sides, r, cx=cx, cy=cy)
+    out = list(points)
+    for i in range(sides):
+        a, b = circle[i], circle[(i + 1) % sides]
+        inside = lambda q: (b[0] - a[0]) * (q[1] - a[1]) - (b[1] - a[1]) * (q[0] - a[0]) >= 0
+        src, out = out, []
+        for j in range(len(src)):
+            cur, prev = src[j], src[j - 1]
+            if inside(cur):
+                if not inside(prev):
+                    out.append(_cross(prev, cur, a, b))
+                out.append(cur)
+            elif inside(prev):
+                out.append(_cross(prev, cur, a, b))
+        if not out:
+            break
+    return out
+
+
+def _cross(p, q, a, b):
+    x1, y1, x2, y2 = p[0], p[1], q[0], q[1]
+    x3, y3, x4, y4 = a[0], a[1], b[0], b[1]
+    den = (x1 - x2) * (y3 - y4) - (y1 - y2) * (x3 - x4) or 1e-9
+    t = ((x1 - x3) * (y3 - y4) - (y1 - y3) * (x3 - x4)) / den
+    return (x1 + t * (x2 - x1), y1 + t * (y2 - y1))
+
+
+WORLD_THEMES = {
+    # name: sky top, sky bottom, accent, title
+    1: ("#2a1b70", "#6a4ad0", "#cfe0ff", "World 1 · Starlight"),
+    2: ("#06384a", "#19a0b0", "#8fe6ff", "World 2 · Crystal Caves"),
+    3: ("#5a0c50", "#ff8a5a", "#ffd08a", "World 3 · Sunset Dunes"),
 }
 
 
-def button(name, icon, top, bottom, pressed):
-    defs = [linear("btf", [(0, top, 1), (1, bottom, 1)], 0, 0, 0, 1)]
-    dy = 8 if pressed else 0
-    body = [f'<circle cx="100" cy="110" r="86" fill="#000000" fill-opacity="0.35"/>' if not pressed else "",
-            f'<circle cx="100" cy="{100 + dy}" r="86" fill="url(#btf)" stroke="#1a0c30" stroke-width="6"/>',
-            f'<path d="M40,{80 + dy} C48,{40 + dy} 80,{22 + dy} 110,{22 + dy}" fill="none" stroke="#ffffff" stroke-opacity="0.45" stroke-width="9" stroke-linecap="round"/>',
-            f'<g transform="translate(0,{dy})">{icon}</g>']
-    write(name, svg(200, 200, "\n".join(b for b in body if b), "".join(defs)))
+def world_scene(p, n, cx, cy, r):
+    """The round window of world n: the same sky and motif as its board background."""
+    top, bottom, accent, _ = WORLD_THEMES[n]
+    import random
+    rnd = random.Random(10 + n)
+    sky = p.linear(f"w{n}sky", [(0, top, 1), (1, bottom, 1)])
+    p.add(f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{sky}"/>')
+    if n == 1:
+        p.radial("w1moon", [(0, "#ffffff", 1), (0.7, "#e8e0ff", 1), (1, "#b8a8ff", 1)], 0.4, 0.35, 0.7)
+        # The rings pass behind the planet and in front of it.
+        mx, my = cx + r * 0.22, cy - r * 0.12
+        for front in (False, True):
+            if front:
+                p.add(f'<circle cx="{mx}" cy="{my}" r="{r * 0.34}" fill="url(#w1moon)"/>')
+            for i in range(3):
+                rx, ry = r * (0.5 + 0.09 * i), r * (0.14 + 0.04 * i)
+                arc = f"M{mx - rx:.1f},{my:.1f} A{rx:.1f},{ry:.1f} 0 0 {0 if front else 1} {mx + rx:.1f},{my:.1f}"
+                p.add(f'<path d="{arc}" transform="rotate(-18 {mx} {my})" fill="none" stroke="{accent}" '
+                      f'stroke-opacity="{0.75 - 0.18 * i:.2f}" stroke-width="{5 - i}"/>')
+        for _ in range(26):
+            a, d = rnd.uniform(0, 2 * math.pi), r * math.sqrt(rnd.uniform(0, 0.85))
+            p.add(f'<circle cx="{cx + d * math.cos(a):.1f}" cy="{cy + d * math.sin(a):.1f}" r="{rnd.uniform(1.2, 3):.1f}" fill="#ffffff" fill-opacity="{rnd.uniform(0.5, 1):.2f}"/>')
+    elif n == 2:
+        for k, (x, hgt, wdt) in enumerate(((-0.62, 0.9, 0.32), (-0.3, 1.25, 0.36), (0.02, 1.5, 0.4),
+                                           (0.36, 1.15, 0.34), (0.66, 0.8, 0.3))):
+            bx = cx + x * r
+            base = cy + r * 1.2
+            tip = (bx, cy + r - hgt * r)
+            left, right = (bx - wdt * r / 2, base), (bx + wdt * r / 2, base)
+            shoulder_l = (bx - wdt * r / 2, tip[1] + wdt * r * 0.7)
+            shoulder_r = (bx + wdt * r / 2, tip[1] + wdt * r * 0.7)
+            p.add(f'<path d="{poly_path(clip_to_circle([left, shoulder_l, tip, shoulder_r, right], cx, cy, r))}" fill="#8fe6ff" fill-opacity="{0.55 + 0.08 * (k % 2):.2f}" stroke="#e8fbff" stroke-opacity="0.8" stroke-width="2.5" stroke-linejoin="round"/>')
+            p.add(f'<path d="{poly_path(clip_to_circle([tip, shoulder_r, right, (bx, base)], cx, cy, r))}" fill="#0a4a6a" fill-opacity="0.45"/>')
+        for _ in range(12):
+            a, d = rnd.uniform(0, 2 * math.pi), r * math.sqrt(rnd.uniform(0, 0.6))
+            p.add(sparkle(cx + d * math.cos(a), cy - abs(d * math.sin(a)) * 0.8, rnd.uniform(3, 7), rnd.uniform(0.5, 0.95)))
+    else:
+        p.radial("w3sun", [(0, "#fff8d0", 1), (0.6, "#ffd060", 1), (1, "#ff9a3a", 1)])
+        p.add(f'<circle cx="{cx}" cy="{cy - r * 0.08}" r="{r * 0.4}" fill="url(#w3sun)"/>')
+        for k, (y, col) in enumerate(((0.3, "#d04a6a"), (0.5, "#9a2058"), (0.72, "#4a0a3a"))):
+            phase, amp = rnd.uniform(0, 6.3), rnd.uniform(0.07, 0.12)
+            ridge = [(cx - r + 2 * r * i / 40,
+                      cy + (y - amp * (1 + math.sin(phase + 7 * i / 40))) * r) for i in range(41)]
+            ground = ridge + [(cx + r, cy + r * 1.1), (cx - r, cy + r * 1.1)]
+            p.add(f'<path d="{poly_path(clip_to_circle(ground, cx, cy, r))}" fill="{col}"/>')
 
 
-def pause_button():
-    for suffix, pressed in (("", False), ("_pressed", True)):
-        icon = '<rect x="72" y="62" width="20" height="76" rx="6" fill="#ffffff"/><rect x="108" y="62" width="20" height="76" rx="6" fill="#ffffff"/>'
-        button("pause" + suffix, icon, "#9b7bff" if not pressed else "#7a5ce0", "#4a2aa8" if not pressed else "#3a1e88", pressed)
+def world_buttons():
+    for n in (1, 2, 3):
+        p = Picture(320, 320)
+        cx, cy, r = 160, 166, 122
+        p.add(f'<circle cx="{cx + 4}" cy="{cy + 10}" r="{r + 14}" fill="#000000" fill-opacity="0.4"/>')
+        world_scene(p, n, cx, cy, r)
+        trim = p.linear("wft", TRIM)
+        p.add(f'<circle cx="{cx}" cy="{cy}" r="{r + 6}" fill="none" stroke="{trim}" stroke-width="14"/>',
+              f'<circle cx="{cx}" cy="{cy}" r="{r + 13}" fill="none" stroke="#2a0c40" stroke-width="3"/>',
+              f'<circle cx="{cx}" cy="{cy}" r="{r - 1}" fill="none" stroke="#2a0c40" stroke-width="3"/>',
+              f'<path d="M{cx - r * 0.8:.1f},{cy - r * 0.45:.1f} A{r * 0.92:.1f},{r * 0.92:.1f} 0 0 1 {cx + r * 0.1:.1f},{cy - r * 0.9:.1f}" fill="none" stroke="#ffffff" stroke-opacity="0.35" stroke-width="8" stroke-linecap="round"/>')
+        # Each world's own stone crowns its frame, so the three differ by shape too.
+        p.jewel({1: 4, 2: 1, 3: 5}[n], cx, cy - r + 2, 78)
+        p.save(f"world{n}")
+
+
+def world_titles():
+    size = min(fit_size(t, 64, 470) for *_, t in WORLD_THEMES.values())
+    for n, (*_, title) in WORLD_THEMES.items():
+        p = Picture(500, 100)
+        gold_ = p.linear("wtg", GOLD)
+        p.add(words(title, size, 250, 50 + size * 0.34, gold_, outline="#1a0c30", weight=size * 0.08, shadow=0.45))
+        p.save(f"title_world{n}")
+
+
+def padlock(p, cx, cy, s, id_="pl"):
+    """A gold padlock with a steel shackle, `s` its body width."""
+    body = p.linear(f"{id_}b", [(0, "#ffe27a", 1), (0.5, "#e0a81e", 1), (1, "#8a5a08", 1)])
+    steel = p.linear(f"{id_}s", [(0, "#f0f4fa", 1), (1, "#7c8598", 1)])
+    w, h = s, s * 0.78
+    x0, y0 = cx - w / 2, cy - h * 0.3
+    sh = w * 0.3
+    p.add(f'<path d="M{cx - sh:.1f},{y0 + 2:.1f} V{y0 - sh * 0.6:.1f} A{sh:.1f},{sh:.1f} 0 0 1 {cx + sh:.1f},{y0 - sh * 0.6:.1f} V{y0 + 2:.1f}" '
+          f'fill="none" stroke="#1a1420" stroke-width="{w * 0.2:.1f}"/>',
+          f'<path d="M{cx - sh:.1f},{y0 + 2:.1f} V{y0 - sh * 0.6:.1f} A{sh:.1f},{sh:.1f} 0 0 1 {cx + sh:.1f},{y0 - sh * 0.6:.1f} V{y0 + 2:.1f}" '
+          f'fill="none" stroke="{steel}" stroke-width="{w * 0.11:.1f}"/>',
+          f'<path d="{rounded_rect(x0, y0, w, h, w * 0.16)}" fill="{body}" stroke="#4a2e02" stroke-width="{max(1.5, w * 0.06):.1f}"/>',
+          f'<circle cx="{cx}" cy="{y0 + h * 0.42:.1f}" r="{w * 0.1:.1f}" fill="#3a2202"/>',
+          f'<path d="M{cx},{y0 + h * 0.45:.1f} V{y0 + h * 0.74:.1f}" stroke="#3a2202" stroke-width="{w * 0.09:.1f}" stroke-linecap="round"/>',
+          f'<path d="M{x0 + w * 0.12:.1f},{y0 + h * 0.12:.1f} H{x0 + w * 0.88:.1f}" stroke="#fff6c8" stroke-opacity="0.75" stroke-width="{max(1, w * 0.05):.1f}" stroke-linecap="round"/>')
+
+
+def world_marks():
+    p = Picture(120, 120)
+    p.radial("wlg", [(0, "#000000", 0.6), (0.7, "#000000", 0.45), (1, "#000000", 0)])
+    p.add('<circle cx="60" cy="62" r="58" fill="url(#wlg)"/>')
+    p.add('<circle cx="60" cy="60" r="44" fill="#1a1032" fill-opacity="0.9" stroke="#8a86a0" stroke-width="4"/>')
+    padlock(p, 60, 66, 50, "wl")
+    p.save("world_lock")
+    p = Picture(180, 60)
+    fill = p.linear("cpf", [(0, "#2a1b57", 0.95), (1, "#0e0826", 0.95)])
+    trim = p.linear("cpt", TRIM)
+    p.add(f'<path d="{rounded_rect(4, 7, 172, 50, 25)}" fill="#000000" fill-opacity="0.35"/>',
+          f'<path d="{rounded_rect(3, 3, 174, 50, 25)}" fill="{fill}" stroke="{trim}" stroke-width="4"/>',
+          '<path d="M24,12 H156" stroke="#ffffff" stroke-opacity="0.18" stroke-width="3" stroke-linecap="round"/>')
+    p.save("counter_plate")
+    p = Picture(30, 30)
+    p.add('<circle cx="15" cy="15" r="10" fill="#0e0826" fill-opacity="0.7" stroke="#b8a8e0" stroke-opacity="0.8" stroke-width="2.5"/>')
+    p.save("dot")
+    p = Picture(30, 30)
+    p.radial("dcg", [(0, "#fff6c0", 0.8), (1, "#ffd24a", 0)])
+    p.add('<circle cx="15" cy="15" r="15" fill="url(#dcg)"/>')
+    p.add(f'<path d="{poly_path(regular(4, 12, cx=15, cy=15))}" fill="#ffd84a" stroke="#6a3c00" stroke-width="1.8" stroke-linejoin="round"/>',
+          f'<path d="{poly_path([(15, 3), (27, 15), (15, 15)])}" fill="#fffbe0" fill-opacity="0.9"/>',
+          f'<path d="{poly_path([(15, 15), (15, 27), (3, 15)])}" fill="#c07a10" fill-opacity="0.7"/>')
+    p.save("dot_current")
+
+
+# ------------------------------------------------------------------ level screen
+
+
+def level_buttons():
+    # The plate of a level: the number goes in its middle well, the star row on its lower rim.
+    for locked in (False, True):
+        p = Picture(100, 100)
+        if locked:
+            top, bot, rim_ = "#6a6680", "#2e2b40", p.linear("lbr", [(0, "#9a98a8", 1), (1, "#4a4858", 1)])
+        else:
+            top, bot, rim_ = "#a98bff", "#3a1e88", p.linear("lbr", TRIM)
+        face = p.linear("lbf", [(0, top, 1), (1, bot, 1)])
+        well = p.linear("lbw", [(0, "#0a0620", 0.65), (1, "#2a1b57", 0.4)])
+        octagon = regular(8, 47, cx=50, cy=50, start=-90 + 22.5)
+        p.add(f'<path d="{poly_path([(x + 1.5, y + 4) for x, y in octagon])}" fill="#000000" fill-opacity="0.35"/>')
+        p.add(f'<path d="{poly_path(octagon)}" fill="{face}" stroke="{rim_}" stroke-width="4" stroke-linejoin="round"/>')
+        inner = regular(8, 33, cx=50, cy=48, start=-90 + 22.5)
+        for i in range(8):
+            a, b = octagon[i], octagon[(i + 1) % 8]
+            ta, tb = inner[i], inner[(i + 1) % 8]
+            light = facet_light(a, b, (50, 50))
+            p.add(f'<path d="{poly_path([a, b, tb, ta])}" fill="#ffffff" fill-opacity="{max(0.0, 0.25 * light):.2f}"/>')
+            p.add(f'<path d="{poly_path([a, b, tb, ta])}" fill="#000000" fill-opacity="{max(0.0, -0.3 * light):.2f}"/>')
+        p.add(f'<path d="{poly_path(inner)}" fill="{well}" stroke="#000000" stroke-opacity="0.35" stroke-width="1.5" stroke-linejoin="round"/>')
+        if locked:
+            # Dimmed and shut: no number is drawn on a locked level.
+            padlock(p, 50, 52, 34, "ll")
+            p.add(f'<path d="{poly_path(octagon)}" fill="#0a0620" fill-opacity="0.25"/>')
+        else:
+            p.add(sparkle(27, 24, 6, 0.9))
+        p.save("level_button_locked" if locked else "level_button")
+    for earned in range(4):
+        p = Picture(90, 30)
+        for i in range(3):
+            cx = 15 + 30 * i
+            cy = 16 - (3 if i == 1 else 0)
+            if i < earned:
+                p.add(faceted_star(cx, cy, 13.5, 6, (1.0, 0.76, 0.1), outline="#5a3000", width=1.6))
+            else:
+                pts_ = star_points(5, 13, 5.8, cx=cx, cy=cy)
+                p.add(f'<path d="{poly_path(pts_)}" fill="#0a0620" fill-opacity="0.75" stroke="#b8a8e0" stroke-opacity="0.7" stroke-width="1.6" stroke-linejoin="round"/>')
+        p.save(f"level_stars{earned}")
+
+
+# ------------------------------------------------------------------ the game's own ads
+
+
+def ad_art():
+    # Advertising the classic mode of this same game; no brand but its own.
+    w, h = 720, 100
+    p = Picture(w, h)
+    fill = p.linear("abf", [(0, "#3c2a8a", 1), (1, "#140c30", 1)])
+    trim = p.linear("abt", TRIM)
+    p.add(f'<rect width="{w}" height="{h}" fill="{fill}"/>',
+          f'<rect y="0" width="{w}" height="5" fill="{trim}"/>',
+          '<rect y="5" width="720" height="2" fill="#ffffff" fill-opacity="0.15"/>')
+    for i, x in enumerate((40, 86, 132)):
+        p.jewel([0, 2, 3][i], x, 54, 44, turn=(-10, 6, -4)[i])
+    lead, cta = "Endless fun — ", "try CLASSIC"
+    size = fit_size(lead + cta, 36, 400)
+    x0 = 378 - FONT.width(lead + cta, size) / 2
+    p.add(words(lead.strip(), size, x0, 50 + size * 0.36, "#ffffff", weight=3, anchor="start"))
+    gold_ = p.linear("abg", GOLD)
+    p.add(words(cta, size, x0 + FONT.width(lead, size), 50 + size * 0.36, gold_, weight=3, anchor="start"))
+    p.add(f'<path d="{rounded_rect(590, 24, 112, 56, 28)}" fill="#1f8a3a" stroke="#a8ffb8" stroke-width="3"/>')
+    p.add(words("PLAY", 28, 646, 62, "#ffffff", outline="#0a3a18", weight=2.5, shadow=0))
+    p.save("ad_banner")
+
+    w, h = 640, 1000
+    p = Picture(w, h)
+    fill = p.linear("aif", [(0, "#2a1b70", 1), (0.55, "#4a2fa0", 1), (1, "#120a30", 1)])
+    trim = p.linear("ait", TRIM)
+    p.radial("aih", [(0, "#c8a8ff", 0.55), (1, "#c8a8ff", 0)])
+    p.add(f'<path d="{rounded_rect(6, 6, 628, 988, 44)}" fill="{fill}" stroke="{trim}" stroke-width="10"/>',
+          '<ellipse cx="320" cy="500" rx="300" ry="260" fill="url(#aih)"/>')
+    logo_words(p, 320, 70, 420)
+    p.add(words("CLASSIC MODE", 46, 320, 370, "#ffffff", weight=4))
+    # A little board mid-cascade.
+    board = [[0, 2, 3, 1], [4, 0, 5, 2], [3, 3, 1, 0], [2, 5, 4, 4]]
+    p.add(f'<path d="{rounded_rect(150, 410, 340, 340, 28)}" fill="#0a0620" fill-opacity="0.55" stroke="#ffd56a" stroke-opacity="0.5" stroke-width="3"/>')
+    for r, row in enumerate(board):
+        for c, j in enumerate(row):
+            x, y = 192 + 85 * c, 452 + 85 * r
+            p.add(f'<path d="{rounded_rect(x - 38, y - 38, 76, 76, 12)}" fill="#5a6688" fill-opacity="0.45"/>')
+            p.jewel(j, x, y - (22 if r == 0 and c == 1 else 0), 70)
+    p.add(sparkle(180, 440, 16, 0.95), sparkle(470, 720, 12, 0.9), sparkle(500, 430, 8, 0.8))
+    gold_ = p.linear("aig", GOLD)
+    p.add(words("Endless fun, no clock", 40, 320, 812, gold_, weight=3.5))
+    p.add(f'<path d="{rounded_rect(150, 852, 340, 96, 48)}" fill="#0e5a26" />',
+          f'<path d="{rounded_rect(150, 842, 340, 96, 48)}" fill="#2fb050" stroke="#d8ffe0" stroke-width="5"/>',
+          '<path d="M196,858 H444" stroke="#ffffff" stroke-opacity="0.45" stroke-width="7" stroke-linecap="round"/>')
+    p.add(words("PLAY NOW", 44, 320, 906, "#ffffff", outline="#0a3a18", weight=4, shadow=0.25))
+    p.save("ad_interstitial")
+
+    p = Picture(70, 70)
+    p.add('<circle cx="36" cy="37" r="32" fill="#000000" fill-opacity="0.35"/>',
+          '<circle cx="35" cy="35" r="31" fill="#1a1032" stroke="#ffffff" stroke-width="4"/>',
+          '<path d="M23,23 L47,47 M47,23 L23,47" stroke="#ffffff" stroke-width="7" stroke-linecap="round"/>')
+    p.save("ad_close")
 
 
 # ------------------------------------------------------------------ effects
@@ -657,9 +1291,23 @@ def main():
     buttons = {"resume": ("#5ee07a", "#1f8a3a"), "next": ("#ffc43a", "#d06a00"),
                "restart": ("#5ab8ff", "#1f5ad0"), "menu": ("#ff7a9a", "#c02a50")}
     for name, (top, bottom) in buttons.items():
-        button(f"button_{name}", ICONS[name], top, bottom, False)
-        button(f"button_{name}_pressed", ICONS[name], shade_hex(top, -0.2), shade_hex(bottom, -0.2), True)
+        round_button(f"button_{name}", ICONS[name], top, bottom, False)
+        round_button(f"button_{name}_pressed", ICONS[name], top, bottom, True)
     effects()
+    panel_title()
+    stars_of_the_win_panel()
+    time_bar()
+    no_move_notice()
+    fade()
+    logo()
+    loading_gem()
+    home_buttons()
+    drawer()
+    world_buttons()
+    world_titles()
+    world_marks()
+    level_buttons()
+    ad_art()
 
 
 def shade_hex(h, amount):

@@ -284,83 +284,141 @@ def rounded_rect(x, y, w, h, r):
 
 
 def cell(name, base, rings):
-    # A glassy tile; its layers show as nested frames and as its hue.
-    defs = [linear(f"{name}f", [(0, hexcolor(shade(base, 0.18)), 0.82), (1, hexcolor(shade(base, -0.35)), 0.82)], 0, 0, 0.3, 1)]
-    body = [f'<path d="{rounded_rect(3, 3, 94, 94, 12)}" fill="url(#{name}f)"/>',
-            f'<path d="{rounded_rect(3, 3, 94, 94, 12)}" fill="none" stroke="{hexcolor(shade(base, 0.45))}" stroke-opacity="0.55" stroke-width="2"/>',
-            f'<path d="M9,14 Q9,9 14,9 H86" fill="none" stroke="#ffffff" stroke-opacity="0.22" stroke-width="2" stroke-linecap="round"/>']
-    for k in range(1, rings):
-        inset = 3 + 9 * k
-        body.append(
-            f'<path d="{rounded_rect(inset, inset, 100 - 2 * inset, 100 - 2 * inset, max(4, 12 - 3 * k))}" fill="none" '
-            f'stroke="{hexcolor(shade(base, 0.5))}" stroke-opacity="0.5" stroke-width="2.2"/>'
-        )
-    write(name, svg(100, 100, "\n".join(body), "".join(defs)))
+    # A glassy tile; its layers show three ways at once, for every eye and on every background:
+    # the hue, the brightness, and the number of frames in the border band that a jewel leaves
+    # uncovered. A dark edge sets every tile off its background.
+    p = Picture(100, 100)
+    fill = p.linear(f"{name}f", [(0, hexcolor(shade(base, 0.22)), 0.9), (1, hexcolor(shade(base, -0.3)), 0.9)], 0, 0, 0.3, 1)
+    p.add(f'<path d="{rounded_rect(3, 3, 94, 94, 12)}" fill="{fill}" stroke="#0a0618" stroke-opacity="0.75" stroke-width="3"/>',
+          f'<path d="M10,15 Q10,10 15,10 H85" fill="none" stroke="#ffffff" stroke-opacity="0.25" stroke-width="2" stroke-linecap="round"/>')
+    frame = hexcolor(shade(base, 0.62))
+    for k in range(rings):
+        inset = 6.5 + 7.5 * k
+        p.add(f'<path d="{rounded_rect(inset, inset, 100 - 2 * inset, 100 - 2 * inset, max(3, 10 - 2.5 * k))}" fill="none" '
+              f'stroke="{frame}" stroke-opacity="0.9" stroke-width="2.8"/>')
+    p.save(name)
+
+
+def chain_links(p, points, steel):
+    # Links along a path, every other one seen edge on.
+    out = []
+    for i in range(len(points) - 1):
+        (x0, y0), (x1, y1) = points[i], points[i + 1]
+        x, y = (x0 + x1) / 2, (y0 + y1) / 2
+        ang = math.degrees(math.atan2(y1 - y0, x1 - x0))
+        length = math.hypot(x1 - x0, y1 - y0) + 4
+        if i % 2:
+            out.append(f'<g transform="translate({x:.1f},{y:.1f}) rotate({ang:.1f})">'
+                       f'<rect x="{-length / 2:.1f}" y="-2.2" width="{length:.1f}" height="4.4" rx="2.2" fill="{steel}" stroke="#1a1e28" stroke-width="1.6"/></g>')
+        else:
+            out.append(f'<g transform="translate({x:.1f},{y:.1f}) rotate({ang:.1f})">'
+                       f'<rect x="{-length / 2:.1f}" y="-4.5" width="{length:.1f}" height="9" rx="4.5" fill="none" stroke="#1a1e28" stroke-width="5.2"/>'
+                       f'<rect x="{-length / 2:.1f}" y="-4.5" width="{length:.1f}" height="9" rx="4.5" fill="none" stroke="{steel}" stroke-width="3"/></g>')
+    p.add(*out)
 
 
 def mark_lock():
-    defs = [linear("lkb", [(0, "#ffe27a", 1), (0.5, "#e0a81e", 1), (1, "#8a5a08", 1)], 0, 0, 0, 1),
-            linear("lkc", [(0, "#e4e9f2", 1), (1, "#7c8598", 1)], 0, 0, 0, 1)]
-    body = []
-    # Two chains crossing the cell.
-    for (x0, y0, x1, y1) in ((4, 4, 96, 96), (96, 4, 4, 96)):
-        links = 7
-        for i in range(links):
-            t = (i + 0.5) / links
-            x, y = x0 + (x1 - x0) * t, y0 + (y1 - y0) * t
-            ang = math.degrees(math.atan2(y1 - y0, x1 - x0))
-            body.append(
-                f'<g transform="translate({x:.1f},{y:.1f}) rotate({ang + (90 if i % 2 else 0):.1f})">'
-                f'<rect x="-8" y="-4.6" width="16" height="9.2" rx="4.6" fill="none" stroke="#2a2f3a" stroke-width="5"/>'
-                f'<rect x="-8" y="-4.6" width="16" height="9.2" rx="4.6" fill="none" stroke="url(#lkc)" stroke-width="3"/></g>'
-            )
-    # The padlock.
-    body.append('<path d="M38,50 V40 C38,30 62,30 62,40 V50" fill="none" stroke="#2a2f3a" stroke-width="9"/>')
-    body.append('<path d="M38,50 V40 C38,30 62,30 62,40 V50" fill="none" stroke="url(#lkc)" stroke-width="5.5"/>')
-    body.append(f'<path d="{rounded_rect(30, 47, 40, 31, 6)}" fill="url(#lkb)" stroke="#5a3a04" stroke-width="2.4"/>')
-    body.append('<circle cx="50" cy="59" r="4.2" fill="#4a2e02"/><rect x="48.2" y="60" width="3.6" height="10" rx="1.5" fill="#4a2e02"/>')
-    body.append('<path d="M34,51 H66" stroke="#fff6c8" stroke-opacity="0.7" stroke-width="2" stroke-linecap="round"/>')
-    write("mark_lock", svg(100, 100, "\n".join(body), "".join(defs)))
+    # A chain round the border of the cell and a padlock in its lower left corner: the locked
+    # jewel keeps its whole shape in view.
+    p = Picture(100, 100)
+    steel = p.linear("lkc", [(0, "#f0f4fa", 1), (1, "#8a93a8", 1)])
+    p.add(f'<path d="{rounded_rect(3, 3, 94, 94, 12)}" fill="none" stroke="#2a2f3a" stroke-opacity="0.35" stroke-width="9"/>')
+    corners = [(7, 7), (93, 7), (93, 93), (7, 93)]
+    for a, b in zip(corners, corners[1:] + corners[:1]):
+        n = 6
+        chain_links(p, [(a[0] + (b[0] - a[0]) * t / n, a[1] + (b[1] - a[1]) * t / n) for t in range(n + 1)], steel)
+    p.add('<circle cx="23" cy="77" r="20" fill="#1a1032" fill-opacity="0.88" stroke="#f0b43a" stroke-width="2.5"/>')
+    padlock(p, 23, 80, 22, "lk")
+    p.save("mark_lock")
+
+
+def frost(x, y, dx, dy, size):
+    # Feathers of frost growing out of a corner.
+    out = []
+    for k, ang in enumerate((0, 45, 90)):
+        a = math.radians(ang)
+        ex, ey = x + dx * size * math.cos(a), y + dy * size * math.sin(a)
+        out.append(f'M{x:.1f},{y:.1f} L{ex:.1f},{ey:.1f}')
+        for t in (0.45, 0.75):
+            bx, by = x + (ex - x) * t, y + (ey - y) * t
+            for side in (-1, 1):
+                b = a + side * math.radians(40)
+                l = size * 0.28 * (1.1 - t)
+                out.append(f'M{bx:.1f},{by:.1f} L{bx + dx * l * math.cos(b):.1f},{by + dy * l * math.sin(b):.1f}')
+    return " ".join(out)
 
 
 def mark_ice():
-    defs = [linear("icf", [(0, "#e8fbff", 0.5), (0.5, "#9fe3ff", 0.26), (1, "#5fb8ef", 0.4)], 0, 0, 1, 1),
-            linear("ics", [(0, "#ffffff", 0.85), (1, "#ffffff", 0)], 0, 0, 0.4, 1)]
-    body = [f'<path d="{rounded_rect(2, 2, 96, 96, 10)}" fill="url(#icf)"/>',
-            f'<path d="{rounded_rect(2, 2, 96, 96, 10)}" fill="none" stroke="#ffffff" stroke-opacity="0.9" stroke-width="3"/>',
-            f'<path d="{rounded_rect(7, 7, 86, 86, 7)}" fill="none" stroke="#bdefff" stroke-opacity="0.6" stroke-width="1.5"/>',
-            '<path d="M8,30 C20,12 40,8 62,8 C40,14 22,22 8,30 Z" fill="url(#ics)"/>',
-            # Cracks.
-            '<path d="M62,42 L74,30 L80,33 M62,42 L70,58 L86,64 M62,42 L48,50 L40,70 M48,50 L30,46" '
-            'fill="none" stroke="#ffffff" stroke-opacity="0.85" stroke-width="1.6" stroke-linejoin="round"/>',
-            '<path d="M18,82 L30,72 M80,86 L90,76" stroke="#ffffff" stroke-opacity="0.7" stroke-width="1.4"/>',
-            sparkle(24, 22, 6, 0.9), sparkle(78, 74, 4, 0.7)]
-    write("mark_ice", svg(100, 100, "\n".join(body), "".join(defs)))
+    # A block of ice over the cell, cool blue through and through with frost in its corners and a
+    # bevel lit from the upper left; unlike the selection marker it has no bright frame.
+    p = Picture(100, 100)
+    fill = p.linear("icf", [(0, "#dff8ff", 0.62), (0.5, "#8fdcff", 0.42), (1, "#3a9ae8", 0.55)], 0, 0, 1, 1)
+    p.add(f'<path d="{rounded_rect(2, 2, 96, 96, 10)}" fill="{fill}"/>')
+    # Bevel: light along the top and left, deep blue along the bottom and right.
+    p.add('<path d="M4,92 V14 Q4,4 14,4 H92 L84,12 H18 Q12,12 12,18 V84 Z" fill="#ffffff" fill-opacity="0.45"/>',
+          '<path d="M96,8 V86 Q96,96 86,96 H8 L16,88 H82 Q88,88 88,82 V16 Z" fill="#1a5aa8" fill-opacity="0.55"/>',
+          f'<path d="{rounded_rect(2, 2, 96, 96, 10)}" fill="none" stroke="#0c3a78" stroke-opacity="0.7" stroke-width="2"/>')
+    d = " ".join(frost(x, y, dx, dy, 20) for x, y, dx, dy in ((9, 9, 1, 1), (91, 9, -1, 1), (9, 91, 1, -1), (91, 91, -1, -1)))
+    p.add(f'<path d="{d}" fill="none" stroke="#ffffff" stroke-opacity="0.9" stroke-width="2" stroke-linecap="round"/>')
+    p.add('<path d="M60,40 L70,30 M60,40 L68,54 L80,58 M60,40 L48,47 L42,62" fill="none" stroke="#ffffff" '
+          'stroke-opacity="0.6" stroke-width="1.4" stroke-linejoin="round"/>',
+          '<path d="M12,40 C16,26 26,16 40,12 C30,20 20,30 12,40 Z" fill="#ffffff" fill-opacity="0.7"/>',
+          sparkle(26, 24, 5, 0.9))
+    p.save("mark_ice")
 
 
 def mark_bomb():
-    # A round bomb with a burning fuse: a badge on the jewel's corner.
-    defs = [radial("bmb", [(0, "#6d6f86", 1), (0.6, "#262838", 1), (1, "#0c0d16", 1)], 0.38, 0.35, 0.7),
-            radial("bmf", [(0, "#ffffff", 1), (0.3, "#fff07a", 1), (0.7, "#ff8a1c", 0.9), (1, "#ff4a00", 0)], 0.5, 0.5, 0.5)]
-    body = ['<circle cx="50" cy="58" r="30" fill="#000000" fill-opacity="0.3"/>',
-            '<circle cx="47" cy="55" r="29" fill="url(#bmb)" stroke="#05060a" stroke-width="2.5"/>',
-            '<rect x="55" y="19" width="16" height="14" rx="3" transform="rotate(40 63 26)" fill="#8f93a8" stroke="#05060a" stroke-width="2"/>',
-            '<path d="M68,20 C72,10 80,10 84,14" fill="none" stroke="#c8a060" stroke-width="3.5" stroke-linecap="round"/>',
-            '<circle cx="86" cy="14" r="11" fill="url(#bmf)"/>',
-            sparkle(86, 14, 9, 1.0),
-            '<path d="M30,44 C33,36 40,32 47,31" fill="none" stroke="#ffffff" stroke-opacity="0.55" stroke-width="4" stroke-linecap="round"/>']
-    write("mark_bomb", svg(100, 100, "\n".join(body), "".join(defs)))
+    # The picture is put on 0.13 right of and above the jewel's centre at twice its size, so
+    # its box spans -0.29 to 0.55 of a jewel's width each way: the badge sits on the jewel's
+    # upper right corner, centred at (0.27, 0.27), and leaves the stone's shape in view.
+    p = Picture(100, 100)
+    body = p.radial("bmb", [(0, "#7a7d96", 1), (0.55, "#262838", 1), (1, "#0c0d16", 1)], 0.36, 0.32, 0.7)
+    spark = p.radial("bmf", [(0, "#ffffff", 1), (0.3, "#fff07a", 1), (0.7, "#ff8a1c", 0.9), (1, "#ff4a00", 0)])
+    halo = p.radial("bmh", [(0, "#ff8a1c", 0), (0.62, "#ff8a1c", 0), (0.75, "#ffb040", 0.85), (1, "#ff6a00", 0)])
+    cx, cy, r = 66.7, 33.3, 17.5
+    p.add(f'<circle cx="{cx}" cy="{cy}" r="{r * 1.55:.1f}" fill="{halo}"/>',
+          f'<circle cx="{cx + 1}" cy="{cy + 2.5}" r="{r}" fill="#000000" fill-opacity="0.35"/>',
+          f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{body}" stroke="#fff0c0" stroke-width="2.2"/>',
+          f'<rect x="{cx + 7}" y="{cy - 22}" width="10" height="9" rx="2" transform="rotate(45 {cx + 12} {cy - 17.5})" fill="#9aa0b8" stroke="#05060a" stroke-width="1.5"/>',
+          f'<path d="M{cx + 15},{cy - 20} C{cx + 18},{cy - 27} {cx + 22},{cy - 28} {cx + 24},{cy - 25}" fill="none" stroke="#d8b070" stroke-width="2.8" stroke-linecap="round"/>',
+          f'<circle cx="{cx + 25}" cy="{cy - 25}" r="9" fill="{spark}"/>',
+          sparkle(cx + 25, cy - 25, 7.5, 1.0),
+          f'<path d="M{cx - 10},{cy - 4} C{cx - 8},{cy - 10} {cx - 4},{cy - 12} {cx + 1},{cy - 13}" fill="none" stroke="#ffffff" stroke-opacity="0.65" stroke-width="3" stroke-linecap="round"/>')
+    p.save("mark_bomb")
 
 
 def mark_line(name):
-    # Drawn along its own vertical axis; the game turns it across a row or down a column.
-    defs = [linear(f"{name}g", [(0, "#7fdcff", 0), (0.5, "#7fdcff", 0.55), (1, "#7fdcff", 0)], 0, 0, 0, 1),
-            linear(f"{name}y", [(0, "#fff7b0", 1), (1, "#ffb300", 1)], 0, 0, 1, 1)]
-    body = [f'<rect x="40" y="2" width="20" height="96" rx="10" fill="url(#{name}g)"/>',
-            '<path d="M50,2 L62,18 H38 Z" fill="#ffffff" stroke="#2a6ad8" stroke-width="2" stroke-linejoin="round"/>',
-            '<path d="M50,98 L62,82 H38 Z" fill="#ffffff" stroke="#2a6ad8" stroke-width="2" stroke-linejoin="round"/>',
-            f'<path d="M56,24 L38,54 H50 L44,78 L64,44 H52 Z" fill="url(#{name}y)" stroke="#7a4a00" stroke-width="2" stroke-linejoin="round"/>']
-    write(name, svg(100, 100, "\n".join(body), "".join(defs)))
+    # One picture serves both line jewels: the game turns it 110 degrees (counter-clockwise on
+    # screen) for a row lightning and 20 degrees for a column one. Drawn with its axis 20 degrees
+    # clockwise of the vertical, it lies along the row after the first turn and along the column
+    # after the second. A thin bolt along the axis and an arrow at each end leave the stone seen.
+    p = Picture(100, 100)
+    glow = p.linear(f"{name}g", [(0, "#7fdcff", 0), (0.2, "#7fdcff", 0.5), (0.8, "#7fdcff", 0.5), (1, "#7fdcff", 0)])
+    bolt = "M50,17 L45,33 L55,42 L44,58 L55,67 L50,83"
+    p.add('<g transform="rotate(20 50 50)">',
+          f'<rect x="44" y="8" width="12" height="84" rx="6" fill="{glow}"/>',
+          f'<path d="{bolt}" fill="none" stroke="#1a4aa8" stroke-width="6" stroke-linejoin="round" stroke-linecap="round"/>',
+          f'<path d="{bolt}" fill="none" stroke="#ffffff" stroke-width="3" stroke-linejoin="round" stroke-linecap="round"/>',
+          '<path d="M50,1 L62,17 H38 Z" fill="#ffffff" stroke="#1a4aa8" stroke-width="2.5" stroke-linejoin="round"/>',
+          '<path d="M50,99 L62,83 H38 Z" fill="#ffffff" stroke="#1a4aa8" stroke-width="2.5" stroke-linejoin="round"/>',
+          '</g>')
+    p.save(name)
+
+
+def select_marker():
+    # Warm gold corner brackets with a glow between them: nothing like the cool, frameless ice.
+    p = Picture(100, 100)
+    glow = p.radial("slw", [(0, "#fff4c0", 0), (0.7, "#ffd24a", 0.08), (1, "#ffb000", 0.45)], 0.5, 0.5, 0.72)
+    gold_ = p.linear("slg", [(0, "#fffbe0", 1), (0.5, "#ffd24a", 1), (1, "#e08a00", 1)])
+    p.add(f'<path d="{rounded_rect(4, 4, 92, 92, 14)}" fill="{glow}"/>',
+          f'<path d="{rounded_rect(4, 4, 92, 92, 14)}" fill="none" stroke="#ffd24a" stroke-opacity="0.55" stroke-width="2"/>')
+    for sx, sy in ((0, 0), (1, 0), (0, 1), (1, 1)):
+        x, y = (5 if sx == 0 else 95), (5 if sy == 0 else 95)
+        dx, dy = (1 if sx == 0 else -1), (1 if sy == 0 else -1)
+        d = f"M{x},{y + dy * 30} V{y + dy * 10} Q{x},{y} {x + dx * 10},{y} H{x + dx * 30}"
+        p.add(f'<path d="{d}" fill="none" stroke="#3a1c02" stroke-width="11" stroke-linecap="round" stroke-linejoin="round"/>',
+              f'<path d="{d}" fill="none" stroke="{gold_}" stroke-width="6.5" stroke-linecap="round" stroke-linejoin="round"/>')
+    p.save("select")
 
 
 def mark_clock():
@@ -395,88 +453,123 @@ def mark_star():
     write("mark_star", svg(100, 100, "\n".join(body), "".join(defs)))
 
 
-def select_marker():
-    defs = [linear("slg", [(0, "#fffbe0", 1), (1, "#ffc83a", 1)], 0, 0, 0, 1)]
-    body = [f'<path d="{rounded_rect(4, 4, 92, 92, 14)}" fill="#fff4c0" fill-opacity="0.18"/>',
-            f'<path d="{rounded_rect(4, 4, 92, 92, 14)}" fill="none" stroke="#ffffff" stroke-opacity="0.35" stroke-width="7"/>',
-            f'<path d="{rounded_rect(4, 4, 92, 92, 14)}" fill="none" stroke="url(#slg)" stroke-width="3.5"/>']
-    for sx, sy in ((0, 0), (1, 0), (0, 1), (1, 1)):
-        x = 4 if sx == 0 else 96
-        y = 4 if sy == 0 else 96
-        dx = 1 if sx == 0 else -1
-        dy = 1 if sy == 0 else -1
-        body.append(f'<path d="M{x},{y + dy * 22} V{y + dy * 8} Q{x},{y} {x + dx * 8},{y} H{x + dx * 22}" fill="none" stroke="#ffffff" stroke-width="6" stroke-linecap="round"/>')
-    write("select", svg(100, 100, "\n".join(body), "".join(defs)))
-
-
 # ------------------------------------------------------------------ backgrounds
+
+# The view is 720 x 1280 (7.2 x 12.8 units). A window of another shape shows more around it:
+# the wide pictures carry the same art on to 22.8 x 16.8 units, centred on the view, which
+# covers every window from 9:21 portrait to 16:9 landscape at the view's own scale. Both are
+# cut from one drawing, so the view's part of a wide picture is its narrow picture exactly.
+VIEW = (0, 0, 720, 1280)
+WIDE = (-780, -200, 2280, 1680)
+
+
+def user_linear(id_, stops, x1, y1, x2, y2):
+    s = "".join(f'<stop offset="{o}" stop-color="{c}" stop-opacity="{a}"/>' for o, c, a in stops)
+    return (f'<linearGradient id="{id_}" x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}" '
+            f'gradientUnits="userSpaceOnUse">{s}</linearGradient>')
+
+
+def user_radial(id_, stops, cx, cy, r):
+    s = "".join(f'<stop offset="{o}" stop-color="{c}" stop-opacity="{a}"/>' for o, c, a in stops)
+    return f'<radialGradient id="{id_}" cx="{cx}" cy="{cy}" r="{r}" gradientUnits="userSpaceOnUse">{s}</radialGradient>'
 
 
 def background(name, top, mid, bottom, accent, seed, motif):
     import random
     rnd = random.Random(seed)
     w, h = 720, 1280
-    defs = [linear(f"{name}sky", [(0, top, 1), (0.55, mid, 1), (1, bottom, 1)], 0, 0, 0, 1),
-            radial(f"{name}glow", [(0, accent, 0.55), (1, accent, 0)], 0.5, 0.5, 0.4),
+    x0, y0, ww, wh = WIDE
+    x1, y1 = x0 + ww, y0 + wh
+    defs = [user_linear(f"{name}sky", [(0, top, 1), (0.55, mid, 1), (1, bottom, 1)], 0, 0, 0, h),
+            user_radial(f"{name}glow", [(0, accent, 0.55), (1, accent, 0)], 360, 180, 420),
             radial(f"{name}bok", [(0, "#ffffff", 0.5), (0.7, "#ffffff", 0.12), (1, "#ffffff", 0)], 0.5, 0.5, 0.5),
-            radial(f"{name}vig", [(0.55, "#000000", 0), (1, "#000000", 0.55)], 0.5, 0.5, 0.75),
+            user_radial(f"{name}vig", [(0, "#000000", 0), (0.55, "#000000", 0), (1, "#000000", 0.55)], 360, 640, 900),
             linear(f"{name}ray", [(0, "#ffffff", 0.09), (1, "#ffffff", 0)], 0, 0, 0, 1)]
-    body = [f'<rect width="{w}" height="{h}" fill="url(#{name}sky)"/>',
-            f'<ellipse cx="360" cy="180" rx="520" ry="360" fill="url(#{name}glow)"/>']
+    # Each part with the box it covers, so the narrow picture leaves out what it cannot show.
+    parts = [(f'<rect x="{x0}" y="{y0}" width="{ww}" height="{wh}" fill="url(#{name}sky)"/>', WIDE),
+             (f'<ellipse cx="360" cy="180" rx="620" ry="430" fill="url(#{name}glow)"/>', (-260, -250, 980, 610))]
     # Soft rays from the top.
-    for i in range(6):
-        x = 60 + i * 120 + rnd.uniform(-30, 30)
-        body.append(f'<path d="M{x - 14:.0f},0 L{x + 14:.0f},0 L{x + 160 + rnd.uniform(-40, 40):.0f},{h * 0.8:.0f} L{x + 60:.0f},{h * 0.8:.0f} Z" fill="url(#{name}ray)"/>')
-    body.append(motif(rnd, w, h))
-    for _ in range(22):
+    x = x0 + 40
+    while x < x1:
+        x += rnd.uniform(90, 150)
+        drift = 160 + rnd.uniform(-40, 40)
+        parts.append((f'<path d="M{x - 14:.0f},{y0} L{x + 14:.0f},{y0} L{x + drift:.0f},{h * 0.8:.0f} L{x + 60:.0f},{h * 0.8:.0f} Z" '
+                      f'fill="url(#{name}ray)"/>', (x - 14, y0, x + drift + 1, h * 0.8)))
+    parts.extend(motif(rnd, w, h))
+    area = ww * wh / (w * h)
+    for _ in range(round(22 * area)):
         r = rnd.uniform(10, 46)
-        body.append(f'<circle cx="{rnd.uniform(0, w):.0f}" cy="{rnd.uniform(0, h):.0f}" r="{r:.0f}" fill="url(#{name}bok)" fill-opacity="{rnd.uniform(0.25, 0.7):.2f}"/>')
-    for _ in range(26):
-        body.append(sparkle(rnd.uniform(0, w), rnd.uniform(0, h), rnd.uniform(3, 8), rnd.uniform(0.3, 0.8)))
-    body.append(f'<rect width="{w}" height="{h}" fill="url(#{name}vig)"/>')
-    write(name, svg(w, h, "\n".join(body), "".join(defs)))
+        cx, cy = rnd.uniform(x0, x1), rnd.uniform(y0, y1)
+        parts.append((f'<circle cx="{cx:.0f}" cy="{cy:.0f}" r="{r:.0f}" fill="url(#{name}bok)" fill-opacity="{rnd.uniform(0.25, 0.7):.2f}"/>',
+                      (cx - r, cy - r, cx + r, cy + r)))
+    for _ in range(round(26 * area)):
+        cx, cy, r = rnd.uniform(x0, x1), rnd.uniform(y0, y1), rnd.uniform(3, 8)
+        parts.append((sparkle(cx, cy, r, rnd.uniform(0.3, 0.8)), (cx - r, cy - r, cx + r, cy + r)))
+    parts.append((f'<rect x="{x0}" y="{y0}" width="{ww}" height="{wh}" fill="url(#{name}vig)"/>', WIDE))
+
+    def shows(box, frame):
+        fx, fy, fw, fh = frame
+        return box[2] >= fx and box[0] <= fx + fw and box[3] >= fy and box[1] <= fy + fh
+
+    for suffix, frame in (("", VIEW), ("_wide", WIDE)):
+        fx, fy, fw, fh = frame
+        body = "\n".join(text for text, box in parts if shows(box, frame))
+        write(name + suffix, f'<svg xmlns="http://www.w3.org/2000/svg" width="{fw}" height="{fh}" '
+                             f'viewBox="{fx} {fy} {fw} {fh}">\n<defs>{"".join(defs)}</defs>\n{body}\n</svg>\n')
 
 
 def crystals(rnd, w, h):
-    # Crystal spires rising from the floor of a cavern.
+    # Crystal spires rising from the floor of a cavern; below the view their feet go on down.
     out = []
-    x = -20
-    while x < w + 40:
+    x0, y0, ww, wh = WIDE
+    x = x0 - 20
+    floor = y0 + wh + 10
+    while x < x0 + ww + 40:
         cw = rnd.uniform(40, 90)
         ch = rnd.uniform(140, 360)
         base = h + 10
         tip = (x + cw / 2 + rnd.uniform(-12, 12), base - ch)
-        left = [(x, base), (x + cw * 0.15, base - ch * 0.7), tip]
-        right = [tip, (x + cw * 0.85, base - ch * 0.7), (x + cw, base)]
-        out.append(f'<path d="{poly_path(left + right[1:])}" fill="#8fe6ff" fill-opacity="0.16"/>')
-        out.append(f'<path d="{poly_path([tip, (x + cw * 0.85, base - ch * 0.7), (x + cw, base), (x + cw / 2, base)])}" fill="#000000" fill-opacity="0.12"/>')
+        spread = cw * 0.25 * (floor - base) / 200
+        left = [(x - spread, floor), (x, base), (x + cw * 0.15, base - ch * 0.7), tip]
+        right = [tip, (x + cw * 0.85, base - ch * 0.7), (x + cw, base), (x + cw + spread, floor)]
+        box = (x - spread, tip[1], x + cw + spread, floor)
+        out.append((f'<path d="{poly_path(left + right[1:])}" fill="#8fe6ff" fill-opacity="0.16"/>', box))
+        out.append((f'<path d="{poly_path([tip, (x + cw * 0.85, base - ch * 0.7), (x + cw, base), (x + cw + spread, floor), (x + cw / 2, floor), (x + cw / 2, base)])}" '
+                    f'fill="#000000" fill-opacity="0.12"/>', box))
         x += cw * rnd.uniform(0.6, 1.0)
-    return "\n".join(out)
+    return out
 
 
 def hills(rnd, w, h):
-    # Layers of soft dunes under an evening sky.
+    # Layers of soft dunes under an evening sky, down to the foot of the widest window.
     out = []
+    x0, y0, ww, wh = WIDE
+    bottom = y0 + wh
     for k, (y, op) in enumerate(((h * 0.72, 0.16), (h * 0.8, 0.22), (h * 0.9, 0.3))):
-        d = f"M0,{h} L0,{y:.0f}"
-        x = 0
-        while x < w:
+        d = f"M{x0},{bottom} L{x0},{y:.0f}"
+        x = x0
+        while x < x0 + ww:
             nx = x + rnd.uniform(120, 220)
             d += f" Q{(x + nx) / 2:.0f},{y - rnd.uniform(30, 90):.0f} {nx:.0f},{y + rnd.uniform(-20, 20):.0f}"
             x = nx
-        d += f" L{w},{h} Z"
-        out.append(f'<path d="{d}" fill="#1a0622" fill-opacity="{op}"/>')
-    return "\n".join(out)
+        d += f" L{x:.0f},{bottom} Z"
+        out.append((f'<path d="{d}" fill="#1a0622" fill-opacity="{op}"/>', (x0, y - 110, x, bottom)))
+    return out
 
 
 def rings(rnd, w, h):
     # Faint orbits and stars of a night sky.
     out = []
     for i in range(5):
-        out.append(f'<ellipse cx="360" cy="{420 + i * 40}" rx="{220 + i * 70}" ry="{60 + i * 24}" fill="none" stroke="#cfe0ff" stroke-opacity="{0.08 + 0.02 * i:.2f}" stroke-width="2"/>')
-    for _ in range(60):
-        out.append(f'<circle cx="{rnd.uniform(0, w):.0f}" cy="{rnd.uniform(0, h):.0f}" r="{rnd.uniform(0.8, 2.2):.1f}" fill="#ffffff" fill-opacity="{rnd.uniform(0.3, 0.9):.2f}"/>')
-    return "\n".join(out)
+        rx, ry, cy = 220 + i * 70, 60 + i * 24, 420 + i * 40
+        out.append((f'<ellipse cx="360" cy="{cy}" rx="{rx}" ry="{ry}" fill="none" stroke="#cfe0ff" stroke-opacity="{0.08 + 0.02 * i:.2f}" stroke-width="2"/>',
+                    (360 - rx, cy - ry, 360 + rx, cy + ry)))
+    x0, y0, ww, wh = WIDE
+    for _ in range(round(60 * ww * wh / (w * h))):
+        cx, cy = rnd.uniform(x0, x0 + ww), rnd.uniform(y0, y0 + wh)
+        out.append((f'<circle cx="{cx:.0f}" cy="{cy:.0f}" r="{rnd.uniform(0.8, 2.2):.1f}" fill="#ffffff" fill-opacity="{rnd.uniform(0.3, 0.9):.2f}"/>',
+                    (cx - 3, cy - 3, cx + 3, cy + 3)))
+    return out
 
 
 # ------------------------------------------------------------------ stroke lettering
@@ -535,14 +628,21 @@ def digits():
 
 def points():
     # The floating scores: +10 for a lone jewel up to +130 deep in a combo, warmer as they grow.
+    # Each sits on its own dark plate, narrower than a cell, so the scores of neighbouring
+    # jewels stay apart; every picture has the same box, as the game draws them all 1.1 x 0.5.
+    size = fit_size("+130", 64, 136)
     for k in range(13):
         text = f"+{10 * (k + 1)}"
         hue = 0.55 - 0.55 * k / 12
+        p = Picture(220, 100)
         top = hexcolor(colorsys.hls_to_rgb(hue, 0.9, 0.9))
-        bot = hexcolor(colorsys.hls_to_rgb(hue, 0.5, 1.0))
-        g = linear("pg", [(0, top, 1), (1, bot, 1)], 0, 0.15, 0, 0.85)
-        width, body = lettering(text, "pg", outline="#1a1030", weight=12)
-        write(f"points{k}", svg(width + 4, 100, body, g))
+        bot = hexcolor(colorsys.hls_to_rgb(hue, 0.55, 1.0))
+        rim = hexcolor(colorsys.hls_to_rgb(hue, 0.7, 0.9))
+        fill = p.linear("pg", [(0, top, 1), (1, bot, 1)], 0, 0.15, 0, 0.85)
+        w = FONT.width(text, size) + 26
+        p.add(f'<path d="{rounded_rect(110 - w / 2, 20, w, 60, 30)}" fill="#12082a" fill-opacity="0.78" stroke="{rim}" stroke-opacity="0.8" stroke-width="2.5"/>')
+        p.add(words(text, size, 110, 50 + size * 0.36, fill, outline="#12082a", weight=3.5, shadow=0))
+        p.save(f"points{k}")
 
 
 # ------------------------------------------------------------------ pictures with words and jewels
@@ -609,13 +709,18 @@ def words(text, size, x, baseline, fill, outline="#1a0c30", weight=0.0, shadow=0
     x0 = x - width / 2 if anchor == "middle" else x if anchor == "start" else x - width
     d, _ = FONT.text_path(text, size, x0, baseline, tracking)
     out = []
+    # Where the outline is at least half as wide as a stem, a stroke alone covers the whole
+    # letter, so the shadow and the outline need no fill of their own: half the rasterising.
+    bare = weight >= size * 0.07
     if shadow:
         drop = max(1.5, size * 0.07)
-        out.append(f'<path d="{d}" transform="translate({drop * 0.3:.1f},{drop:.1f})" fill="#000000" '
+        filled = "none" if bare else "#000000"
+        out.append(f'<path d="{d}" transform="translate({drop * 0.3:.1f},{drop:.1f})" fill="{filled}" '
                    f'fill-opacity="{shadow}" stroke="#000000" stroke-opacity="{shadow}" '
                    f'stroke-width="{2 * weight:.1f}" stroke-linejoin="round"/>')
     if weight:
-        out.append(f'<path d="{d}" fill="{outline}" stroke="{outline}" stroke-width="{2 * weight:.1f}" '
+        filled = "none" if bare else outline
+        out.append(f'<path d="{d}" fill="{filled}" stroke="{outline}" stroke-width="{2 * weight:.1f}" '
                    f'stroke-linejoin="round"/>')
     out.append(f'<path d="{d}" fill="{fill}"/>')
     return "\n".join(out)
@@ -706,8 +811,8 @@ def pill_button(name, label, icon, top, bottom, pressed):
     else:
         p.add(f'<path d="M50,{24 + dy} H370" stroke="#ffffff" stroke-opacity="0.45" stroke-width="8" stroke-linecap="round"/>')
     p.add(f'<g transform="translate(0,{dy})">{icon}</g>')
-    size = fit_size(label, 58, 250)
-    p.add(words(label, size, 240, 64 + dy + size * 0.36, "#ffffff", outline=shade_hex(bottom, -0.6), weight=5,
+    size = min(fit_size(word, 58, 232) for word in ("ARCADE", "CLASSIC"))  # one size for both
+    p.add(words(label, size, 252, 64 + dy + size * 0.36, "#ffffff", outline=shade_hex(bottom, -0.6), weight=5,
                 shadow=0.3))
     p.save(name)
 
@@ -1269,9 +1374,9 @@ def main():
         gem(name, base, outline, table)
     colour_bomb()
     star_jewel()
-    cell("cell1", (0.36, 0.40, 0.55), 1)
+    cell("cell1", (0.42, 0.46, 0.6), 1)
     cell("cell2", (0.16, 0.38, 0.85), 2)
-    cell("cell3", (0.78, 0.16, 0.30), 3)
+    cell("cell3", (0.88, 0.2, 0.16), 3)
     mark_lock()
     mark_ice()
     mark_bomb()

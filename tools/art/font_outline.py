@@ -222,7 +222,7 @@ class Font:
         elif fmt == 2:
             class1 = self._class_def(sub + self._u16(sub + 8))
             class2 = self._class_def(sub + self._u16(sub + 10))
-            n1, n2 = self._u16(sub + 12), self._u16(sub + 14)
+            n2 = self._u16(sub + 14)
             records = sub + 16
             by_class2 = {}
             for g, c in class2.items():
@@ -235,7 +235,6 @@ class Font:
                     if v:
                         for second in by_class2.get(c2, []):
                             pairs.setdefault((first, second), v)
-            del n1
 
     # ---------------------------------------------------------------- setting text
 
@@ -243,8 +242,8 @@ class Font:
         return self.cmap.get(ord(ch), 0)
 
     def text_path(self, text, size, x=0.0, baseline=0.0, tracking=0.0):
-        """SVG path data of the text at a cap size in px, starting at x on the baseline (SVG
-        coordinates, y down), and the width it takes."""
+        """SVG path data of the text `size` px to the em, starting at x on the baseline (SVG
+        coordinates, y down), and the width it takes; `tracking` is extra space in ems."""
         scale = size / self.units
         parts = []
         pen = 0.0

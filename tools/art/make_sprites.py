@@ -5,7 +5,8 @@ The jewels are cut geometrically: each silhouette is a polygon, its facets are t
 between the outline and a smaller "table", and every facet is shaded by how it faces a light
 from the upper left. That keeps the seven jewels one family while their shapes differ enough
 for a colour-blind player. Only SVG features that SDL_image's rasteriser draws are used
-(paths, gradients, opacity; no filters, masks or text).
+(paths, gradients, opacity; no filters, masks, clip paths or text): words are the outlines of
+the game's own font, read by font_outline.py.
 
 Run it after changing the art: python3 tools/art/make_sprites.py
 """
@@ -13,8 +14,10 @@ Run it after changing the art: python3 tools/art/make_sprites.py
 import colorsys
 import math
 import os
+import sys
 
-from font_outline import Font
+sys.dont_write_bytecode = True  # leave no cache beside the script in the source tree
+from font_outline import Font  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "Sprites")
 LIGHT = (-0.55, -0.75)  # towards the light, in SVG coordinates (y down)
@@ -764,18 +767,16 @@ def edge_light(a, b, c):
 # ------------------------------------------------------------------ interface
 
 
-def round_button(name, icon, top, bottom, pressed, size=200):
+def round_button(name, icon, top, bottom, pressed):
     """A round push button: at rest its face stands on a darker lip; pressed, the face sits
     down on the lip, darker, with the shade of the rim across its top, so the two looks differ
     in shape as well as in colour. The icon is drawn for a 200 box centred at (100, 100)."""
-    p = Picture(size, size)
-    k = size / 200
+    p = Picture(200, 200)
     if pressed:
         top, bottom = shade_hex(top, -0.22), shade_hex(bottom, -0.22)
     face = p.linear("btf", [(0, top, 1), (1, bottom, 1)])
     lip = shade_hex(bottom, -0.45)
     dy = 10 if pressed else 0
-    p.add(f'<g transform="scale({k:.4f})">')
     p.add('<ellipse cx="100" cy="112" rx="88" ry="84" fill="#000000" fill-opacity="0.3"/>' if not pressed else
           '<ellipse cx="100" cy="110" rx="88" ry="84" fill="#000000" fill-opacity="0.18"/>')
     p.add(f'<circle cx="100" cy="104" r="86" fill="{lip}" stroke="#1a0c30" stroke-width="6"/>')
@@ -787,7 +788,6 @@ def round_button(name, icon, top, bottom, pressed, size=200):
         p.add(f'<path d="M40,{74 + dy} C48,{36 + dy} 80,{20 + dy} 110,{20 + dy}" fill="none" stroke="#ffffff" '
               f'stroke-opacity="0.5" stroke-width="9" stroke-linecap="round"/>')
     p.add(f'<g transform="translate(0,{dy - 6})">{icon}</g>')
-    p.add("</g>")
     p.save(name)
 
 

@@ -302,22 +302,23 @@ def cell(name, base, rings):
     p.save(name)
 
 
-def chain_links(p, points, steel):
-    # Links along a path, every other one seen edge on.
-    out = []
-    for i in range(len(points) - 1):
-        (x0, y0), (x1, y1) = points[i], points[i + 1]
+def chain_links(links):
+    """Path data of chain links as round-capped strokes: the open links, their slots, and the
+    links between them seen edge on. Strokes with round caps rasterise far faster than as many
+    small rounded outlines."""
+    rings, slots, bars = [], [], []
+    for i, ((x0, y0), (x1, y1)) in enumerate(links):
         x, y = (x0 + x1) / 2, (y0 + y1) / 2
-        ang = math.degrees(math.atan2(y1 - y0, x1 - x0))
-        length = math.hypot(x1 - x0, y1 - y0) + 4
-        if i % 2:
-            out.append(f'<g transform="translate({x:.1f},{y:.1f}) rotate({ang:.1f})">'
-                       f'<rect x="{-length / 2:.1f}" y="-2.2" width="{length:.1f}" height="4.4" rx="2.2" fill="{steel}" stroke="#1a1e28" stroke-width="1.6"/></g>')
-        else:
-            out.append(f'<g transform="translate({x:.1f},{y:.1f}) rotate({ang:.1f})">'
-                       f'<rect x="{-length / 2:.1f}" y="-4.5" width="{length:.1f}" height="9" rx="4.5" fill="none" stroke="#1a1e28" stroke-width="5.2"/>'
-                       f'<rect x="{-length / 2:.1f}" y="-4.5" width="{length:.1f}" height="9" rx="4.5" fill="none" stroke="{steel}" stroke-width="3"/></g>')
-    p.add(*out)
+        ux, uy = x1 - x0, y1 - y0
+        length = math.hypot(ux, uy) or 1
+        ux, uy = ux / length, uy / length
+        half = length / 2 - (1.5 if i % 2 == 0 else -1)
+        seg = f"M{x - ux * half:.2f},{y - uy * half:.2f} L{x + ux * half:.2f},{y + uy * half:.2f}"
+        (bars if i % 2 else rings).append(seg)
+        if i % 2 == 0:
+            inner = max(0.5, half - 2.5)
+            slots.append(f"M{x - ux * inner:.2f},{y - uy * inner:.2f} L{x + ux * inner:.2f},{y + uy * inner:.2f}")
+    return " ".join(rings), " ".join(slots), " ".join(bars)
 
 
 def mark_lock():
@@ -327,9 +328,18 @@ def mark_lock():
     steel = p.linear("lkc", [(0, "#f0f4fa", 1), (1, "#8a93a8", 1)])
     p.add(f'<path d="{rounded_rect(3, 3, 94, 94, 12)}" fill="none" stroke="#2a2f3a" stroke-opacity="0.35" stroke-width="9"/>')
     corners = [(7, 7), (93, 7), (93, 93), (7, 93)]
+    links = []
     for a, b in zip(corners, corners[1:] + corners[:1]):
         n = 6
-        chain_links(p, [(a[0] + (b[0] - a[0]) * t / n, a[1] + (b[1] - a[1]) * t / n) for t in range(n + 1)], steel)
+        stops = [(a[0] + (b[0] - a[0]) * t / n, a[1] + (b[1] - a[1]) * t / n) for t in range(n + 1)]
+        links.extend(zip(stops, stops[1:]))
+    rings, slots, bars = chain_links(links)
+    cap = 'fill="none" stroke-linecap="round"'
+    p.add(f'<path d="{bars}" {cap} stroke="#1a1e28" stroke-width="5.6"/>',
+          f'<path d="{bars}" {cap} stroke="{steel}" stroke-width="3"/>',
+          f'<path d="{rings}" {cap} stroke="#1a1e28" stroke-width="10.5"/>',
+          f'<path d="{rings}" {cap} stroke="{steel}" stroke-width="7.5"/>',
+          f'<path d="{slots}" {cap} stroke="#1a1e28" stroke-width="3"/>')
     p.add('<circle cx="23" cy="77" r="20" fill="#1a1032" fill-opacity="0.88" stroke="#f0b43a" stroke-width="2.5"/>')
     padlock(p, 23, 80, 22, "lk")
     p.save("mark_lock")
@@ -643,8 +653,8 @@ def points():
         rim = hexcolor(colorsys.hls_to_rgb(hue, 0.7, 0.9))
         fill = p.linear("pg", [(0, top, 1), (1, bot, 1)], 0, 0.15, 0, 0.85)
         w = FONT.width(text, size) + 26
-        p.add(f'<path d="{rounded_rect(110 - w / 2, 20, w, 60, 30)}" fill="#12082a" fill-opacity="0.78" stroke="{rim}" stroke-opacity="0.8" stroke-width="2.5"/>')
-        p.add(words(text, size, 110, 50 + size * 0.36, fill, outline="#12082a", weight=3.5, shadow=0))
+        p.add(f'<path d="{rounded_rect(110 - w / 2, 20, w, 60, 30)}" fill="#12082a" fill-opacity="0.82" stroke="{rim}" stroke-opacity="0.8" stroke-width="2.5"/>')
+        p.add(words(text, size, 110, 50 + size * 0.36, fill, shadow=0))  # the plate is its outline
         p.save(f"points{k}")
 
 

@@ -4,6 +4,7 @@
 #include <zlib.h>
 
 #include <fstream>
+#include <iterator>
 
 namespace jc::levels {
 
@@ -31,6 +32,13 @@ namespace {
 void Put32(std::string& s, std::uint32_t v) {
     for (int shift = 24; shift >= 0; shift -= 8)
         s += static_cast<char>((v >> shift) & 0xFF);
+}
+
+std::uint32_t Get32(const std::string& s, std::size_t at) {
+    std::uint32_t v = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+        v = (v << 8) | static_cast<unsigned char>(s[at + i]);
+    return v;
 }
 
 void Chunk(std::string& out, const char* type, const std::string& data) {
@@ -80,6 +88,49 @@ bool WritePng(const Image& image, const std::filesystem::path& file, std::string
         return false;
     }
     return true;
+}
+
+std::optional<Image> ReadPng(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (png.size() < 8 || png.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) return std::nullopt;
+    std::uint32_t width = 0, height = 0;
+    std::string packed;
+    for (std::size_t at = 8; at + 12 <= png.size();) {
+        const std::uint32_t size = Get32(png, at);
+        if (at + 12 + size > png.size()) return std::nullopt;
+        const std::string type = png.substr(at + 4, 4);
+        const std::string data = png.substr(at + 8, size);
+        if (type == "IHDR") {
+            if (size != 13 || data.compare(8, 5, std::string("\x08\x02\x00\x00\x00", 5)) != 0)
+                return std::nullopt;
+            width = Get32(data, 0);
+            height = Get32(data, 4);
+        } else if (type == "IDAT") {
+            packed += data;
+        }
+        at += 12 + size;
+    }
+    if (width == 0 || height == 0 || width > 1u << 14 || height > 1u << 14) return std::nullopt;
+    std::string raw(static_cast<std::size_t>((width * 3 + 1) * height), '\0');
+    uLongf size = static_cast<uLongf>(raw.size());
+    if (uncompress(reinterpret_cast<Bytef*>(raw.data()), &size,
+                   reinterpret_cast<const Bytef*>(packed.data()),
+                   static_cast<uLong>(packed.size())) != Z_OK ||
+        size != raw.size())
+        return std::nullopt;
+    Image image(static_cast<int>(width), static_cast<int>(height), {});
+    for (std::uint32_t y = 0; y < height; ++y) {
+        const std::size_t row = y * (width * 3 + 1);
+        if (raw[row] != 0) return std::nullopt;
+        for (std::uint32_t x = 0; x < width; ++x) {
+            const std::size_t p = row + 1 + x * 3;
+            image.Set(static_cast<int>(x), static_cast<int>(y),
+                      {static_cast<std::uint8_t>(raw[p]), static_cast<std::uint8_t>(raw[p + 1]),
+                       static_cast<std::uint8_t>(raw[p + 2])});
+        }
+    }
+    return image;
 }
 
 }  // namespace jc::levels

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ class Image {
     Rgb At(int x, int y) const;
     void Set(int x, int y, Rgb c);  // outside the picture: ignored
     void Fill(int x, int y, int w, int h, Rgb c);
+    friend bool operator==(const Image&, const Image&) = default;
 
   private:
     int width_, height_;
@@ -29,5 +31,7 @@ class Image {
 };
 
 bool WritePng(const Image& image, const std::filesystem::path& file, std::string& error);
+// A PNG as WritePng writes it (8-bit RGB, rows unfiltered), or nothing for any other file.
+std::optional<Image> ReadPng(const std::filesystem::path& file);
 
 }  // namespace jc::levels

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 
+#include "tools/levels/LevelFigures.h"
 #include "tools/levels/LevelSheet.h"
 #include "tools/levels/tests/levels_harness.h"
 
@@ -77,6 +79,24 @@ TEST(LevelSheetTest, SheetIsWrittenAsPng) {
     };
     EXPECT_EQ(be32(16), img.width());
     EXPECT_EQ(be32(20), img.height());
+}
+
+TEST(LevelSheetTest, DocsShowTheShippedLevels) {
+    // Test that the sheets and the figures in docs/levels.md are those of the maps as they are
+    // now, so a retuned campaign cannot leave its pictures behind.
+    const std::vector<Level> levels = GenerateCampaign();
+    const std::filesystem::path docs = std::filesystem::path(JC_SOURCE_ASSETS) / ".." / "docs";
+    for (int world = 1; world <= kWorlds; ++world) {
+        SCOPED_TRACE(world);
+        const std::optional<Image> shown =
+            ReadPng(docs / ("levels-world" + std::to_string(world) + ".png"));
+        ASSERT_TRUE(shown);
+        EXPECT_TRUE(*shown == WorldSheet(levels, world));
+    }
+    std::ifstream in(docs / "levels.md");
+    const std::string md((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(md.find(FiguresMarkdown(levels)), std::string::npos) << "docs/levels.md should hold\n"
+                                                                   << FiguresMarkdown(levels);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "play/Board.h"
+#include "tools/levels/BoardShape.h"
 
 namespace jc::levels {
 

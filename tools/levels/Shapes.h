@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/random.h"
-#include "play/Board.h"
+#include "tools/levels/BoardShape.h"
 
 namespace jc::levels {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "play/Board.h"
+#include "tools/levels/BoardShape.h"
 
 namespace jc::levels::test {
 

@@ -22,7 +22,8 @@ constexpr int kMinCells = 30;  // fewer, and moves get too rare to be fun
 // The rules let a map pass when one first fill in five has a move; the campaign's own maps
 // ask for more, since a board that often has no move keeps running dry in play too.
 constexpr double kShapeFillShare = 0.7;
-constexpr double kLevelFillShare = 0.5;
+constexpr double kLevelFillShare = 0.7;
+constexpr int kMaxNarrowPercent = 35;
 
 std::string Key(const Mask& m) {
     std::string k;
@@ -53,8 +54,19 @@ BoardGrid<int> Plain(const Mask& m) {
     return codes;
 }
 
+// Cells with a hole on both sides only ever match up and down; a board made mostly of them
+// offers a move only now and then.
+bool MostlyNarrow(const Mask& m) {
+    const auto cell = [&](int x, int y) { return OnBoard(x, y) && m[x][y]; };
+    int narrow = 0;
+    for (int x = 0; x < kColumns; ++x)
+        for (int y = 0; y < kRows; ++y)
+            narrow += cell(x, y) && !cell(x - 1, y) && !cell(x + 1, y);
+    return narrow * 100 > CellCount(m) * kMaxNarrowPercent;
+}
+
 bool PlayableShape(const Mask& m) {
-    if (CellCount(m) < kMinCells) return false;
+    if (CellCount(m) < kMinCells || MostlyNarrow(m)) return false;
     CheckSettings quick;
     quick.fillTries = 60;
     const LevelReport r = CheckLevel(Plain(m), quick);
@@ -317,24 +329,41 @@ BoardGrid<int> Dress(const Mask& m, const LevelPlan& plan, int ice, int locks,
     return codes;
 }
 
-std::optional<BoardGrid<int>> DressedLevel(const Mask& m, const LevelPlan& plan,
+// Every lock and ice beside a cell without one, so the player can go straight at it: breaking a
+// wall of them one behind the other keeps the rules but is no fun.
+bool OverlaysTouchPlainCells(const BoardGrid<int>& codes) {
+    const auto plain = [&](int x, int y) {
+        return OnBoard(x, y) && codes[x][y] > 0 && codes[x][y] < 10;
+    };
+    for (int x = 0; x < kColumns; ++x)
+        for (int y = 0; y < kRows; ++y)
+            if (IsOverlayCode(codes[x][y]) && !plain(x - 1, y) && !plain(x + 1, y) &&
+                !plain(x, y - 1) && !plain(x, y + 1))
+                return false;
+    return true;
+}
+
+// The plan's layers, ice and locks on the shape, drawn again until the map keeps the rules. A
+// shape that will not take them is asked for a little less, down to half the plan; only the
+// last shape a level tries may go down to none.
+std::optional<BoardGrid<int>> DressedLevel(const Mask& m, const LevelPlan& plan, bool lastShape,
                                            RandomGenerator& random, LevelReport& report) {
     int ice = plan.ice, locks = plan.locks;
-    for (int round = 0; round < 6; ++round) {
+    const int leastIce = lastShape ? 0 : plan.ice / 2, leastLocks = lastShape ? 0 : plan.locks / 2;
+    for (;;) {
         for (int attempt = 0; attempt < 20; ++attempt) {
             const BoardGrid<int> codes = Dress(m, plan, ice, locks, random);
             LevelReport r = CheckLevel(codes);
-            if (r.ok() && r.opensEmpty.empty() &&
+            if (r.ok() && r.opensEmpty.empty() && OverlaysTouchPlainCells(codes) &&
                 r.fillsWithMove >= kLevelFillShare * r.fillTries) {
                 report = std::move(r);
                 return codes;
             }
         }
-        // The shape will not take that much: ask for a little less, and at last for none.
-        ice = round == 4 ? 0 : ice * 2 / 3;
-        locks = round == 4 ? 0 : std::max(0, locks - 1);
+        if (ice == leastIce && locks == leastLocks) return std::nullopt;
+        ice = std::max(leastIce, ice - std::max(1, ice / 4));
+        locks = std::max(leastLocks, locks - 1);
     }
-    return std::nullopt;
 }
 
 }  // namespace
@@ -355,10 +384,12 @@ std::vector<Level> GenerateCampaign(std::uint64_t seed) {
             level.plan = PlanFor(world, number);
             level.name = LevelName(world, number);
             std::optional<BoardGrid<int>> codes;
-            for (int tries = 0; tries < 8 && !codes; ++tries) {
+            constexpr int kShapeTries = 8;
+            for (int tries = 0; tries < kShapeTries && !codes; ++tries) {
                 const std::optional<Shape> shape = ShapeFor(level.plan, book, figures, random);
                 assert(shape && "carvings never run out");
-                codes = DressedLevel(shape->mask, level.plan, random, level.report);
+                codes = DressedLevel(shape->mask, level.plan, tries == kShapeTries - 1, random,
+                                     level.report);
                 if (codes) {
                     book.Take(shape->mask);
                     level.shape = shape->name;

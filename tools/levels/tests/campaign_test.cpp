@@ -113,6 +113,28 @@ TEST(CampaignTest, EveryLevelPlaysItsFirstFillOnTheBoard) {
     }
 }
 
+TEST(CampaignTest, LocksAndIceCanBeReachedAtOnceAndLocksSitAtTheBottom) {
+    // Test that every lock and ice touches a cell without one, so the player can go straight
+    // at it, and that every lock is the lowest cell of its column.
+    for (const Level& level : Generated()) {
+        SCOPED_TRACE(level.name);
+        const BoardGrid<int>& c = level.codes;
+        const auto plain = [&](int x, int y) {
+            return OnBoard(x, y) && c[x][y] > 0 && c[x][y] < 10;
+        };
+        for (int x = 0; x < kColumns; ++x)
+            for (int y = 0; y < kRows; ++y) {
+                if (!IsOverlayCode(c[x][y])) continue;
+                EXPECT_TRUE(plain(x - 1, y) || plain(x + 1, y) || plain(x, y - 1) ||
+                            plain(x, y + 1))
+                    << "walled in at " << x << "," << y;
+                if (!IsLockCode(c[x][y])) continue;
+                for (int below = 0; below < y; ++below)
+                    EXPECT_LE(c[x][below], 0) << "a cell under the lock at " << x << "," << y;
+            }
+    }
+}
+
 TEST(CampaignTest, NoTwoLevelsAreAlikeNorMirrorImages) {
     // Test that no two levels share a shape of cells and holes, as drawn or mirrored.
     std::set<std::string> shapes;

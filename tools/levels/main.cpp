@@ -18,12 +18,12 @@ using namespace jc::levels;
 int Usage() {
     std::fputs(
         "usage: jewels_levels [--seed S] write MAPS_DIR\n"
-        "       jewels_levels check ASSETS_DIR\n"
+        "       jewels_levels check ASSETS_DIR [MAP...]\n"
         "       jewels_levels sheets ASSETS_DIR OUT_DIR\n"
         "       jewels_levels figures ASSETS_DIR\n"
         "write   makes the 297 campaign maps into MAPS_DIR (assets/Maps)\n"
-        "check   reads ASSETS_DIR/Maps/<w>-<nnn> with the game's reader and checks the level\n"
-        "        rules; one line per level, exit code 1 when a level breaks one\n"
+        "check   reads ASSETS_DIR/Maps/<w>-<nnn> (or the maps named) with the game's reader and\n"
+        "        checks the level rules; one line per map, exit code 1 when one breaks a rule\n"
         "sheets  draws each world's 99 maps on one PNG, OUT_DIR/levels-world<w>.png\n"
         "figures prints the per-world figures (cells, layers, locks, ice) as Markdown\n",
         stderr);
@@ -51,9 +51,29 @@ bool ReadCampaign(const std::filesystem::path& assets, std::vector<Level>& level
     return ok;
 }
 
-int Check(const std::filesystem::path& assets) {
+// Maps named on the command line, such as the small samples.
+bool ReadNamed(const std::filesystem::path& assets, const std::vector<std::string>& names,
+               std::vector<Level>& levels) {
+    GameMapReader reader(assets);
+    bool ok = true;
+    for (const std::string& name : names) {
+        MapRead read = reader.Read(name);
+        if (!read.codes) {
+            std::fprintf(stderr, "%s: %s\n", name.c_str(), read.error.c_str());
+            ok = false;
+            continue;
+        }
+        Level level;
+        level.name = name;
+        level.codes = *read.codes;
+        levels.push_back(std::move(level));
+    }
+    return ok;
+}
+
+int Check(const std::filesystem::path& assets, const std::vector<std::string>& names) {
     std::vector<Level> levels;
-    bool ok = ReadCampaign(assets, levels);
+    bool ok = names.empty() ? ReadCampaign(assets, levels) : ReadNamed(assets, names, levels);
     for (const Level& level : levels) {
         const LevelReport r = CheckLevel(level.codes);
         std::string line = level.name + (r.ok() ? " ok" : " BROKEN") +
@@ -89,7 +109,8 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    if (what == "check" && args.size() == 2) return Check(args[1]);
+    if (what == "check" && args.size() >= 2)
+        return Check(args[1], std::vector<std::string>(args.begin() + 2, args.end()));
     if ((what == "sheets" && args.size() == 3) || (what == "figures" && args.size() == 2)) {
         std::vector<Level> levels;
         if (!ReadCampaign(args[1], levels)) return 1;

@@ -9,6 +9,7 @@
 #include <cassert>
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <set>
 
 #include "tools/levels/MapFile.h"
@@ -85,7 +86,6 @@ std::uint64_t LevelSeed(std::uint64_t seed, int world, int number) {
 // The family members not yet taken, nearest the asked cell count first (ties at random).
 std::optional<Shape> Nearest(std::vector<Shape> all, int cells, const ShapeBook& book,
                              RandomGenerator& random) {
-    std::vector<std::pair<int, int>> order;  // (distance, tie-break), index
     std::vector<Shape> open;
     for (Shape& s : all)
         if (!book.Taken(s.mask) && PlayableShape(s.mask)) open.push_back(std::move(s));

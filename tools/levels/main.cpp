@@ -96,7 +96,9 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::uint64_t seed = kCampaignSeed;
     if (args.size() >= 2 && args[0] == "--seed") {
-        seed = std::strtoull(args[1].c_str(), nullptr, 10);
+        char* end = nullptr;
+        seed = std::strtoull(args[1].c_str(), &end, 10);
+        if (args[1].empty() || *end != '\0') return Usage();
         args.erase(args.begin(), args.begin() + 2);
     }
     if (args.empty()) return Usage();

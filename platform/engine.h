@@ -76,7 +76,7 @@ class Engine {
     bool hasScene(std::string_view name) const;
     // Served at the end of this frame; the rest of the caller's handler still runs.
     void LoadScene(std::string_view name);
-    // Builds the first scene at once, before the first frame runs.
+    // Builds the first scene at once, before the first frame runs; never from inside a frame.
     void LoadFirstScene(std::string_view name);
     const std::string& sceneName() const { return sceneName_; }
     bool isSceneLoadPending() const { return pendingScene_.has_value(); }
@@ -92,7 +92,8 @@ class Engine {
                                  Ref<SceneObject> parent = {});
     void Destroy(Ref<SceneObject> object, float delay = 0);
     void DontDestroyOnLoad(Ref<SceneObject> object);
-    // The first active scene object of that name, in creation order.
+    // The first active scene object of that name, in creation order. Objects destroyed in
+    // this frame (or under one that is) are passed over: they are readable, but gone.
     Ref<SceneObject> Find(std::string_view name) const;
     // The front-most active object whose enabled box hit area holds the point: lowest world
     // depth (nearest the camera), among equals the one created last.
@@ -185,6 +186,7 @@ class Engine {
     std::optional<std::string> pendingScene_;
     std::string sceneName_;
     std::uint64_t nextSerial_ = 1;
+    bool inFrame_ = false;
     bool quit_ = false;
 
     static inline Engine* current_ = nullptr;

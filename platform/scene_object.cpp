@@ -46,6 +46,12 @@ bool SceneObject::activeInHierarchy() const {
     return true;
 }
 
+bool SceneObject::goingAtFrameEnd() const {
+    for (const SceneObject* o = this; o; o = o->parent_)
+        if (o->destroyPending_) return true;
+    return false;
+}
+
 void SceneObject::SetActive(bool active) {
     if (active_ == active) return;
     active_ = active;

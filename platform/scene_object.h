@@ -76,6 +76,8 @@ class SceneObject final : public Tracked {
     friend class Component;
     SceneObject() = default;
     void AdoptComponent(std::unique_ptr<Component> component);
+    // Destroyed in this frame, itself or through a parent.
+    bool goingAtFrameEnd() const;
 
     Engine* engine_ = nullptr;
     std::string name_;

@@ -14,7 +14,7 @@
 
 #include "platform/assets.h"
 #include "platform/log.h"
-#include "platform/sqlite_store.h"
+#include "platform/sqlite/sqlite_store.h"
 
 namespace jc {
 namespace {

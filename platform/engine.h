@@ -79,7 +79,6 @@ class Engine {
     // Builds the first scene at once, before the first frame runs; never from inside a frame.
     void LoadFirstScene(std::string_view name);
     const std::string& sceneName() const { return sceneName_; }
-    bool isSceneLoadPending() const { return pendingScene_.has_value(); }
 
     // --- objects
     Ref<SceneObject> CreateObject(std::string name, Ref<SceneObject> parent = {});
@@ -127,7 +126,6 @@ class Engine {
     AudioOutput& audio() { return backend_.audio(); }
     AdsSdk& ads() { return ads_; }
     Backend& backend() { return backend_; }
-    const HandleTable& handles() const { return handles_; }
 
   private:
     friend class SceneObject;

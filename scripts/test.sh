@@ -30,16 +30,17 @@ if [ "${#missing[@]}" -gt 0 ]; then
   fi
 fi
 
-echo "== style: clang-format over the C++ files"
+echo "== style: clang-format over the C++ files ($SECONDS s)"
 find . \( -name 'build*' -o -name '.git' \) -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0 |
   xargs -0 clang-format --dry-run -Werror
 
-echo "== GCC: build and tests"
+echo "== GCC: build and tests ($SECONDS s)"
 JC_WERROR=ON bash scripts/setup.sh
 (cd build && ctest --output-on-failure --parallel "$jobs" --timeout 300)
 
-echo "== Clang with AddressSanitizer and UndefinedBehaviorSanitizer: build and tests"
+echo "== Clang with AddressSanitizer and UndefinedBehaviorSanitizer: build and tests ($SECONDS s)"
 CC=clang CXX=clang++ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DJC_WERROR=ON -DJC_SANITIZE=ON >/dev/null
 cmake --build build-sanitize --parallel "$jobs"
 (cd build-sanitize && ctest --output-on-failure --parallel "$jobs" --timeout 300)
+echo "== all checks passed ($SECONDS s)"

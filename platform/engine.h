@@ -12,7 +12,9 @@
 //   6. draw: the drawing pass of components, then the backend shows the frame
 //
 // A destroyed object stays whole and readable until step 5 of the frame in which it goes; from
-// then on every handle to it tests empty.
+// then on every handle to it tests empty. Find passes over it from the moment it is destroyed.
+// A step or routine that throws stops where it threw; the frame goes on for everything else,
+// and the log says so (E300 for steps, E301 for routines) once per class and kind of step.
 #pragma once
 
 #include <cstdint>

@@ -13,8 +13,9 @@
 //
 // A destroyed object stays whole and readable until step 5 of the frame in which it goes; from
 // then on every handle to it tests empty. Find passes over it from the moment it is destroyed.
-// A step or routine that throws stops where it threw; the frame goes on for everything else,
-// and the log says so (E300 for steps, E301 for routines) once per class and kind of step.
+// A step or routine that throws stops where it threw and the frame goes on for everything else.
+// The log says so: E300 once per component class and kind of step, E301 once per routine's
+// class and fault.
 #pragma once
 
 #include <cstdint>

@@ -4,8 +4,8 @@
 // grant, and the input lock that keeps touches off the board while the game rearranges it.
 #pragma once
 
+#include "board/Board.h"
 #include "platform/engine.h"
-#include "play/Board.h"
 
 namespace jc {
 

@@ -25,7 +25,7 @@ void Supporter::SetVirtualJewel() {
     for (int x = 0; x < kColumns; ++x)
         for (int y = 0; y < kRows; ++y) {
             const Jewel* j = JewelSpawn::JewelList[x][y].get();
-            virtualjewel[x][y] = j && CellScript::map[x][y] < 10 ? j->type : -1;
+            virtualjewel[x][y] = j && !HasOverlay(CellScript::map[x][y]) ? j->type : -1;
         }
 }
 

@@ -7,8 +7,8 @@
 #include <array>
 #include <cstdint>
 
+#include "board/Board.h"
 #include "platform/engine.h"
-#include "play/Board.h"
 
 namespace jc {
 

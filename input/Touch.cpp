@@ -11,6 +11,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "board/JewelCodes.h"
 #include "clearing/GameEditor.h"
 #include "clearing/Jewel.h"
 #include "frontend/Sound.h"
@@ -167,14 +168,14 @@ void Touch::WaitToBack(Ref<SceneObject> obj1, Ref<SceneObject> obj2) {
     isMove = true;
     Jewel* a = JewelOf(obj1);
     Jewel* b = JewelOf(obj2);
-    if (a && b && a->type == 9 && b->type != 99) {
+    if (a && b && a->type == JewelType::kColourBomb && b->type != JewelType::kStar) {
         // A colour bomb sweeps its partner's colour; both are cleared where they stand while
         // they glide toward each other's cells. Two colour bombs sweep the colour bombs.
         StartRoutine(GameEditor::DestroyAllType(obj2));
         JewelSwap(obj1, obj2);
         a->Destroying();
         b->Destroying();
-    } else if (a && b && b->type == 9 && a->type != 99) {
+    } else if (a && b && b->type == JewelType::kColourBomb && a->type != JewelType::kStar) {
         StartRoutine(GameEditor::DestroyAllType(obj1));
         JewelSwap(obj1, obj2);
         a->Destroying();
@@ -258,7 +259,7 @@ void Touch::JewelSwap(Ref<SceneObject> obj1, Ref<SceneObject> obj2) {
 
 void Touch::removeSupportEffect(std::array<Ref<Jewel>, 2>& pair) {
     for (Ref<Jewel>& j : pair) {
-        if (Jewel* p = j.get()) p->SetState(100);
+        if (Jewel* p = j.get()) p->SetState(JewelState::kRest);
         j = nullptr;
     }
 }

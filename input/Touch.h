@@ -8,9 +8,9 @@
 
 #include <array>
 
+#include "board/Board.h"
 #include "input/Supporter.h"
 #include "platform/engine.h"
-#include "play/Board.h"
 
 namespace jc {
 

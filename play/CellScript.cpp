@@ -169,8 +169,9 @@ void CellScript::GribCreate(const BoardGrid<int>& codes) {
         for (int y = 0; y < rows; ++y)
             for (int x = 0; x < columns; ++x) {
                 const int v = codes[x][y];
-                if (v <= 0) continue;
-                make(x, y, v, prototype ? prototype->cellsprite[v < 10 ? v : v / 10] : "");
+                if (IsHole(v)) continue;
+                make(x, y, v,
+                     prototype ? prototype->cellsprite[HasOverlay(v) ? BaseLayers(v) : v] : "");
                 MapLoader::CellNotEmpty += 1;
             }
         return;

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "board/Board.h"
 #include "platform/engine.h"
-#include "play/Board.h"
 #include "play/Cell.h"
 
 namespace jc {

@@ -16,7 +16,8 @@ Vec2 At(int x, int y) {
 
 bool JewelController::Matches(int type, int x, int y) {
     const Jewel* j = JewelSpawn::JewelList[x][y].get();
-    return j && j->type == type && !j->isDestroy && !j->isMove && CellScript::map[x][y] <= 9;
+    return j && j->type == type && !j->isDestroy && !j->isMove &&
+           !HasOverlay(CellScript::map[x][y]);
 }
 
 PosList JewelController::LeftChecker(int type, int y, int x) {

@@ -4,7 +4,7 @@
 // rely on to place a new power-up.
 #pragma once
 
-#include "play/Board.h"
+#include "board/Board.h"
 
 namespace jc {
 

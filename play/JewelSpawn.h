@@ -5,9 +5,9 @@
 #include <array>
 #include <string>
 
+#include "board/Board.h"
 #include "input/Supporter.h"
 #include "platform/engine.h"
-#include "play/Board.h"
 
 namespace jc {
 

@@ -65,7 +65,7 @@ std::vector<std::string> WithDecoys(const std::vector<std::string>& bottom) {
 int Strikes() {
     int broken = 0;
     for (int x = 0; x < kDecoys; ++x)
-        broken += CellScript::Cells[x][kRows - 1]->Type < 11 ? 1 : 0;
+        broken += HasEffect(CellScript::Cells[x][kRows - 1]->Type) ? 0 : 1;
     return broken;
 }
 

@@ -43,6 +43,9 @@ class PosList {
     int count_ = 0;
 };
 
+// Along a row (x changes) or along a column (y changes).
+enum class Axis { Row, Column };
+
 inline bool OnBoard(int x, int y) {
     return x >= 0 && x < kColumns && y >= 0 && y < kRows;
 }

@@ -6,9 +6,9 @@
 
 #include <cassert>
 
-namespace jc {
+#include "board/Board.h"
 
-enum class Axis { Row, Column };
+namespace jc {
 
 // A position no run can pass: no jewel, or one that may not take part.
 inline constexpr int kNoRun = -1;

@@ -6,6 +6,7 @@
 #include "clearing/GameEditor.h"
 #include "clearing/Jewel.h"
 #include "frontend/Sound.h"
+#include "platform/engine.h"
 #include "platform/presentation.h"
 #include "platform/statics.h"
 #include "play/MapLoader.h"

@@ -8,6 +8,7 @@
 #include "board/JewelCodes.h"
 #include "clearing/Effect.h"
 #include "clearing/Jewel.h"
+#include "platform/engine.h"
 #include "platform/statics.h"
 #include "play/CellScript.h"
 #include "play/JewelSpawn.h"

@@ -5,9 +5,13 @@
 #pragma once
 
 #include "board/Board.h"
-#include "platform/engine.h"
+#include "platform/handle.h"
+#include "platform/math.h"
+#include "platform/routine.h"
 
 namespace jc {
+
+class SceneObject;
 
 class GameEditor {
   public:

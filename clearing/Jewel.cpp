@@ -10,6 +10,8 @@
 #include "clearing/GameEditor.h"
 #include "frontend/Sound.h"
 #include "input/Touch.h"
+#include "platform/engine.h"
+#include "platform/presentation.h"
 #include "play/CellScript.h"
 #include "play/JewelController.h"
 #include "play/JewelSpawn.h"

@@ -8,10 +8,17 @@
 
 #include "board/Board.h"
 #include "board/JewelCodes.h"
-#include "platform/engine.h"
-#include "platform/presentation.h"
+#include "platform/component.h"
+#include "platform/handle.h"
+#include "platform/math.h"
+#include "platform/routine.h"
 
 namespace jc {
+
+class Animator;
+class BoxHitArea;
+class SceneObject;
+class Sprite;
 
 class Jewel : public Behaviour<Jewel> {
   public:

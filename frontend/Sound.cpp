@@ -2,6 +2,7 @@
 #include "frontend/Sound.h"
 
 #include "platform/audio.h"
+#include "platform/engine.h"
 #include "platform/statics.h"
 
 namespace jc {

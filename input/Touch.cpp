@@ -15,6 +15,7 @@
 #include "clearing/GameEditor.h"
 #include "clearing/Jewel.h"
 #include "frontend/Sound.h"
+#include "platform/engine.h"
 #include "platform/statics.h"
 #include "play/CellScript.h"
 #include "play/JewelController.h"

@@ -6,6 +6,7 @@
 #include "board/Board.h"
 #include "clearing/Jewel.h"
 #include "frontend/Sound.h"
+#include "platform/engine.h"
 #include "platform/presentation.h"
 #include "play/CellScript.h"
 #include "play/JewelSpawn.h"

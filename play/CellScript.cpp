@@ -6,6 +6,7 @@
 
 #include "board/LevelMapText.h"
 #include "clearing/GameEditor.h"
+#include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/presentation.h"
 #include "platform/statics.h"

@@ -6,10 +6,14 @@
 #include <string>
 
 #include "board/Board.h"
-#include "platform/engine.h"
+#include "platform/component.h"
+#include "platform/handle.h"
+#include "platform/math.h"
 #include "play/Cell.h"
 
 namespace jc {
+
+class SceneObject;
 
 class CellScript : public Behaviour<CellScript> {
   public:

@@ -7,6 +7,7 @@
 #include "board/JewelCodes.h"
 #include "clearing/Effect.h"
 #include "clearing/Jewel.h"
+#include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/presentation.h"
 #include "platform/statics.h"

@@ -8,13 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine.h"
-#include "platform/presentation.h"
+#include "platform/component.h"
+#include "platform/handle.h"
+#include "platform/routine.h"
 #include "progress/Player.h"
 
 namespace jc {
 
 class Jewel;
+class SceneObject;
+class Sprite;
+class Text;
 
 class MapLoader : public Behaviour<MapLoader> {
   public:

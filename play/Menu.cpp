@@ -2,6 +2,7 @@
 #include "play/Menu.h"
 
 #include "frontend/Sound.h"
+#include "platform/engine.h"
 #include "platform/statics.h"
 #include "play/MapLoader.h"
 

@@ -2,6 +2,7 @@
 #include "play/Process.h"
 
 #include "clearing/GameEditor.h"
+#include "platform/engine.h"
 #include "platform/statics.h"
 #include "play/JewelSpawn.h"
 

@@ -8,6 +8,7 @@
 #include "frontend/Sound.h"
 #include "input/Touch.h"
 #include "platform/log.h"
+#include "platform/presentation.h"
 #include "play/CellScript.h"
 #include "play/JewelSpawn.h"
 #include "play/MapLoader.h"

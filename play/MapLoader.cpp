@@ -7,6 +7,7 @@
 
 #include <charconv>
 #include <memory>
+#include <utility>
 
 #include "clearing/Effect.h"
 #include "clearing/Jewel.h"
@@ -105,6 +106,14 @@ PlayerRef MapLoader::NewClassicRecord(int level) {
 void MapLoader::StartCampaign(PlayerRef record) {
     MapPlayer = std::move(record);
     Mode = 1;
+}
+
+void MapLoader::StartCampaign(const std::string& mapName, int level) {
+    auto record = std::make_shared<Player>();
+    record->Level = level;
+    record->Name = mapName;
+    record->UnLocked = true;
+    StartCampaign(std::move(record));
 }
 
 void MapLoader::StartClassic() {

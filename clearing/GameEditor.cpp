@@ -17,10 +17,19 @@
 
 namespace jc {
 
-bool GameEditor::down = false;
+namespace {
+// GameEditor's statics as the program starts: their definitions and ResetStatics both take
+// their values from here.
+struct Start {
+    bool down = false;
+};
+}  // namespace
+
+bool GameEditor::down = Start{}.down;
 
 void GameEditor::ResetStatics() {
-    down = false;
+    const Start start;
+    down = start.down;
 }
 JC_REGISTER_STATICS(GameEditor);
 

@@ -23,14 +23,25 @@
 
 namespace jc {
 
-float Touch::supportTime = 3;
-float Touch::supportTimeRp = 1.5f;
-bool Touch::isPause = false;
+namespace {
+// Touch's statics as the program starts: their definitions and ResetStatics both take
+// their values from here.
+struct Start {
+    float supportTime = 3;
+    float supportTimeRp = 1.5f;
+    bool isPause = false;
+};
+}  // namespace
+
+float Touch::supportTime = Start{}.supportTime;
+float Touch::supportTimeRp = Start{}.supportTimeRp;
+bool Touch::isPause = Start{}.isPause;
 
 void Touch::ResetStatics() {
-    supportTime = 3;
-    supportTimeRp = 1.5f;
-    isPause = false;
+    const Start start;
+    supportTime = start.supportTime;
+    supportTimeRp = start.supportTimeRp;
+    isPause = start.isPause;
 }
 JC_REGISTER_STATICS(Touch);
 

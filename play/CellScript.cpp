@@ -14,14 +14,25 @@
 
 namespace jc {
 
-BoardGrid<int> CellScript::map{};
-BoardGrid<Ref<Cell>> CellScript::Cells{};
-bool CellScript::movedone = true;
+namespace {
+// CellScript's statics as the program starts: their definitions and ResetStatics both take
+// their values from here.
+struct Start {
+    BoardGrid<int> map{};
+    BoardGrid<Ref<Cell>> Cells{};
+    bool movedone = true;
+};
+}  // namespace
+
+BoardGrid<int> CellScript::map = Start{}.map;
+BoardGrid<Ref<Cell>> CellScript::Cells = Start{}.Cells;
+bool CellScript::movedone = Start{}.movedone;
 
 void CellScript::ResetStatics() {
-    map = {};
-    Cells = {};
-    movedone = true;
+    const Start start;
+    map = start.map;
+    Cells = start.Cells;
+    movedone = start.movedone;
 }
 JC_REGISTER_STATICS(CellScript);
 

@@ -16,16 +16,28 @@
 
 namespace jc {
 
-BoardGrid<Ref<Jewel>> JewelSpawn::JewelList{};
-std::array<int, kColumns> JewelSpawn::posX{};
-bool JewelSpawn::spawnStart = false;
-bool JewelSpawn::isRespawn = false;
+namespace {
+// JewelSpawn's statics as the program starts: their definitions and ResetStatics both take
+// their values from here.
+struct Start {
+    BoardGrid<Ref<Jewel>> JewelList{};
+    std::array<int, kColumns> posX{};
+    bool spawnStart = false;
+    bool isRespawn = false;
+};
+}  // namespace
+
+BoardGrid<Ref<Jewel>> JewelSpawn::JewelList = Start{}.JewelList;
+std::array<int, kColumns> JewelSpawn::posX = Start{}.posX;
+bool JewelSpawn::spawnStart = Start{}.spawnStart;
+bool JewelSpawn::isRespawn = Start{}.isRespawn;
 
 void JewelSpawn::ResetStatics() {
-    JewelList = {};
-    posX = {};
-    spawnStart = false;
-    isRespawn = false;
+    const Start start;
+    JewelList = start.JewelList;
+    posX = start.posX;
+    spawnStart = start.spawnStart;
+    isRespawn = start.isRespawn;
 }
 JC_REGISTER_STATICS(JewelSpawn);
 

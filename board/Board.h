@@ -31,12 +31,6 @@ class PosList {
     Vec2 operator[](int i) const { return items_[static_cast<std::size_t>(i)]; }
     const Vec2* begin() const { return items_.data(); }
     const Vec2* end() const { return items_.data() + count_; }
-    friend bool operator==(const PosList& a, const PosList& b) {
-        if (a.count_ != b.count_) return false;
-        for (int i = 0; i < a.count_; ++i)
-            if (!(a[i] == b[i])) return false;
-        return true;
-    }
 
   private:
     std::array<Vec2, kRows> items_{};

@@ -20,7 +20,6 @@ class Supporter {
   public:
     // A move as two whole-number cells [first, second]; (-1, -1) twice is none.
     using Move = BoardMove;
-    static constexpr Move kNone = kNoMove;
 
     // The jewel type at each cell, or -1 for no jewel or a jewel under lock or ice.
     BoardGrid<int> virtualjewel{};

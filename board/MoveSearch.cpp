@@ -31,16 +31,16 @@ struct Along {
 
 // A quick test of what MoveAt would need to find anything: a colour bomb, an equal orthogonal
 // neighbour, or two equal diagonal ones. Most cells of a real board have none, and skipping
-// them is what keeps a full search cheap. The tests are combined rather than chained, for the
-// reason NearCells::add gives.
+// them is what keeps a full search cheap.
 bool MayMove(const BoardGrid<int>& vj, int x, int y) {
     const int t = vj[x][y];
     if (t == JewelType::kColourBomb) return true;
     const bool left = x > 0, down = y > 0;
     const bool right = x < kColumns - 1, up = y < kRows - 1;
-    if (static_cast<int>(left && vj[x - 1][y] == t) | static_cast<int>(right && vj[x + 1][y] == t) |
-        static_cast<int>(down && vj[x][y - 1] == t) | static_cast<int>(up && vj[x][y + 1] == t))
-        return true;
+    // Or-ed as ints, without the short cuts of ||: one branch for the four sides, not four.
+    const int sides = int{left && vj[x - 1][y] == t} | int{right && vj[x + 1][y] == t} |
+                      int{down && vj[x][y - 1] == t} | int{up && vj[x][y + 1] == t};
+    if (sides != 0) return true;
     const int corners =
         (left && down && vj[x - 1][y - 1] == t) + (right && up && vj[x + 1][y + 1] == t) +
         (right && down && vj[x + 1][y - 1] == t) + (left && up && vj[x - 1][y + 1] == t);

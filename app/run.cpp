@@ -75,11 +75,7 @@ void LoadStartScene(Engine& engine, const Options& options) {
         MapLoader::StartClassic();
         if (!options.map.empty()) MapLoader::MapPlayer->Name = options.map;
     } else {
-        auto record = std::make_shared<Player>();
-        record->Level = options.level.value_or(1);
-        record->Name = options.map;
-        record->UnLocked = true;
-        MapLoader::StartCampaign(record);
+        MapLoader::StartCampaign(options.map, options.level.value_or(1));
     }
     engine.LoadFirstScene(GlobalConsts::SCENE_PLAY);
     ApplyStoredSoundSwitches(engine);

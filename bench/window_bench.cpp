@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "bench/quiet_board.h"
+#include "board/JewelCodes.h"
 #include "clearing/Jewel.h"
 #include "content/GameContent.h"
 #include "platform/engine.h"
@@ -42,7 +43,7 @@ void BM_WindowFrameClassicBoard(benchmark::State& state) {
         if (state.range(0) == 1)
             for (int x : {2, 3})
                 if (Ref<Jewel> j = JewelSpawn::JewelList[x][4])
-                    if (Ref<Animator> a = j->animator()) a->SetInteger("state", 101);
+                    if (Ref<Animator> a = j->animator()) a->SetInteger("state", JewelState::kHint);
         const long long before = backend->stats().framesDrawn;
         long long frames = 0;
         for (auto _ : state) {

@@ -52,13 +52,13 @@ Look Nudge(int state, double since) {
     if (t >= 1) return k;
     const float d = kReach * Bump(EaseOutCubic(t));
     switch (state) {
-        case jewelstate::kNudgeUp:
+        case JewelState::kNudgeUp:
             k.offset = {0, d};
             break;
-        case jewelstate::kNudgeDown:
+        case JewelState::kNudgeDown:
             k.offset = {0, -d};
             break;
-        case jewelstate::kNudgeLeft:
+        case JewelState::kNudgeLeft:
             k.offset = {-d, 0};
             break;
         default:
@@ -100,10 +100,10 @@ Look Vanish(int type, double since) {
 
 Look Jewel(bool hasState, int state, double since) {
     if (!hasState) return {};
-    if (state == jewelstate::kLanded) return Landed(since);
-    if (state >= jewelstate::kNudgeUp && state <= jewelstate::kNudgeRight)
+    if (state == JewelState::kLanded) return Landed(since);
+    if (state >= JewelState::kNudgeUp && state <= JewelState::kNudgeRight)
         return Nudge(state, since);
-    if (state == jewelstate::kHint) return Hint(since);
+    if (state == JewelState::kHint) return Hint(since);
     if ((state >= 0 && state <= 6) || state == 9) return Vanish(state, since);
     return {};
 }
@@ -185,7 +185,7 @@ Look JewelLooks::AnimatorLook(std::string_view controller, bool hasState, int st
 bool JewelLooks::IsAmbientLoop(std::string_view controller, bool hasState, int state,
                                bool enabled) const {
     if (!enabled) return false;
-    if (controller == controllers::kJewel) return hasState && state == jewelstate::kHint;
+    if (controller == controllers::kJewel) return hasState && state == JewelState::kHint;
     return controller == controllers::kTwinkle || controller == controllers::kPulse;
 }
 

@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "board/JewelCodes.h"
 #include "platform/looks.h"
 #include "platform/math.h"
 
@@ -23,12 +24,6 @@ inline constexpr std::string_view kColumnFlash = "colflash";
 inline constexpr std::string_view kStrike = "strike";
 inline constexpr std::string_view kFloatScore = "floatscore";
 }  // namespace controllers
-
-// Jewel "state" values.
-namespace jewelstate {
-inline constexpr int kNudgeUp = 10, kNudgeDown = 11, kNudgeLeft = 12, kNudgeRight = 13;
-inline constexpr int kRest = 100, kHint = 101, kLanded = 103;
-}  // namespace jewelstate
 
 // Ambient loops (the hint pulse, the star's twinkle) change their picture this many times a
 // second only: a board at rest should cost a phone next to nothing.

@@ -2,6 +2,7 @@
 // the game writes move it.
 #include <gtest/gtest.h>
 
+#include "board/JewelCodes.h"
 #include "content/JewelLooks.h"
 #include "platform/draw_list.h"
 #include "platform/presentation.h"
@@ -157,7 +158,7 @@ TEST(DrawListTest, JewelStatesMoveTheJewelAndItsMarkThenSettle) {
             // Still pulsing after a second, at the ambient rate and no faster.
             EXPECT_GE(changes, static_cast<int>(kAmbientFps) / 2);
             EXPECT_LE(changes, static_cast<int>(kAmbientFps) + 1);
-            j.animator->SetInteger("state", 100);
+            j.animator->SetInteger("state", JewelState::kRest);
             game.Frames(1);
             EXPECT_EQ(ItemOf(builder.Build(game.engine()), *j.sprite)->size, rest.size);
         }
@@ -173,7 +174,7 @@ TEST(DrawListTest, ALandingJewelBouncesAgainWhenItLandsASecondTime) {
     DrawListBuilder builder(looks);
     const Vec2 rest = ItemOf(builder.Build(game.engine()), *j.sprite)->size;
     for (int landing = 0; landing < 2; ++landing) {
-        j.animator->SetInteger("state", 103);
+        j.animator->SetInteger("state", JewelState::kLanded);
         game.Frames(6);
         EXPECT_NE(ItemOf(builder.Build(game.engine()), *j.sprite)->size, rest) << landing;
         game.Seconds(1);

@@ -1,11 +1,18 @@
 // The world screen's load of the level table, and its lock marks and "/99" counters.
 #include "progress/DataLoader.h"
 
+#include <algorithm>
+#include <cctype>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "platform/engine.h"
 #include "platform/presentation.h"
 #include "platform/statics.h"
+#include "progress/PlayerPrefsSerializer.h"
+#include "progress/StoredLevelTable.h"
 
 namespace jc {
 
@@ -23,14 +30,54 @@ void DataLoader::ResetStatics() {
 }
 JC_REGISTER_STATICS(DataLoader);
 
+namespace {
+
+// "True" or "False" in any case, as the first-run flag has always been written.
+std::optional<bool> ParseFirstTime(std::string_view text) {
+    const auto is = [&](std::string_view word) {
+        return text.size() == word.size() &&
+               std::equal(text.begin(), text.end(), word.begin(), [](char a, char b) {
+                   return std::tolower(static_cast<unsigned char>(a)) == b;
+               });
+    };
+    if (is("true")) return true;
+    if (is("false")) return false;
+    return std::nullopt;
+}
+
+}  // namespace
+
 void DataLoader::OnCreate() {
-    DataPlayer.clear();
+    DataPlayer = {};
+    const std::optional<bool> firstTime = ParseFirstTime(Store::GetString("FIRSTTIME", "True"));
+    if (firstTime.value_or(false)) {
+        DataDefaultLoader();
+    } else if (!firstTime) {
+        // A damaged flag says nothing either way: a stored table with text in it is used (or
+        // mended, should it not read); with none, this is as good as a first run.
+        if (Store::GetString(PlayerPrefsSerializer().key, "").empty())
+            DataDefaultLoader();
+        else
+            Store::SetString("FIRSTTIME", "False");
+    }
     SaveDataToList();
 }
 
-void DataLoader::DataDefaultLoader() {}
+void DataLoader::DataDefaultLoader() {
+    SeedLevelTable();
+}
 
 void DataLoader::SaveDataToList() {
+    std::vector<PlayerRef> stored = LoadLevelTable();
+    // Records past the table's end stay in the save, untouched by later saves.
+    if (stored.size() > static_cast<std::size_t>(kLevels)) stored.resize(kLevels);
+    DataPlayer = std::move(stored);
+    // Only a damaged default table leaves levels without a record; they stay closed.
+    while (DataPlayer.size() < static_cast<std::size_t>(kLevels)) {
+        auto closed = std::make_shared<Player>();
+        closed->Level = static_cast<std::int32_t>(DataPlayer.size()) + 1;
+        DataPlayer.push_back(std::move(closed));
+    }
     setWorldUnlock();
 }
 

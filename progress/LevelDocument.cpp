@@ -1,6 +1,6 @@
-// The level document through pugixml. The writer builds the layout exactly (declaration, the
-// two unused namespace declarations, attributes in record order, two-space indentation, " />",
-// no line end after the root); the reader takes UTF-8 as stated, never guessing an encoding.
+// The level document. The writer gives the layout exactly (declaration, the two unused
+// namespace declarations, attributes in record order, two-space indentation, " />", no line
+// end after the root); pugixml reads, taking UTF-8 as stated, never guessing an encoding.
 #include "progress/LevelDocument.h"
 
 #include <pugixml.hpp>
@@ -14,13 +14,27 @@ namespace jc {
 
 namespace {
 
-std::string_view TrimXmlSpace(std::string_view s) {
-    const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-    while (!s.empty() && space(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && space(s.back()))
-        s.remove_suffix(1);
-    return s;
+// Whether the parser's NUL-ended text is `word`, compared in place: a table is read whole on
+// every world screen and every win, and a library call per name adds up.
+bool Named(const char* text, std::string_view word) {
+    for (const char c : word)
+        if (*text++ != c) return false;
+    return *text == '\0';
+}
+
+bool IsXmlSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// The parser's text without the XML whitespace around it, found in one walk to its end.
+std::string_view Trimmed(const char* s) {
+    while (IsXmlSpace(*s))
+        ++s;
+    const char* end = s;
+    const char* last = s;
+    for (; *end; ++end)
+        if (!IsXmlSpace(*end)) last = end + 1;
+    return {s, static_cast<std::size_t>(last - s)};
 }
 
 // An optional "-" and decimal digits, nothing else, within T.
@@ -39,78 +53,135 @@ std::optional<bool> ParseBoolean(std::string_view s) {
     return std::nullopt;
 }
 
+// Stars pick one of four star pictures; any other count is as unreadable as a non-number.
+std::optional<std::int32_t> ParseStars(std::string_view s) {
+    const auto v = ParseDecimal<std::int32_t>(s);
+    if (!v || *v < 0 || *v > 3) return std::nullopt;
+    return v;
+}
+
+// One pass over the attributes: a table is read whole on every world screen and every win.
 PlayerRef ReadRecord(const pugi::xml_node& map, std::size_t index, LevelDocumentRead& out) {
     auto record = std::make_shared<Player>();
-    // A value that does not read leaves its field as a missing attribute would.
-    const auto read = [&](const char* name, auto& field, auto parse) {
-        const pugi::xml_attribute a = map.attribute(name);
-        if (!a) return;
-        if (const auto v = parse(TrimXmlSpace(a.value()))) {
+    const auto take = [&](const pugi::xml_attribute& a, auto& field, auto parse) {
+        if (const auto v = parse(Trimmed(a.value()))) {
             field = *v;
             return;
         }
+        // A value that does not read leaves its field as a missing attribute would.
         if (out.malformedValues++ == 0)
             out.firstMalformed =
-                "record " + std::to_string(index + 1) + " " + name + "=\"" + a.value() + "\"";
+                "record " + std::to_string(index + 1) + " " + a.name() + "=\"" + a.value() + "\"";
     };
-    read("Level", record->Level, ParseDecimal<std::int32_t>);
-    if (const pugi::xml_attribute name = map.attribute("Name")) record->Name = name.value();
-    read("Locked", record->UnLocked, ParseBoolean);
-    // Stars pick one of four star pictures; any other count is as unreadable as a non-number.
-    read("Stars", record->Stars, [](std::string_view s) -> std::optional<std::int32_t> {
-        const auto v = ParseDecimal<std::int32_t>(s);
-        if (!v || *v < 0 || *v > 3) return std::nullopt;
-        return v;
-    });
-    read("HightScore", record->HightScore, ParseDecimal<std::int64_t>);
+    for (pugi::xml_attribute a = map.first_attribute(); a; a = a.next_attribute()) {
+        const char* name = a.name();
+        switch (name[0]) {  // one comparison per attribute
+            case 'L':
+                if (Named(name, "Level"))
+                    take(a, record->Level, ParseDecimal<std::int32_t>);
+                else if (Named(name, "Locked"))
+                    take(a, record->UnLocked, ParseBoolean);
+                break;
+            case 'N':
+                if (Named(name, "Name")) record->Name = a.value();
+                break;
+            case 'S':
+                if (Named(name, "Stars")) take(a, record->Stars, ParseStars);
+                break;
+            case 'H':
+                if (Named(name, "HightScore"))
+                    take(a, record->HightScore, ParseDecimal<std::int64_t>);
+                break;
+            default:
+                break;
+        }
+    }
     return record;
 }
 
-class StringWriter : public pugi::xml_writer {
-  public:
-    explicit StringWriter(std::string& out) : out_(out) {}
-    void write(const void* data, std::size_t size) override {
-        out_.append(static_cast<const char*>(data), size);
+// XML's escapes; in attributes also the whitespace characters a reader would turn into spaces.
+void AppendEscaped(std::string& out, std::string_view text, bool attribute) {
+    for (const char c : text) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += attribute ? "&quot;" : "\"";
+                break;
+            case '\t':
+                out += attribute ? "&#9;" : "\t";
+                break;
+            case '\n':
+                out += attribute ? "&#10;" : "\n";
+                break;
+            case '\r':
+                out += "&#13;";
+                break;
+            default:
+                out += c;
+        }
     }
+}
 
-  private:
-    std::string& out_;
-};
+template <class T>
+void AppendNumberAttribute(std::string& out, const char* name, T value) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out += ' ';
+    out += name;
+    out += "=\"";
+    out.append(digits, end);
+    out += '"';
+}
 
 }  // namespace
 
+// Written as text rather than through pugixml's tree: building that tree for a whole table
+// costs several times the rest of a save, and the layout is fixed to the byte anyway.
 std::string WriteLevelDocument(const std::vector<PlayerRef>& maps, std::string_view key) {
-    pugi::xml_document doc;
-    pugi::xml_node declaration = doc.append_child(pugi::node_declaration);
-    declaration.append_attribute("version") = "1.0";
-    declaration.append_attribute("encoding") = "utf-16";
-    pugi::xml_node root = doc.append_child("WorldMap");
-    root.append_attribute("xmlns:xsi") = "http://www.w3.org/2001/XMLSchema-instance";
-    root.append_attribute("xmlns:xsd") = "http://www.w3.org/2001/XMLSchema";
-    pugi::xml_node list = root.append_child("Maps");
+    std::string text;
+    text.reserve(256 + maps.size() * 80);
+    text +=
+        "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n"
+        "<WorldMap xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+        "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n";
+    text += maps.empty() ? "  <Maps />\n" : "  <Maps>\n";
     for (const PlayerRef& record : maps) {
         assert(record && "a level table holds a record in every place");
-        pugi::xml_node map = list.append_child("Map");
-        map.append_attribute("Level") = record->Level;
-        if (!record->Name.empty()) map.append_attribute("Name") = record->Name.c_str();
-        map.append_attribute("Locked") = record->UnLocked ? "true" : "false";
-        map.append_attribute("Stars") = record->Stars;
-        map.append_attribute("HightScore") = static_cast<long long>(record->HightScore);
+        text += "    <Map";
+        AppendNumberAttribute(text, "Level", record->Level);
+        if (!record->Name.empty()) {
+            text += " Name=\"";
+            AppendEscaped(text, record->Name, true);
+            text += '"';
+        }
+        text += record->UnLocked ? " Locked=\"true\"" : " Locked=\"false\"";
+        AppendNumberAttribute(text, "Stars", record->Stars);
+        AppendNumberAttribute(text, "HightScore", record->HightScore);
+        text += " />\n";
     }
-    root.append_child("key").text() = std::string(key).c_str();
-
-    std::string text;
-    text.reserve(128 + maps.size() * 80);
-    StringWriter writer(text);
-    doc.save(writer, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
-    if (!text.empty() && text.back() == '\n') text.pop_back();
+    if (!maps.empty()) text += "  </Maps>\n";
+    text += "  <key>";
+    AppendEscaped(text, key, false);
+    text += "</key>\n</WorldMap>";
     return text;
 }
 
 LevelDocumentRead ReadLevelDocument(std::string_view text) {
     LevelDocumentRead out;
     pugi::xml_document doc;
-    if (!doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8))
+    // Without attribute whitespace normalisation, the slowest part of the parse: numbers and
+    // booleans are trimmed here anyway, and names are map names, which hold no line breaks.
+    if (!doc.load_buffer(text.data(), text.size(),
+                         pugi::parse_cdata | pugi::parse_escapes | pugi::parse_eol,
+                         pugi::encoding_utf8))
         return out;
     pugi::xml_node root;
     int roots = 0;
@@ -119,8 +190,11 @@ LevelDocumentRead ReadLevelDocument(std::string_view text) {
     if (roots != 1 || std::string_view(root.name()) != "WorldMap") return out;
 
     out.readable = true;
-    for (const pugi::xml_node& map : root.child("Maps").children("Map"))
-        out.Maps.push_back(ReadRecord(map, out.Maps.size(), out));
+    pugi::xml_node list;
+    for (pugi::xml_node node = root.first_child(); node && !list; node = node.next_sibling())
+        if (Named(node.name(), "Maps")) list = node;
+    for (pugi::xml_node map = list.first_child(); map; map = map.next_sibling())
+        if (Named(map.name(), "Map")) out.Maps.push_back(ReadRecord(map, out.Maps.size(), out));
     return out;
 }
 

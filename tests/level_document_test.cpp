@@ -51,13 +51,18 @@ TEST(LevelDocumentTest, SavedTableIsWrittenByteForByte) {
 
 TEST(LevelDocumentTest, NamelessRecordAndEmptyTableAndOtherKey) {
     // Test that a record without a name is written without the Name attribute, a score past 32
-    // bits in full, an empty table as "<Maps />", and the key element holds the serializer's key.
-    EXPECT_EQ(WriteLevelDocument({Record(0, "", false, 0, 5000000000LL)}, "DATA"),
+    // bits in full, markup and line breaks in a name escaped, an empty table as "<Maps />", and
+    // the key element holds the serializer's key.
+    EXPECT_EQ(WriteLevelDocument({Record(0, "", false, 0, 5000000000LL),
+                                  Record(-1, "a&b<c>\"d'\te\nf", true, 1, -7)},
+                                 "DATA"),
               "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n"
               "<WorldMap xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
               "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n"
               "  <Maps>\n"
               "    <Map Level=\"0\" Locked=\"false\" Stars=\"0\" HightScore=\"5000000000\" />\n"
+              "    <Map Level=\"-1\" Name=\"a&amp;b&lt;c&gt;&quot;d'&#9;e&#10;f\" Locked=\"true\" "
+              "Stars=\"1\" HightScore=\"-7\" />\n"
               "  </Maps>\n"
               "  <key>DATA</key>\n"
               "</WorldMap>");
@@ -117,7 +122,8 @@ TEST(LevelDocumentTest, ReadingCaresOnlyForElementAndAttributeNames) {
         {"<Map Locked=\"0\" Level=\"-4\"/>", -4, "", false, 0, 0},
         {"<Map HightScore=\"81000\" Stars=\"3\" Name=\"1-001\" Level=\"1\" Locked=\"false\" />", 1,
          "1-001", false, 3, 81000},
-        {"<Map\n   Level = ' 12 '\tLocked='true ' UnLocked=\"false\" Extra=\"x\"><Child/></Map>",
+        {"<Map\n   Level = ' 12 '\tLocked='true ' UnLocked=\"false\" Levels=\"9\" Stars2=\"1\" "
+         "Extra=\"x\"><Child/></Map>",
          12, "", true, 0, 0},
     };
     test::TestGame game;

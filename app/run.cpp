@@ -13,7 +13,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/log.h"
 #include "platform/sdl/sdl_backend.h"
-#include "platform/sqlite_store.h"
+#include "platform/sqlite/sqlite_store.h"
 #include "play/BoardText.h"
 #include "play/MapLoader.h"
 #include "scenes/Scenes.h"

@@ -56,9 +56,10 @@ bool Supporter::MayMove(int x, int y) const {
     const int t = vj(x, y);
     if (t == 9) return true;
     const bool left = x > 0, right = x<6, down = y> 0, up = y < 8;
-    if ((left && vj(x - 1, y) == t) | (right && vj(x + 1, y) == t) | (down && vj(x, y - 1) == t) |
-        (up && vj(x, y + 1) == t))
-        return true;
+    // Or-ed as ints, without the short cuts of ||: one branch for the four sides, not four.
+    const int sides = int{left && vj(x - 1, y) == t} | int{right && vj(x + 1, y) == t} |
+                      int{down && vj(x, y - 1) == t} | int{up && vj(x, y + 1) == t};
+    if (sides != 0) return true;
     const int corners =
         (left && down && vj(x - 1, y - 1) == t) + (right && up && vj(x + 1, y + 1) == t) +
         (right && down && vj(x + 1, y - 1) == t) + (left && up && vj(x - 1, y + 1) == t);

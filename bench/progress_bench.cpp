@@ -12,7 +12,7 @@
 #include "platform/engine.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/log.h"
-#include "platform/sqlite_store.h"
+#include "platform/sqlite/sqlite_store.h"
 #include "progress/DataLoader.h"
 #include "progress/LevelDocument.h"
 #include "progress/WonLevel.h"

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "platform/log.h"
-#include "platform/sqlite_store.h"
+#include "platform/sqlite/sqlite_store.h"
 
 namespace jc {
 namespace {

@@ -11,7 +11,7 @@
 #include "frontend/GlobalConsts.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/log.h"
-#include "platform/sqlite_store.h"
+#include "platform/sqlite/sqlite_store.h"
 #include "platform/statics.h"
 #include "play/MapLoader.h"
 #include "progress/DataLoader.h"

@@ -1,7 +1,7 @@
 // The save store: one SQLite file in the user's data directory. Every write is its own
 // committed transaction, synced before the call returns (a batch's writes share one), so a
-// process killed at any moment leaves a file holding only values that were written. Reads come from a copy in memory
-// loaded when the file opens.
+// process killed at any moment leaves a file holding only values that were written. Reads come
+// from a copy in memory loaded when the file opens.
 #pragma once
 
 #include <filesystem>

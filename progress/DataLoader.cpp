@@ -17,22 +17,13 @@
 namespace jc {
 
 namespace {
+
 // The table before any world screen has loaded it.
 std::vector<PlayerRef> InitialDataPlayer() {
     return {};
 }
-}  // namespace
 
-std::vector<PlayerRef> DataLoader::DataPlayer = InitialDataPlayer();
-
-void DataLoader::ResetStatics() {
-    DataPlayer = InitialDataPlayer();
-}
-JC_REGISTER_STATICS(DataLoader);
-
-namespace {
-
-// "True" or "False" in any case, as the first-run flag has always been written.
+// The first-run flag: "True" or "False", in any case.
 std::optional<bool> ParseFirstTime(std::string_view text) {
     const auto is = [&](std::string_view word) {
         return text.size() == word.size() &&
@@ -46,6 +37,13 @@ std::optional<bool> ParseFirstTime(std::string_view text) {
 }
 
 }  // namespace
+
+std::vector<PlayerRef> DataLoader::DataPlayer = InitialDataPlayer();
+
+void DataLoader::ResetStatics() {
+    DataPlayer = InitialDataPlayer();
+}
+JC_REGISTER_STATICS(DataLoader);
 
 void DataLoader::OnCreate() {
     DataPlayer = {};

@@ -17,6 +17,7 @@
 #include "progress/DataLoader.h"
 #include "progress/LevelDocument.h"
 #include "progress/WonLevel.h"
+#include "tests/board_fixtures.h"
 #include "tests/progress_fixture.h"
 
 namespace jc {
@@ -184,6 +185,26 @@ TEST_F(WonLevelTest, LevelNumberWithoutAPlaceInTheTableRecordsNothing) {
         EXPECT_EQ(game.store().GetString("DATA", ""), before);
     }
     EXPECT_EQ(Log::Count(LogCode::LevelRecordMalformed), 3);
+}
+
+TEST(WonLevelWithoutDefaultTableTest, WinWithNoNextLevelAnywhereRecordsNothing) {
+    // Test that winning the last level of a ten-level save, with no default table to complete
+    // it from, leaves the save as it was and goes home instead of opening a level that has no
+    // record.
+    test::TempAssets assets;
+    test::TestGame game({.registerGameScenes = false, .assets = assets.path()});
+    test::RegisterProgressScenes(game);
+    game.store().SetString("DATA", WriteLevelDocument(test::Table(10), "DATA"));
+    game.store().SetString("FIRSTTIME", "False");
+    game.Load(GlobalConsts::SCENE_WORD_SELECT);
+    game.Frames(1);
+    const std::string before = game.store().GetString("DATA", "");
+    MapLoader::StartCampaign(DataLoader::DataPlayer[9]);
+    RecordWonLevel(MapLoader::MapPlayer, 70000, 2);
+    game.Frames(1);
+    EXPECT_EQ(game.engine().sceneName(), GlobalConsts::SCENE_HOME);
+    EXPECT_EQ(game.store().GetString("DATA", ""), before);
+    EXPECT_EQ(MapLoader::MapPlayer->Level, 10);
 }
 
 // The save file, killing the process just before the given write of "DATA" would return.

@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <pugixml.hpp>
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -50,6 +52,20 @@ void BM_ReadLevelDocument(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_ReadLevelDocument)->Unit(benchmark::kMicrosecond);
+
+// pugixml's parse of the same text and nothing else: the yardstick for the figure above, on a
+// host whose speed varies from run to run.
+void BM_ParseTreeOnly(benchmark::State& state) {
+    const std::string text = WriteLevelDocument(PlayedTable(), "DATA");
+    for (auto _ : state) {
+        pugi::xml_document doc;
+        doc.load_buffer(text.data(), text.size(),
+                        pugi::parse_cdata | pugi::parse_escapes | pugi::parse_eol,
+                        pugi::encoding_utf8);
+        benchmark::DoNotOptimize(doc.first_child());
+    }
+}
+BENCHMARK(BM_ParseTreeOnly)->Unit(benchmark::kMicrosecond);
 
 void BM_WriteLevelDocument(benchmark::State& state) {
     const std::vector<PlayerRef> table = PlayedTable();

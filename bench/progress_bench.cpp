@@ -42,6 +42,7 @@ std::vector<PlayerRef> PlayedTable() {
     return table;
 }
 
+// Each read takes its own copy of the text, as it does from the store.
 void BM_ReadLevelDocument(benchmark::State& state) {
     const std::string text = WriteLevelDocument(PlayedTable(), "DATA");
     for (auto _ : state) {

@@ -174,14 +174,14 @@ std::string WriteLevelDocument(const std::vector<PlayerRef>& maps, std::string_v
     return text;
 }
 
-LevelDocumentRead ReadLevelDocument(std::string_view text) {
+LevelDocumentRead ReadLevelDocument(std::string text) {
     LevelDocumentRead out;
     pugi::xml_document doc;
     // Without attribute whitespace normalisation, the slowest part of the parse: numbers and
     // booleans are trimmed here anyway, and names are map names, which hold no line breaks.
-    if (!doc.load_buffer(text.data(), text.size(),
-                         pugi::parse_cdata | pugi::parse_escapes | pugi::parse_eol,
-                         pugi::encoding_utf8))
+    if (!doc.load_buffer_inplace(text.data(), text.size(),
+                                 pugi::parse_cdata | pugi::parse_escapes | pugi::parse_eol,
+                                 pugi::encoding_utf8))
         return out;
     pugi::xml_node root;
     int roots = 0;

@@ -26,6 +26,7 @@ struct LevelDocumentRead {
 // "utf-16" belongs to the format's fixed layout and says nothing about them.
 std::string WriteLevelDocument(const std::vector<PlayerRef>& maps, std::string_view key);
 
-LevelDocumentRead ReadLevelDocument(std::string_view text);
+// Parses in place: the text is taken (moved in from the store, it is not copied again).
+LevelDocumentRead ReadLevelDocument(std::string text);
 
 }  // namespace jc

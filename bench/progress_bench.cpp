@@ -42,12 +42,14 @@ std::vector<PlayerRef> PlayedTable() {
     return table;
 }
 
-// Each read takes its own copy of the text, as it does from the store.
+// As the world screen reads it: a copy of the text from the store, and the table read from it
+// replacing the one read before (which goes once the new one is whole).
 void BM_ReadLevelDocument(benchmark::State& state) {
     const std::string text = WriteLevelDocument(PlayedTable(), "DATA");
+    std::vector<PlayerRef> table;
     for (auto _ : state) {
-        LevelDocumentRead read = ReadLevelDocument(text);
-        benchmark::DoNotOptimize(read.Maps.data());
+        table = ReadLevelDocument(text).Maps;
+        benchmark::DoNotOptimize(table.data());
     }
     state.counters["records"] = static_cast<double>(ReadLevelDocument(text).Maps.size());
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));

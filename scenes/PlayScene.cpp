@@ -22,6 +22,8 @@
 #include "play/Process.h"
 #include "scenes/AudioObjects.h"
 #include "scenes/PlayEffects.h"
+#include "scenes/PlayHeader.h"
+#include "scenes/PlayParts.h"
 
 namespace jc {
 
@@ -30,28 +32,6 @@ namespace {
 constexpr float kBoardScale = 0.957f;
 constexpr float kBoardStartX = 4.6f;  // off the right edge; the slide-in ends at x = -2.87
 constexpr float kBoardY = -4.23f;     // row 0; row 8 ends 7.66 units higher
-
-std::string SpriteName(const std::string& name) {
-    return "Sprites/" + name;
-}
-
-Sprite& AddSprite(Ref<SceneObject> o, const std::string& name, Vec2 size, int order = 0) {
-    Sprite& s = o->AddComponent<Sprite>();
-    s.sprite = name.empty() ? std::string() : SpriteName(name);
-    s.size = size;
-    s.order = order;
-    return s;
-}
-
-Ref<Text> AddText(const std::string& name, Vec3 at, float height, TextAlign align) {
-    Ref<SceneObject> o = CreateObject(name);
-    o->localPosition = at;
-    Text& t = o->AddComponent<Text>();
-    t.height = height;
-    t.align = align;
-    t.order = 10;
-    return Ref<Text>(t);
-}
 
 // A mark whose Animator plays its breaking or shining animation once enabled.
 Ref<SceneObject> MarkTemplate(const std::string& name, const std::string& sprite, Vec2 size,
@@ -168,7 +148,8 @@ void BuildPlayScene() {
     process.SetEnabled(false);  // the start routine turns it on with the first fill
 
     Ref<SceneObject> top = CreateObject("top");
-    top->AddComponent<Menu>();
+    Menu& menu = top->AddComponent<Menu>();
+    AddTimeBar(menu);
 
     CellScript& cells = board->AddComponent<CellScript>();
     cells.cell = CellTemplate();

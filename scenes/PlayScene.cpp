@@ -20,6 +20,7 @@
 #include "play/MapLoader.h"
 #include "play/Menu.h"
 #include "play/Process.h"
+#include "play/StarMove.h"
 #include "scenes/AudioObjects.h"
 #include "scenes/PlayEffects.h"
 #include "scenes/PlayHeader.h"
@@ -77,6 +78,15 @@ Ref<SceneObject> StarTemplate() {
     Animator& a = shine->AddComponent<Animator>();
     a.controller = std::string(controllers::kTwinkle);
     a.SetEnabled(false);
+    return star;
+}
+
+// The flying star sets off from the level medallion and finds the star jewel wherever it is.
+Ref<SceneObject> FlyingStarTemplate() {
+    Ref<SceneObject> star = Engine::current().CreateTemplate("FlyingStar");
+    star->localPosition = {0, 5.2f, -4.5f};
+    AddSprite(star, "star_gold", {1.1f, 1.1f}, 40);
+    star->AddComponent<StarMove>();
     return star;
 }
 
@@ -145,6 +155,7 @@ void BuildPlayScene() {
 
     Process& process = screen->AddComponent<Process>();
     process.star = star;
+    process.stareff = FlyingStarTemplate();
     process.SetEnabled(false);  // the start routine turns it on with the first fill
 
     Ref<SceneObject> top = CreateObject("top");

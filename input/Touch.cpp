@@ -2,7 +2,7 @@
 //   (a) the input cooldown: about 0.2 s of game time after each swap attempt;
 //   (b) board input, only while the input lock and the cooldown are both off;
 //   (c) the pause button, (d) the back key and (e) the hint timers, which run whether or not
-//       (b) did; they come with the pause and hint work.
+//       (b) did (TouchIdle.cpp).
 // The press and the holding step are one rule for both gestures: dragging onto a neighbour
 // swaps as soon as the pointer enters it, and lifting and pressing the neighbour swaps at the
 // second press.
@@ -91,6 +91,9 @@ void Touch::OnStart() {
 void Touch::OnFrame() {
     InputCooldown();
     if (!GameEditor::down && !isMove) BoardInput();
+    PauseButton();
+    BackKey();
+    SupposterTimeCountdown();
 }
 
 void Touch::InputCooldown() {

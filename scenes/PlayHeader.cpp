@@ -1,8 +1,9 @@
 // The bar sits on the header's gold rim, between the three wells and the board. Its strip is
 // 6 units long when full (Menu's full length, 28.2, at the strip's scale) and grows from the
-// left.
+// left. The pause button stands under the board's left corner, clear of the banner below it.
 #include "scenes/PlayHeader.h"
 
+#include "input/Touch.h"
 #include "play/Menu.h"
 #include "scenes/BarCap.h"
 #include "scenes/PlayParts.h"
@@ -41,6 +42,17 @@ void AddTimeBar(Menu& menu) {
         c.length = unit;
         c.along = along;
     }
+}
+
+void AddPlayingUI(Touch& touch) {
+    Ref<SceneObject> ui = CreateObject("PlayingUI");
+    Ref<SceneObject> pause = CreateObject("pause", ui);
+    pause->localPosition = {-3.0f, -5.08f, -2};
+    AddSprite(pause, "pause", {0.72f, 0.72f}, 5);
+    pause->AddComponent<BoxHitArea>().size = {0.72f, 0.72f};
+    touch.PlayingUI = ui;
+    touch.pausebutton = pause;
+    touch.pausesprite = {SpriteName("pause"), SpriteName("pause_pressed")};
 }
 
 }  // namespace jc

@@ -1,4 +1,5 @@
-// The play screen's time or score bar on the header's lower rim.
+// The play screen's time or score bar on the header's lower rim, and the in-game overlay with
+// the pause button under the board.
 #pragma once
 
 #include "platform/engine.h"
@@ -6,8 +7,11 @@
 namespace jc {
 
 class Menu;
+class Touch;
 
 // The bar's frame and its strip, which `menu` stretches, with its two round ends.
 void AddTimeBar(Menu& menu);
+// The overlay "PlayingUI" holding the pause button "pause", wired into `touch`.
+void AddPlayingUI(Touch& touch);
 
 }  // namespace jc

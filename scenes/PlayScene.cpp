@@ -90,6 +90,14 @@ Ref<SceneObject> FlyingStarTemplate() {
     return star;
 }
 
+// The no-move notice, over the middle of the board.
+Ref<SceneObject> NoMoveTemplate() {
+    Ref<SceneObject> notice = Engine::current().CreateTemplate("NoMove");
+    notice->localPosition = {0, -0.4f, -4.5f};
+    AddSprite(notice, "nomove", {5.4f, 1.6f}, 40);
+    return notice;
+}
+
 Ref<SceneObject> BannerTemplates(Ref<SceneObject>& number) {
     Ref<SceneObject> label = Engine::current().CreateTemplate("LevelLabel");
     label->localPosition = {0, 0.7f, -3};
@@ -170,6 +178,8 @@ void BuildPlayScene() {
     CreateObject("EffectTimer")->AddComponent<EffectTimer>();
     Touch& touch = CreateObject("Touch")->AddComponent<Touch>();
     touch.vienxanh = SelectMarkerTemplate();
+    touch.nomove = NoMoveTemplate();
+    AddPlayingUI(touch);
 }
 
 }  // namespace jc

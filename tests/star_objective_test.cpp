@@ -1,5 +1,5 @@
 // The star stage of a campaign level: when the star jewel is placed and where, the retry on an
-// empty top cell, what it is made from, the flying star, and the win it brings.
+// empty top cell, what it is made from, the flying star, a rebuild, and the win it brings.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -163,6 +163,34 @@ TEST(StarObjectiveTest, APowerUpBecomesTheStarWithoutItsMarkAndTheFlyingStarGoes
     game.FramesUntil([&] { return Time::time() >= made + 2.24 + 2 / 60.0; });
     EXPECT_FALSE(flying);
     EXPECT_TRUE(shine->enabled());
+}
+
+TEST(StarObjectiveTest, ARebuildForLackOfMovesKeepsTheStarWhereItIs) {
+    // Test that the star jewel on a board without moves is made again on its cell, with its
+    // mark shining, when the board is rebuilt, while every other jewel is new.
+    test::TempAssets assets;
+    test::TestGame game({.assets = assets.path()});
+    // Refills on: the move search runs only on a live board.
+    test::StartPlayBoard(game, assets, 1, test::Codes(1), test::NoMoveRows(), /*refill=*/true);
+    Process::showstar = true;
+    TheProcess().ShowStar();
+    game.Frames(2);
+    const Ref<Jewel> star = MapLoader::starwin;
+    ASSERT_TRUE(star);
+    const Vec2 at = star->PosMap;
+    const Ref<Jewel> other = test::JewelAt(at.x == 0 ? 1 : 0, 0);
+    ASSERT_TRUE(game.FramesUntil([] { return static_cast<bool>(Find("NoMove(Clone)")); },
+                                 test::FramesIn(15)));
+    game.Seconds(2.6);
+    const Ref<Jewel> again = MapLoader::starwin;
+    ASSERT_TRUE(again);
+    EXPECT_FALSE(star);
+    EXPECT_FALSE(other);
+    EXPECT_EQ(again->PosMap, at);
+    EXPECT_EQ(again->type, 99);
+    const Ref<SceneObject> mark = again->render()->FindChild("StarWin(Clone)");
+    ASSERT_TRUE(mark);
+    EXPECT_TRUE(mark->Child(0)->GetComponent<Animator>()->enabled());
 }
 
 TEST(StarObjectiveTest, TheStarSwappedSidewaysOntoTheLowestCellWins) {

@@ -14,7 +14,7 @@
 namespace jc {
 
 namespace {
-constexpr Vec2 kRoundButton{1.0f, 1.0f};
+constexpr Vec2 kRoundButton{1.1f, 1.1f};
 constexpr float kBarWidth = 0.265f;  // the drawer bar's picture at scale 1; the drawer opens to 20
 }  // namespace
 
@@ -36,9 +36,9 @@ void BuildHomeScene() {
     bar->localPosition = {0, 0, 0.05f};
     bar->localScale = {0.2f, 1, 1};
     bar->AddComponent<brScale>();
-    AddPicture("Picture", "drawer_bar", {kBarWidth / 2, 0, 0}, {kBarWidth, 0.9f}, 20, bar);
+    AddPicture("Picture", "drawer_bar", {kBarWidth / 2, 0, 0}, {kBarWidth, 1.2f}, 20, bar);
     Ref<SceneObject> end =
-        AddPicture("DrawerEnd", "drawer_bg", {0.28f, 0, 0.04f}, {0.75f, 0.9f}, 21, drawer);
+        AddPicture("DrawerEnd", "drawer_bg", {0.28f, 0, 0.04f}, {1.0f, 1.2f}, 21, drawer);
     end->AddComponent<button>();
 
     auto part = [&](const char* name, const char* sprite, float z) {
@@ -52,7 +52,7 @@ void BuildHomeScene() {
     Ref<SceneObject> handle = part("drawer", "button_drawer", -0.1f);
     handle->AddComponent<Animator>();
     Ref<SceneObject> more =
-        AddButton("more", "button_more", {2.75f, 5.7f, -0.1f}, {0.9f, 0.9f}, 20);
+        AddButton("more", "button_more", {2.75f, 5.7f, -0.1f}, {1.1f, 1.1f}, 20);
 
     Ref<SceneObject> menuObject = CreateObject("Menumove");
     Menumove& menu = menuObject->AddComponent<Menumove>();

@@ -49,7 +49,7 @@ Ref<Text> AddText(const std::string& name, const std::string& text, Vec3 at, flo
 Ref<SceneObject> AddFadeScreen(float alpha) {
     Ref<SceneObject> screen = CreateObject("Screen");
     Overlay& overlay = screen->AddComponent<Overlay>();
-    overlay.tint = {1, 1, 1, alpha};
+    overlay.tint = {kFadeColor.r, kFadeColor.g, kFadeColor.b, alpha};
     Fading& fade = screen->AddComponent<Fading>();
     fade.fadeOutTexture = SpritePath("fade");
     fade.alpha = alpha;

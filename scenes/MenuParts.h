@@ -31,5 +31,7 @@ Ref<SceneObject> AddFadeScreen(float alpha);
 // The colours of the menus' words.
 inline constexpr Color kGold{1.0f, 0.86f, 0.45f, 1};
 inline constexpr Color kCream{1.0f, 0.97f, 0.9f, 1};
+// The fade's tint: the night of the loading screen's sky.
+inline constexpr Color kFadeColor{0.05f, 0.03f, 0.12f, 1};
 
 }  // namespace jc

@@ -1,0 +1,135 @@
+// jewels_levels: makes the campaign's level maps, checks maps against the level rules, draws
+// the level sheets and prints the figures of docs/levels.md.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tools/levels/Campaign.h"
+#include "tools/levels/LevelFigures.h"
+#include "tools/levels/LevelSheet.h"
+#include "tools/levels/MapFile.h"
+
+namespace {
+
+using namespace jc::levels;
+
+int Usage() {
+    std::fputs(
+        "usage: jewels_levels [--seed S] write MAPS_DIR\n"
+        "       jewels_levels check ASSETS_DIR [MAP...]\n"
+        "       jewels_levels sheets ASSETS_DIR OUT_DIR\n"
+        "       jewels_levels figures ASSETS_DIR\n"
+        "write   makes the 297 campaign maps into MAPS_DIR (assets/Maps)\n"
+        "check   reads ASSETS_DIR/Maps/<w>-<nnn> (or the maps named) with the game's reader and\n"
+        "        checks the level rules; one line per map, exit code 1 when one breaks a rule\n"
+        "sheets  draws each world's 99 maps on one PNG, OUT_DIR/levels-world<w>.png\n"
+        "figures prints the per-world figures (cells, layers, locks, ice) as Markdown\n",
+        stderr);
+    return 2;
+}
+
+// The campaign as shipped, read back through the game; false after saying what is wrong.
+bool ReadCampaign(const std::filesystem::path& assets, std::vector<Level>& levels) {
+    GameMapReader reader(assets);
+    bool ok = true;
+    for (int world = 1; world <= kWorlds; ++world)
+        for (int number = 1; number <= kLevelsPerWorld; ++number) {
+            Level level;
+            level.plan = PlanFor(world, number);
+            level.name = LevelName(world, number);
+            MapRead read = reader.Read(level.name);
+            if (!read.codes) {
+                std::fprintf(stderr, "%s: %s\n", level.name.c_str(), read.error.c_str());
+                ok = false;
+                continue;
+            }
+            level.codes = *read.codes;
+            levels.push_back(std::move(level));
+        }
+    return ok;
+}
+
+// Maps named on the command line, such as the small samples.
+bool ReadNamed(const std::filesystem::path& assets, const std::vector<std::string>& names,
+               std::vector<Level>& levels) {
+    GameMapReader reader(assets);
+    bool ok = true;
+    for (const std::string& name : names) {
+        MapRead read = reader.Read(name);
+        if (!read.codes) {
+            std::fprintf(stderr, "%s: %s\n", name.c_str(), read.error.c_str());
+            ok = false;
+            continue;
+        }
+        Level level;
+        level.name = name;
+        level.codes = *read.codes;
+        levels.push_back(std::move(level));
+    }
+    return ok;
+}
+
+int Check(const std::filesystem::path& assets, const std::vector<std::string>& names) {
+    std::vector<Level> levels;
+    bool ok = names.empty() ? ReadCampaign(assets, levels) : ReadNamed(assets, names, levels);
+    for (const Level& level : levels) {
+        const LevelReport r = CheckLevel(level.codes);
+        std::string line = level.name + (r.ok() ? " ok" : " BROKEN") +
+                           " fills-with-move=" + std::to_string(r.fillsWithMove) + "/" +
+                           std::to_string(r.fillTries) +
+                           " opens-empty=" + std::to_string(r.opensEmpty.size());
+        for (const Cell& c : r.opensEmpty)
+            line += " (" + std::to_string(c.x) + "," + std::to_string(c.y) + ")";
+        for (const Finding& f : r.broken)
+            line += std::string(" | ") + RuleName(f.rule) + ": " + f.detail;
+        std::puts(line.c_str());
+        ok = ok && r.ok();
+    }
+    return ok ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::uint64_t seed = kCampaignSeed;
+    if (args.size() >= 2 && args[0] == "--seed") {
+        char* end = nullptr;
+        seed = std::strtoull(args[1].c_str(), &end, 10);
+        if (args[1].empty() || *end != '\0') return Usage();
+        args.erase(args.begin(), args.begin() + 2);
+    }
+    if (args.empty()) return Usage();
+    const std::string& what = args[0];
+    if (what == "write" && args.size() == 2) {
+        std::string error;
+        if (!WriteMaps(GenerateCampaign(seed), args[1], error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 1;
+        }
+        return 0;
+    }
+    if (what == "check" && args.size() >= 2)
+        return Check(args[1], std::vector<std::string>(args.begin() + 2, args.end()));
+    if ((what == "sheets" && args.size() == 3) || (what == "figures" && args.size() == 2)) {
+        std::vector<Level> levels;
+        if (!ReadCampaign(args[1], levels)) return 1;
+        if (what == "figures") {
+            std::fputs(FiguresMarkdown(levels).c_str(), stdout);
+            return 0;
+        }
+        std::string error;
+        for (int world = 1; world <= kWorlds; ++world)
+            if (!DrawWorldSheet(levels, world,
+                                std::filesystem::path(args[2]) /
+                                    ("levels-world" + std::to_string(world) + ".png"),
+                                error)) {
+                std::fprintf(stderr, "%s\n", error.c_str());
+                return 1;
+            }
+        return 0;
+    }
+    return Usage();
+}

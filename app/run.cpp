@@ -13,7 +13,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/log.h"
 #include "platform/sdl/sdl_backend.h"
-#include "platform/sqlite_store.h"
+#include "platform/sqlite/sqlite_store.h"
 #include "play/BoardText.h"
 #include "play/MapLoader.h"
 #include "scenes/Scenes.h"
@@ -55,11 +55,7 @@ void LoadStartScene(Engine& engine, const Options& options) {
         MapLoader::StartClassic();
         if (!options.map.empty()) MapLoader::MapPlayer->Name = options.map;
     } else {
-        auto record = std::make_shared<Player>();
-        record->Level = options.level.value_or(1);
-        record->Name = options.map;
-        record->UnLocked = true;
-        MapLoader::StartCampaign(record);
+        MapLoader::StartCampaign(options.map, options.level.value_or(1));
     }
     engine.LoadFirstScene(GlobalConsts::SCENE_PLAY);
 }

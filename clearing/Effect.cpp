@@ -6,6 +6,7 @@
 #include "clearing/GameEditor.h"
 #include "clearing/Jewel.h"
 #include "frontend/Sound.h"
+#include "platform/engine.h"
 #include "platform/presentation.h"
 #include "platform/statics.h"
 #include "play/MapLoader.h"
@@ -13,12 +14,22 @@
 
 namespace jc {
 
-int Effect::SetCount = 0;
-int Effect::bonusLighting = 0;
+namespace {
+// Effect's statics as the program starts: their definitions and ResetStatics both take
+// their values from here.
+struct Start {
+    int SetCount = 0;
+    int bonusLighting = 0;
+};
+}  // namespace
+
+int Effect::SetCount = Start{}.SetCount;
+int Effect::bonusLighting = Start{}.bonusLighting;
 
 void Effect::ResetStatics() {
-    SetCount = 0;
-    bonusLighting = 0;
+    const Start start;
+    SetCount = start.SetCount;
+    bonusLighting = start.bonusLighting;
 }
 JC_REGISTER_STATICS(Effect);
 

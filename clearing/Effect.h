@@ -7,11 +7,13 @@
 #include <array>
 #include <string>
 
-#include "platform/engine.h"
+#include "platform/handle.h"
+#include "platform/math.h"
 
 namespace jc {
 
 class Jewel;
+class SceneObject;
 
 class Effect {
   public:

@@ -5,12 +5,22 @@
 
 namespace jc {
 
-int EffectTimer::Combo = 0;
-bool EffectTimer::isResetCombo = true;
+namespace {
+// EffectTimer's statics as the program starts: their definitions and ResetStatics both take
+// their values from here.
+struct Start {
+    int Combo = 0;
+    bool isResetCombo = true;
+};
+}  // namespace
+
+int EffectTimer::Combo = Start{}.Combo;
+bool EffectTimer::isResetCombo = Start{}.isResetCombo;
 
 void EffectTimer::ResetStatics() {
-    Combo = 0;
-    isResetCombo = true;
+    const Start start;
+    Combo = start.Combo;
+    isResetCombo = start.isResetCombo;
 }
 JC_REGISTER_STATICS(EffectTimer);
 

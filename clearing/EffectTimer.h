@@ -3,7 +3,8 @@
 // scored, so a cascade that keeps clearing keeps raising the score step.
 #pragma once
 
-#include "platform/engine.h"
+#include "platform/component.h"
+#include "platform/routine.h"
 
 namespace jc {
 

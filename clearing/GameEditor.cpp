@@ -5,8 +5,10 @@
 
 #include <array>
 
+#include "board/JewelCodes.h"
 #include "clearing/Effect.h"
 #include "clearing/Jewel.h"
+#include "platform/engine.h"
 #include "platform/statics.h"
 #include "play/CellScript.h"
 #include "play/JewelSpawn.h"
@@ -15,10 +17,19 @@
 
 namespace jc {
 
-bool GameEditor::down = false;
+namespace {
+// GameEditor's statics as the program starts: their definitions and ResetStatics both take
+// their values from here.
+struct Start {
+    bool down = false;
+};
+}  // namespace
+
+bool GameEditor::down = Start{}.down;
 
 void GameEditor::ResetStatics() {
-    down = false;
+    const Start start;
+    down = start.down;
 }
 JC_REGISTER_STATICS(GameEditor);
 
@@ -58,7 +69,7 @@ void GameEditor::DropAll() {
 
 int GameEditor::MinCell(int x) {
     for (int y = 0; y < kRows; ++y)
-        if (CellScript::map[x][y] > 0) return y;
+        if (IsCell(CellScript::map[x][y])) return y;
     return -1;
 }
 
@@ -90,7 +101,7 @@ void GameEditor::HitPosition(int x, int y) {
     // A jewel falling into (x, y) already holds it. The star and jewels under a lock or ice
     // are never cleared here; the lock or ice breaks instead.
     if (Jewel* j = JewelSpawn::JewelList[x][y].get();
-        j && j->type != 99 && CellScript::map[x][y] <= 9) {
+        j && j->type != JewelType::kStar && !HasOverlay(CellScript::map[x][y])) {
         j->Destroying();
     } else if (Ref<Cell> cell = CellScript::Cells[x][y]) {
         cell->RemoveCellEffect();
@@ -127,7 +138,7 @@ void GameEditor::ColumnLighting(Vec2 PosMap) {
 void GameEditor::cellprocess(int x, int y) {
     const int around[4][2] = {{x, y + 1}, {x + 1, y}, {x, y - 1}, {x - 1, y}};
     for (const auto& [nx, ny] : around) {
-        if (!OnBoard(nx, ny) || CellScript::map[nx][ny] < 11) continue;
+        if (!OnBoard(nx, ny) || !HasEffect(CellScript::map[nx][ny])) continue;
         if (Ref<Cell> cell = CellScript::Cells[nx][ny]) cell->RemoveCellEffect();
     }
 }
@@ -144,7 +155,7 @@ Routine GameEditor::DestroyAllType(Ref<SceneObject> obj) {
         for (int y = 0; y < kRows; ++y) {
             bool struck = false;
             if (Jewel* j = JewelSpawn::JewelList[x][y].get(); j && j->type == t && !j->isMove) {
-                if (CellScript::map[x][y] <= 10)
+                if (!HasEffect(CellScript::map[x][y]))
                     j->Destroying();
                 else if (Ref<Cell> cell = CellScript::Cells[x][y])
                     cell->RemoveCellEffect();
@@ -174,7 +185,7 @@ void GameEditor::LightingRandomPoint() {
     const int x = static_cast<int>(p.x), y = static_cast<int>(p.y);
     Jewel* j = JewelSpawn::JewelList[x][y].get();
     if (!j) return;
-    if (Cell* c = CellScript::Cells[x][y].get(); c && c->Type >= 11)
+    if (Cell* c = CellScript::Cells[x][y].get(); c && HasEffect(c->Type))
         c->RemoveCellEffect();
     else
         j->Destroying();
@@ -187,10 +198,11 @@ Vec2 GameEditor::RandomPoint() {
         for (int y = 0; y < kRows; ++y) {
             const int code = CellScript::map[x][y];
             const Cell* c = CellScript::Cells[x][y].get();
-            if (code < 1 || !c) continue;
-            if (code <= 9 && c->Type >= 1)
+            if (IsHole(code) || !c) continue;
+            // A plain target still has layers to clear (in the campaign).
+            if (!HasOverlay(code) && c->Type >= 1)
                 plain.push(At(x, y));
-            else if (c->Type >= 11)
+            else if (HasEffect(c->Type))
                 effects.push(At(x, y));
         }
     // Effect cells are tried first, each once; plain cells may come up again.
@@ -215,7 +227,7 @@ Vec2 GameEditor::RandomStarWinPosLower() {
     if (sx < 0 || sx >= kColumns) return kNoPosition;
     Positions below;
     for (int y = 0; y < sy && y < kRows; ++y)
-        if (CellScript::map[sx][y] > 0) below.push(At(sx, y));
+        if (IsCell(CellScript::map[sx][y])) below.push(At(sx, y));
     if (below.count == 0) return kNoPosition;
     return below.items[static_cast<std::size_t>(Random::Range(0, below.count))];
 }
@@ -224,10 +236,11 @@ void GameEditor::addLighting() {
     // Jewels under a lock or ice, and moving ones, may be chosen too.
     for (int tries = 0; tries < 63; ++tries) {
         const int x = Random::Range(0, kColumns), y = Random::Range(0, kRows);
-        if (CellScript::map[x][y] <= 0) continue;
+        if (IsHole(CellScript::map[x][y])) continue;
         Jewel* j = JewelSpawn::JewelList[x][y].get();
-        if (!j || j->type >= 9 || j->PowerUp != 0) continue;
-        j->PowerUp = Random::Range(2, 4);
+        // Colours only, and only plain ones.
+        if (!j || j->type >= JewelType::kColourBomb || j->PowerUp != PowerUpCode::kNone) continue;
+        j->PowerUp = Random::Range(PowerUpCode::kRowLightning, PowerUpCode::kColumnLightning + 1);
         Effect::SpawnSet(Ref<Jewel>(j), j->effect[6], j->PowerUp);
         return;
     }

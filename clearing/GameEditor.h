@@ -4,10 +4,14 @@
 // grant, and the input lock that keeps touches off the board while the game rearranges it.
 #pragma once
 
-#include "platform/engine.h"
-#include "play/Board.h"
+#include "board/Board.h"
+#include "platform/handle.h"
+#include "platform/math.h"
+#include "platform/routine.h"
 
 namespace jc {
+
+class SceneObject;
 
 class GameEditor {
   public:

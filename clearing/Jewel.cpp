@@ -5,10 +5,13 @@
 
 #include <cmath>
 
+#include "board/JewelCodes.h"
 #include "clearing/Effect.h"
 #include "clearing/GameEditor.h"
 #include "frontend/Sound.h"
 #include "input/Touch.h"
+#include "platform/engine.h"
+#include "platform/presentation.h"
 #include "play/CellScript.h"
 #include "play/JewelController.h"
 #include "play/JewelSpawn.h"
@@ -21,10 +24,6 @@ namespace {
 constexpr float kSnap = 0.15f;
 constexpr float kFallSpeed = 10;
 constexpr float kSwapSpeed = 8;
-
-bool IsLock(int code) {
-    return code % 10 == 4;
-}
 }  // namespace
 
 void Jewel::OnCreate() {
@@ -52,7 +51,7 @@ void Jewel::SetState(int state) {
 }
 
 void Jewel::ReportWinIfDone() {
-    if (type != 99 || !WinChecker()) return;
+    if (type != JewelType::kStar || !WinChecker()) return;
     if (Ref<SceneObject> top = Find("top"))
         if (Ref<Menu> menu = top->GetComponent<Menu>()) menu->Win();
 }
@@ -77,7 +76,7 @@ void Jewel::MoveToStart() {
     // A jewel that lands on a lock (only the first fill puts one there) takes no part in runs.
     if (OnBoard(px, py) && !IsLock(CellScript::map[px][py])) JewelProcessing();
     ReportWinIfDone();
-    SetState(103);
+    SetState(JewelState::kLanded);
     SetHitBox(true);
 }
 
@@ -125,7 +124,7 @@ int Jewel::PosChecker(int px, int py) const {
     int result = py;
     // Jewels still in the column are passed over; holes never become the target.
     for (int u = py - 1; u >= 0 && !IsLock(column[u]); --u)
-        if (!JewelSpawn::JewelList[px][u] && column[u] > 0) result = u;
+        if (!JewelSpawn::JewelList[px][u] && IsCell(column[u])) result = u;
     return result;
 }
 
@@ -140,18 +139,18 @@ void Jewel::PlayMoveAnimation(Vec2 posmap2) {
 }
 
 Routine Jewel::MoveAnimation(Vec2 posmap2) {
-    int state = 100;
+    int state = JewelState::kRest;
     if (posmap2.x > PosMap.x)
-        state = 13;
+        state = JewelState::kNudgeRight;
     else if (posmap2.x < PosMap.x)
-        state = 12;
+        state = JewelState::kNudgeLeft;
     else if (posmap2.y > PosMap.y)
-        state = 10;
+        state = JewelState::kNudgeUp;
     else if (posmap2.y < PosMap.y)
-        state = 11;
+        state = JewelState::kNudgeDown;
     SetState(state);
     co_await WaitSeconds{0.2f};
-    SetState(100);
+    SetState(JewelState::kRest);
 }
 
 void Jewel::JewelProcessing() {
@@ -184,23 +183,23 @@ Routine Jewel::JewelProcess() {
     } else if (n == 4) {
         const Vec2 p = GameEditor::powerUp1(listX, listY);
         // Taken before the clear, which makes a plain jewel at p a bomb.
-        const bool wasPowerUp = PowerUp != 0;
-        CallDestroy(p, 1);
+        const bool wasPowerUp = PowerUp != PowerUpCode::kNone;
+        CallDestroy(p, PowerUpCode::kBomb);
         if (isOwn(p)) {
             if (wasPowerUp) {
                 Destroying();
             } else {
-                PowerUp = 1;
+                PowerUp = PowerUpCode::kBomb;
                 Effect::SpawnEnchan(effect[0], Ref<Jewel>(this));
             }
         }
     } else if (n >= 5) {
         const Vec2 p = GameEditor::PowerUpType(listX, listY);
         if (isOwn(p)) {
-            CallDestroy(p, 9);
+            CallDestroy(p, PowerUpCode::kColourBomb);
             if (Sprite* s = sprite_.get()) s->SetEnabled(false);
-            PowerUp = 9;
-            type = 9;
+            PowerUp = PowerUpCode::kColourBomb;
+            type = JewelType::kColourBomb;
             Effect::SpawnType9(effect[1], Ref<Jewel>(this));
             GameEditor::LightingRandomPoint();
         } else {
@@ -219,10 +218,10 @@ void Jewel::CallDestroy(Vec2 UnDestroyPosition, int /*pow*/) {
         const int px = static_cast<int>(p.x), py = static_cast<int>(p.y);
         Jewel* g = OnBoard(px, py) ? JewelSpawn::JewelList[px][py].get() : nullptr;
         if (!(p == UnDestroyPosition)) {
-            if (isFirst && g && g->PowerUp == 0) g->isSound = true;
+            if (isFirst && g && g->PowerUp == PowerUpCode::kNone) g->isSound = true;
             if (g && !g->isDestroy && g->type == type && !g->isCrossing()) g->Destroying();
         } else if (g && !g->isDestroy && g->type == type) {
-            g->DoPowerUp(1);
+            g->DoPowerUp(PowerUpCode::kBomb);
         }
     };
     for (const Vec2 p : listX)
@@ -234,8 +233,8 @@ void Jewel::CallDestroy(Vec2 UnDestroyPosition, int /*pow*/) {
 
 void Jewel::DoPowerUp(int pow) {
     // A jewel that already carries a power-up keeps it.
-    if (pow != 1 || PowerUp != 0) return;
-    PowerUp = 1;
+    if (pow != PowerUpCode::kBomb || PowerUp != PowerUpCode::kNone) return;
+    PowerUp = PowerUpCode::kBomb;
     Effect::SpawnEnchan(effect[0], Ref<Jewel>(this));
     GameEditor::LightingRandomPoint();
     // The cell under the new bomb loses a layer, as if its jewel had been cleared.
@@ -255,7 +254,7 @@ Routine Jewel::destroy() {
     Touch::supportTime = 3;
     Touch::supportTimeRp = 1.5f;
     // The star jewel is never cleared, whatever reaches it.
-    if (type >= 99) {
+    if (type >= JewelType::kStar) {
         co_await NextFrame{};
         co_return;
     }
@@ -285,19 +284,19 @@ Routine Jewel::destroy() {
 void Jewel::PowerProcess(int power) {
     const Vec3 at = object().position();
     switch (power) {
-        case 1:
+        case PowerUpCode::kBomb:
             Effect::SpawnBoom({at.x, at.y}, effect[2], 0.5f);
             GameEditor::DestroyAround(PosMap);
             break;
-        case 2:
+        case PowerUpCode::kRowLightning:
             Effect::RowLighting(at.y, effect[3]);
             GameEditor::RowLighting(PosMap);
             break;
-        case 3:
+        case PowerUpCode::kColumnLightning:
             Effect::ColumnLighting(at.x, effect[4]);
             GameEditor::ColumnLighting(PosMap);
             break;
-        case 4:
+        case PowerUpCode::kClock:
             if (Ref<SceneObject> top = Find("top"))
                 if (Ref<Menu> menu = top->GetComponent<Menu>()) menu->timeinc(BonusTime);
             break;
@@ -308,9 +307,9 @@ void Jewel::PowerProcess(int power) {
 
 void Jewel::playSound() {
     if (!Sound::sound) return;
-    if (PowerUp == 1)
+    if (PowerUp == PowerUpCode::kBomb)
         Sound::sound->boom();
-    else if (PowerUp == 2 || PowerUp == 3)
+    else if (PowerUp == PowerUpCode::kRowLightning || PowerUp == PowerUpCode::kColumnLightning)
         Sound::sound->elec();
 }
 

@@ -6,24 +6,32 @@
 #include <array>
 #include <string>
 
-#include "platform/engine.h"
-#include "platform/presentation.h"
-#include "play/Board.h"
+#include "board/Board.h"
+#include "board/JewelCodes.h"
+#include "platform/component.h"
+#include "platform/handle.h"
+#include "platform/math.h"
+#include "platform/routine.h"
 
 namespace jc {
+
+class Animator;
+class BoxHitArea;
+class SceneObject;
+class Sprite;
 
 class Jewel : public Behaviour<Jewel> {
   public:
     // --- position and motion
     Vec2 PosMap{-1, -1};     // the cell this jewel holds in JewelSpawn::JewelList
     int indexinlist = 0;     // row found by the last fall search; -1 when it cannot fall
-    int type = 0;            // colour 0..6, 9 colour bomb, 99 star jewel
+    int type = 0;            // a colour 0..6, or a JewelType
     float X = -1;            // local x of a swap target; -1 none
     float Y = -1;            // local y of a swap target; -1 none
     float baseY = -1;        // row the jewel is falling to; -1 none
     bool isDestroy = false;  // being cleared
-    int PowerUp = 0;         // 0 none, 1 bomb, 2 row, 3 column lightning, 4 clock, 9, 99
-    bool isMove = false;     // falling or gliding: no match, no touch
+    int PowerUp = PowerUpCode::kNone;
+    bool isMove = false;  // falling or gliding: no match, no touch
 
     // --- match check and clear
     PosList listX;         // row run of the last match check, ascending x; empty when none

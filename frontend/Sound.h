@@ -6,7 +6,8 @@
 #include <array>
 #include <string>
 
-#include "platform/engine.h"
+#include "platform/component.h"
+#include "platform/handle.h"
 
 namespace jc {
 

@@ -11,9 +11,11 @@
 #include <cmath>
 #include <string_view>
 
+#include "board/JewelCodes.h"
 #include "clearing/GameEditor.h"
 #include "clearing/Jewel.h"
 #include "frontend/Sound.h"
+#include "platform/engine.h"
 #include "platform/statics.h"
 #include "play/CellScript.h"
 #include "play/JewelController.h"
@@ -21,14 +23,25 @@
 
 namespace jc {
 
-float Touch::supportTime = 3;
-float Touch::supportTimeRp = 1.5f;
-bool Touch::isPause = false;
+namespace {
+// Touch's statics as the program starts: their definitions and ResetStatics both take
+// their values from here.
+struct Start {
+    float supportTime = 3;
+    float supportTimeRp = 1.5f;
+    bool isPause = false;
+};
+}  // namespace
+
+float Touch::supportTime = Start{}.supportTime;
+float Touch::supportTimeRp = Start{}.supportTimeRp;
+bool Touch::isPause = Start{}.isPause;
 
 void Touch::ResetStatics() {
-    supportTime = 3;
-    supportTimeRp = 1.5f;
-    isPause = false;
+    const Start start;
+    supportTime = start.supportTime;
+    supportTimeRp = start.supportTimeRp;
+    isPause = start.isPause;
 }
 JC_REGISTER_STATICS(Touch);
 
@@ -167,14 +180,14 @@ void Touch::WaitToBack(Ref<SceneObject> obj1, Ref<SceneObject> obj2) {
     isMove = true;
     Jewel* a = JewelOf(obj1);
     Jewel* b = JewelOf(obj2);
-    if (a && b && a->type == 9 && b->type != 99) {
+    if (a && b && a->type == JewelType::kColourBomb && b->type != JewelType::kStar) {
         // A colour bomb sweeps its partner's colour; both are cleared where they stand while
         // they glide toward each other's cells. Two colour bombs sweep the colour bombs.
         StartRoutine(GameEditor::DestroyAllType(obj2));
         JewelSwap(obj1, obj2);
         a->Destroying();
         b->Destroying();
-    } else if (a && b && b->type == 9 && a->type != 99) {
+    } else if (a && b && b->type == JewelType::kColourBomb && a->type != JewelType::kStar) {
         StartRoutine(GameEditor::DestroyAllType(obj1));
         JewelSwap(obj1, obj2);
         a->Destroying();
@@ -258,7 +271,7 @@ void Touch::JewelSwap(Ref<SceneObject> obj1, Ref<SceneObject> obj2) {
 
 void Touch::removeSupportEffect(std::array<Ref<Jewel>, 2>& pair) {
     for (Ref<Jewel>& j : pair) {
-        if (Jewel* p = j.get()) p->SetState(100);
+        if (Jewel* p = j.get()) p->SetState(JewelState::kRest);
         j = nullptr;
     }
 }

@@ -8,13 +8,16 @@
 
 #include <array>
 
+#include "board/Board.h"
 #include "input/Supporter.h"
-#include "platform/engine.h"
-#include "play/Board.h"
+#include "platform/component.h"
+#include "platform/handle.h"
+#include "platform/math.h"
 
 namespace jc {
 
 class Jewel;
+class SceneObject;
 
 class Touch : public Behaviour<Touch> {
   public:

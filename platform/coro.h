@@ -7,14 +7,12 @@
 namespace jc::coro {
 using std::coroutine_handle;
 using std::suspend_always;
-using std::suspend_never;
 }  // namespace jc::coro
 #elif __has_include(<experimental/coroutine>)
 #include <experimental/coroutine>
 namespace jc::coro {
 using std::experimental::coroutine_handle;
 using std::experimental::suspend_always;
-using std::experimental::suspend_never;
 }  // namespace jc::coro
 #else
 #error "This compiler offers no coroutine header"

@@ -14,28 +14,14 @@ namespace jc {
 
 namespace {
 
-constexpr float kDegToRad = 3.14159265f / 180.0f;
 constexpr float kRadToDeg = 180.0f / 3.14159265f;
 
+// The object's placement with its animation's offset, turn and scale on top.
 WorldTransform Compose(const WorldTransform& p, const SceneObject& o, const Look& look) {
-    // Nearly nothing on a board is turned; skip the trigonometry for what is not.
-    const float deg = o.localRotation + look.rotation;
-    const float r = deg * kDegToRad;
-    const float cs = deg == 0 ? 1.0f : std::cos(r), sn = deg == 0 ? 0.0f : std::sin(r);
-    const float sx = o.localScale.x * look.scale.x, sy = o.localScale.y * look.scale.y;
-    const float la = cs * sx, lb = sn * sx;
-    const float lc = -sn * sy, ld = cs * sy;
-    WorldTransform w;
-    w.a = p.a * la + p.c * lb;
-    w.b = p.b * la + p.d * lb;
-    w.c = p.a * lc + p.c * ld;
-    w.d = p.b * lc + p.d * ld;
-    const Vec2 t = p.Apply(o.localPosition.xy() + look.offset);
-    w.tx = t.x;
-    w.ty = t.y;
-    w.z = p.z + p.scaleZ * o.localPosition.z;
-    w.scaleZ = p.scaleZ * o.localScale.z;
-    return w;
+    const Vec3 at{o.localPosition.x + look.offset.x, o.localPosition.y + look.offset.y,
+                  o.localPosition.z};
+    const Vec3 scale{o.localScale.x * look.scale.x, o.localScale.y * look.scale.y, o.localScale.z};
+    return p.Place(at, scale, o.localRotation + look.rotation);
 }
 
 // The world size and turn of a unit box under a transform; a mirrored transform gives a

@@ -29,15 +29,21 @@ std::string TypeName(const Component& c) {
     return out;
 }
 
-// Runs one step of a component; a fault stops that step only and is logged once per kind.
+// Runs one step of a component; a fault stops that step only. A step that faults every frame
+// would flood the log, so each kind of step of each component class is reported once a run.
 template <class F>
 void Guarded(Component& c, const char* step, F&& f) {
+    const auto report = [&c, step](std::string_view what) {
+        const std::string where = TypeName(c) + "::" + step;
+        Log::Once(LogCode::StepFault, where,
+                  where + " on '" + c.object().name() + "' stopped: " + std::string(what));
+    };
     try {
         f();
     } catch (const std::exception& e) {
-        const std::string where = TypeName(c) + "::" + step;
-        Log::Once(LogCode::StepFault, where + e.what(),
-                  where + " on '" + c.object().name() + "' stopped: " + e.what());
+        report(e.what());
+    } catch (...) {
+        report("a fault that is not a std::exception");
     }
 }
 
@@ -78,6 +84,8 @@ Engine& Engine::current() {
 // ---------------------------------------------------------------------------- the frame
 
 void Engine::RunFrame() {
+    assert(!inFrame_ && "RunFrame called from inside a frame; a step or routine runs the loop");
+    inFrame_ = true;
     // 1. Input snapshot and the clock of this frame.
     BeginFrame();
     // 2. Start steps of components not yet started.
@@ -91,6 +99,7 @@ void Engine::RunFrame() {
     ServeSceneLoad();
     // 6. Draw.
     Draw();
+    inFrame_ = false;
 }
 
 void Engine::BeginFrame() {
@@ -205,6 +214,9 @@ void Engine::LoadScene(std::string_view name) {
 }
 
 void Engine::LoadFirstScene(std::string_view name) {
+    // Building a scene in the middle of the step lists would free objects their loops still
+    // hold; a change of scene from game code goes through LoadScene, served at the frame's end.
+    assert(!inFrame_ && "LoadFirstScene called from inside a frame; use LoadScene there");
     BuildScene(std::string(name));
 }
 
@@ -398,7 +410,8 @@ void Engine::DontDestroyOnLoad(Ref<SceneObject> object) {
 
 Ref<SceneObject> Engine::Find(std::string_view name) const {
     for (const auto& o : objects_)
-        if (!o->freed_ && !o->template_ && o->name_ == name && o->activeInHierarchy())
+        if (!o->freed_ && !o->template_ && o->name_ == name && o->activeInHierarchy() &&
+            !o->goingAtFrameEnd())
             return Ref<SceneObject>(o.get());
     return {};
 }
@@ -499,13 +512,18 @@ void Engine::Resume(RoutineSlot& s) {
     s.running = false;
     if (s.handle.done()) {
         if (std::exception_ptr error = s.handle.promise().error) {
+            const auto report = [&s](std::string_view what) {
+                const std::string where = TypeName(*s.owner) + " routine";
+                Log::Once(
+                    LogCode::RoutineFault, where + std::string(what),
+                    where + " on '" + s.owner->object().name() + "' stopped: " + std::string(what));
+            };
             try {
                 std::rethrow_exception(error);
             } catch (const std::exception& e) {
-                const std::string where = TypeName(*s.owner) + " routine";
-                Log::Once(LogCode::RoutineFault, where + e.what(),
-                          where + " on '" + s.owner->object().name() + "' stopped: " + e.what());
+                report(e.what());
             } catch (...) {
+                report("a fault that is not a std::exception");
             }
         }
         KillSlot(s);

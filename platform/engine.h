@@ -12,7 +12,10 @@
 //   6. draw: the drawing pass of components, then the backend shows the frame
 //
 // A destroyed object stays whole and readable until step 5 of the frame in which it goes; from
-// then on every handle to it tests empty.
+// then on every handle to it tests empty. Find passes over it from the moment it is destroyed.
+// A step or routine that throws stops where it threw and the frame goes on for everything else.
+// The log says so: E300 once per component class and kind of step, E301 once per routine's
+// class and fault.
 #pragma once
 
 #include <cstdint>
@@ -76,10 +79,9 @@ class Engine {
     bool hasScene(std::string_view name) const;
     // Served at the end of this frame; the rest of the caller's handler still runs.
     void LoadScene(std::string_view name);
-    // Builds the first scene at once, before the first frame runs.
+    // Builds the first scene at once, before the first frame runs; never from inside a frame.
     void LoadFirstScene(std::string_view name);
     const std::string& sceneName() const { return sceneName_; }
-    bool isSceneLoadPending() const { return pendingScene_.has_value(); }
 
     // --- objects
     Ref<SceneObject> CreateObject(std::string name, Ref<SceneObject> parent = {});
@@ -92,7 +94,8 @@ class Engine {
                                  Ref<SceneObject> parent = {});
     void Destroy(Ref<SceneObject> object, float delay = 0);
     void DontDestroyOnLoad(Ref<SceneObject> object);
-    // The first active scene object of that name, in creation order.
+    // The first active scene object of that name, in creation order. Objects destroyed in
+    // this frame (or under one that is) are passed over: they are readable, but gone.
     Ref<SceneObject> Find(std::string_view name) const;
     // The front-most active object whose enabled box hit area holds the point: lowest world
     // depth (nearest the camera), among equals the one created last.
@@ -126,7 +129,6 @@ class Engine {
     AudioOutput& audio() { return backend_.audio(); }
     AdsSdk& ads() { return ads_; }
     Backend& backend() { return backend_; }
-    const HandleTable& handles() const { return handles_; }
 
   private:
     friend class SceneObject;
@@ -185,6 +187,7 @@ class Engine {
     std::optional<std::string> pendingScene_;
     std::string sceneName_;
     std::uint64_t nextSerial_ = 1;
+    bool inFrame_ = false;
     bool quit_ = false;
 
     static inline Engine* current_ = nullptr;

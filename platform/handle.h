@@ -60,7 +60,6 @@ class HandleTable {
         const Slot& slot = slots_[id.index];
         return slot.generation == id.generation ? slot.object : nullptr;
     }
-    std::size_t liveCount() const { return slots_.size() - free_.size(); }
 
     // The table of the running engine; handles resolve through it.
     static const HandleTable* active() { return active_; }
@@ -98,12 +97,6 @@ class Ref {
     }
     T& operator*() const { return *operator->(); }
     explicit operator bool() const noexcept { return get() != nullptr; }
-
-    // The same object as a more derived kind, or an empty handle when it is not one.
-    template <class U>
-    Ref<U> as() const {
-        return Ref<U>(dynamic_cast<U*>(get()));
-    }
 
     HandleId id() const { return id_; }
 

@@ -1,8 +1,6 @@
 // Small value types shared by the engine and the game: positions, scales and colours.
 #pragma once
 
-#include <cmath>
-
 namespace jc {
 
 struct Vec2 {
@@ -30,9 +28,5 @@ struct Color {
         return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a;
     }
 };
-
-inline float Distance(Vec2 a, Vec2 b) {
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
 
 }  // namespace jc

@@ -10,17 +10,14 @@
 namespace jc {
 
 void Animator::SetInteger(std::string_view name, int value) {
-    writtenAt_ = Time::frameCount();
     writtenAtTime_ = Time::time();
     for (auto& [k, v] : params_) {
         if (k == name) {
-            if (v != value) changedAt_ = Time::frameCount();
             v = value;
             return;
         }
     }
     params_.emplace_back(std::string(name), value);
-    changedAt_ = Time::frameCount();
 }
 
 int Animator::GetInteger(std::string_view name) const {

@@ -41,17 +41,12 @@ class Animator final : public Behaviour<Animator> {
     void SetInteger(std::string_view name, int value);
     int GetInteger(std::string_view name) const;  // 0 when never set
     bool HasInteger(std::string_view name) const;
-    // Frame-counted: the engine frame in which a parameter last changed, for backends.
-    long long changedAtFrame() const { return changedAt_; }
-    // The frame of the last write, even of an unchanged value: a jewel that lands a second
-    // time writes the same "landed" state and must bounce again.
-    long long writtenAtFrame() const { return writtenAt_; }
-    double writtenAtTime() const { return writtenAtTime_; }  // scaled engine time
+    // Scaled engine time of the last write, even of an unchanged value: a jewel that lands a
+    // second time writes the same "landed" state and must bounce again.
+    double writtenAtTime() const { return writtenAtTime_; }
 
   private:
     std::vector<std::pair<std::string, int>> params_;
-    long long changedAt_ = 0;
-    long long writtenAt_ = 0;
     double writtenAtTime_ = 0;
 };
 

@@ -1,35 +1,11 @@
 // Hierarchy, activation and transforms of scene objects.
 #include "platform/scene_object.h"
 
-#include <algorithm>
 #include <cassert>
-#include <cmath>
 
 #include "platform/engine.h"
 
 namespace jc {
-
-namespace {
-constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
-
-WorldTransform Compose(const WorldTransform& p, const SceneObject& o) {
-    const float r = o.localRotation * kDegToRad;
-    const float cs = std::cos(r), sn = std::sin(r);
-    const float la = cs * o.localScale.x, lb = sn * o.localScale.x;
-    const float lc = -sn * o.localScale.y, ld = cs * o.localScale.y;
-    WorldTransform w;
-    w.a = p.a * la + p.c * lb;
-    w.b = p.b * la + p.d * lb;
-    w.c = p.a * lc + p.c * ld;
-    w.d = p.b * lc + p.d * ld;
-    const Vec2 t = p.Apply(o.localPosition.xy());
-    w.tx = t.x;
-    w.ty = t.y;
-    w.z = p.z + p.scaleZ * o.localPosition.z;
-    w.scaleZ = p.scaleZ * o.localScale.z;
-    return w;
-}
-}  // namespace
 
 Vec2 WorldTransform::Inverse(Vec2 p) const {
     const float det = a * d - b * c;
@@ -46,25 +22,17 @@ bool SceneObject::activeInHierarchy() const {
     return true;
 }
 
+bool SceneObject::goingAtFrameEnd() const {
+    for (const SceneObject* o = this; o; o = o->parent_)
+        if (o->destroyPending_) return true;
+    return false;
+}
+
 void SceneObject::SetActive(bool active) {
     if (active_ == active) return;
     active_ = active;
     // Creation steps of components that were made inside an inactive branch run when shown.
     if (active && !template_ && engine_ && activeInHierarchy()) engine_->RunCreatesInTree(*this);
-}
-
-void SceneObject::SetParent(Ref<SceneObject> parent, bool keepWorld) {
-    SceneObject* p = parent.get();
-    for (SceneObject* q = p; q; q = q->parent_)
-        assert(q != this && "an object cannot become its own descendant");
-    const Vec3 world = position();
-    if (parent_) {
-        auto& siblings = parent_->children_;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
-    }
-    parent_ = p;
-    if (p) p->children_.push_back(this);
-    if (keepWorld) SetPosition(world);
 }
 
 Ref<SceneObject> SceneObject::Child(int index) const {
@@ -99,8 +67,10 @@ WorldTransform SceneObject::worldTransform() const {
     for (const SceneObject* o = this; o && n < 32; o = o->parent_)
         chain[n++] = o;
     WorldTransform w;
-    while (n > 0)
-        w = Compose(w, *chain[--n]);
+    while (n > 0) {
+        const SceneObject& o = *chain[--n];
+        w = w.Place(o.localPosition, o.localScale, o.localRotation);
+    }
     return w;
 }
 
@@ -118,11 +88,6 @@ void SceneObject::SetPosition(Vec3 world) {
     const Vec2 local = p.Inverse(world.xy());
     const float z = p.scaleZ != 0 ? (world.z - p.z) / p.scaleZ : 0;
     localPosition = {local.x, local.y, z};
-}
-
-Vec3 SceneObject::lossyScale() const {
-    const WorldTransform w = worldTransform();
-    return {std::hypot(w.a, w.b), std::hypot(w.c, w.d), w.scaleZ};
 }
 
 void SceneObject::AdoptComponent(std::unique_ptr<Component> component) {

@@ -2,6 +2,7 @@
 // components. Objects are made, copied and destroyed only through the engine (engine.h).
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -22,7 +23,30 @@ struct WorldTransform {
     float z = 0, scaleZ = 1;
     Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Vec2 Inverse(Vec2 p) const;
+    // The placement of a child with these local values (rotation in degrees about z) under
+    // this one. The scene's transforms and the draw list's animated ones both come from here.
+    WorldTransform Place(Vec3 position, Vec3 scale, float degrees) const;
 };
+
+inline WorldTransform WorldTransform::Place(Vec3 position, Vec3 scale, float degrees) const {
+    // Nearly nothing on a board is turned; skip the trigonometry for what is not.
+    constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
+    const float r = degrees * kDegToRad;
+    const float cs = degrees == 0 ? 1.0f : std::cos(r), sn = degrees == 0 ? 0.0f : std::sin(r);
+    const float la = cs * scale.x, lb = sn * scale.x;
+    const float lc = -sn * scale.y, ld = cs * scale.y;
+    WorldTransform w;
+    w.a = a * la + c * lb;
+    w.b = b * la + d * lb;
+    w.c = a * lc + c * ld;
+    w.d = b * lc + d * ld;
+    const Vec2 t = Apply(position.xy());
+    w.tx = t.x;
+    w.ty = t.y;
+    w.z = z + scaleZ * position.z;
+    w.scaleZ = scaleZ * scale.z;
+    return w;
+}
 
 class SceneObject final : public Tracked {
   public:
@@ -38,8 +62,6 @@ class SceneObject final : public Tracked {
     void SetActive(bool active);
 
     Ref<SceneObject> parent() const { return parent_; }
-    // keepWorld keeps the world position; otherwise the local values stay as they are.
-    void SetParent(Ref<SceneObject> parent, bool keepWorld = false);
     int childCount() const { return static_cast<int>(children_.size()); }
     Ref<SceneObject> Child(int index) const;
     // The first direct child with this name.
@@ -53,7 +75,6 @@ class SceneObject final : public Tracked {
     WorldTransform worldTransform() const;
     Vec3 position() const;
     void SetPosition(Vec3 world);
-    Vec3 lossyScale() const;
 
     template <class T>
     Ref<T> GetComponent() const {
@@ -76,6 +97,8 @@ class SceneObject final : public Tracked {
     friend class Component;
     SceneObject() = default;
     void AdoptComponent(std::unique_ptr<Component> component);
+    // Destroyed in this frame, itself or through a parent.
+    bool goingAtFrameEnd() const;
 
     Engine* engine_ = nullptr;
     std::string name_;

@@ -21,8 +21,4 @@ void Statics::ResetAll() {
         reset();
 }
 
-int Statics::count() {
-    return static_cast<int>(resets().size());
-}
-
 }  // namespace jc

@@ -13,7 +13,6 @@ class Statics {
     using ResetFn = void (*)();
     static bool Register(ResetFn reset);
     static void ResetAll();
-    static int count();
 };
 
 }  // namespace jc

@@ -37,8 +37,6 @@ class MemoryStore : public KeyValueStore {
     void DeleteKey(std::string_view key) override;
     bool isPersistent() const override { return false; }
 
-    const std::map<std::string, Value, std::less<>>& values() const { return values_; }
-
   protected:
     std::map<std::string, Value, std::less<>> values_;
 };

@@ -21,7 +21,7 @@ std::string Position(Vec2 p) {
 }
 
 std::optional<BoardViolation> CheckEntry(int x, int y, const Jewel& j) {
-    if (CellScript::map[x][y] <= 0)
+    if (IsHole(CellScript::map[x][y]))
         return BoardViolation{"no entry is on a hole", At(x, y) + " holds a jewel on cell code " +
                                                            std::to_string(CellScript::map[x][y])};
     if (j.isDestroy)
@@ -50,7 +50,7 @@ std::optional<BoardViolation> CheckBoardInvariants() {
         for (int y = 0; y < kRows; ++y) {
             const Cell* c = CellScript::Cells[x][y].get();
             // Between a scene load and the board's start the cells are not built yet.
-            if (!c && CellScript::map[x][y] > 0) return std::nullopt;
+            if (!c && IsCell(CellScript::map[x][y])) return std::nullopt;
             uncleared += c && !c->isEmpty ? 1 : 0;
         }
     if (uncleared != MapLoader::CellNotEmpty)

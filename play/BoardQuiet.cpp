@@ -3,6 +3,7 @@
 
 #include "clearing/GameEditor.h"
 #include "clearing/Jewel.h"
+#include "platform/engine.h"
 #include "play/JewelSpawn.h"
 #include "play/Process.h"
 

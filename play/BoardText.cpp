@@ -1,6 +1,7 @@
 // The board as text.
 #include "play/BoardText.h"
 
+#include "board/JewelCodes.h"
 #include "clearing/Jewel.h"
 #include "play/CellScript.h"
 #include "play/JewelSpawn.h"
@@ -13,13 +14,13 @@ std::string BoardText() {
     for (int y = kRows - 1; y >= 0; --y) {
         for (int x = 0; x < kColumns; ++x) {
             const Jewel* j = JewelSpawn::JewelList[x][y].get();
-            char c = CellScript::map[x][y] > 0 ? '.' : '#';
+            char c = IsCell(CellScript::map[x][y]) ? '.' : '#';
             if (j) {
-                if (j->type == 9)
+                if (j->type == JewelType::kColourBomb)
                     c = 'B';
-                else if (j->type == 99)
+                else if (j->type == JewelType::kStar)
                     c = 'S';
-                else if (j->type >= 0 && j->type <= 9)
+                else if (j->type >= 0 && j->type <= JewelType::kColourBomb)
                     c = static_cast<char>('0' + j->type);
                 else
                     c = '?';

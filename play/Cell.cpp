@@ -3,8 +3,10 @@
 
 #include <cmath>
 
+#include "board/Board.h"
 #include "clearing/Jewel.h"
 #include "frontend/Sound.h"
+#include "platform/engine.h"
 #include "platform/presentation.h"
 #include "play/CellScript.h"
 #include "play/JewelSpawn.h"
@@ -20,19 +22,19 @@ void Cell::OnStart() {
 }
 
 void Cell::CellEffectAdd() {
-    if (Type < 11) return;
-    const int mark = Type % 10 - 4;
+    if (!HasEffect(Type)) return;
+    const int mark = EffectMark(Type);
     if (mark < 0 || mark >= static_cast<int>(CellEffect.size()) || !CellEffect[mark]) return;
     Ref<SceneObject> copy = Instantiate(CellEffect[mark], gameObject());
     copy->localPosition = {0, 0, -1.2f};
-    if (Type % 10 == 5) copy->localScale = {0.4f, 0.41f, 1};
+    if (IsIce(Type)) copy->localScale = {0.4f, 0.41f, 1};
 }
 
 void Cell::playAnimation() {
     // A jewel cleared out of a lock or ice (a colour bomb's partner can be one) breaks the
     // overlay, as a power-up reaching the cell does. Counting a layer off the overlay code
     // instead would leave an ice cell reading as a lock and take its mark away early.
-    if (Type > 10) {
+    if (HasEffect(Type)) {
         RemoveCellEffect();
         return;
     }
@@ -73,8 +75,8 @@ void Cell::Animationplayer() {
 
 void Cell::RemoveCellEffect() {
     const int v = Type;
-    if (v <= 10) return;
-    Type = v / 10;
+    if (!HasEffect(v)) return;
+    Type = BaseLayers(v);
     if (OnBoard(x, y)) {
         CellScript::map[x][y] = Type;
         // Freed from its lock or ice, the jewel here may now complete a run.
@@ -84,7 +86,7 @@ void Cell::RemoveCellEffect() {
     if (mark)
         if (Ref<Animator> a = mark->GetComponent<Animator>()) a->SetEnabled(true);
     if (Sound::sound) {
-        if (v % 10 == 4)
+        if (IsLock(v))
             Sound::sound->lockcash();
         else
             Sound::sound->icecash();

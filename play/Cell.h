@@ -5,9 +5,12 @@
 #include <array>
 #include <string>
 
-#include "platform/engine.h"
+#include "platform/component.h"
+#include "platform/handle.h"
 
 namespace jc {
+
+class SceneObject;
 
 class Cell : public Behaviour<Cell> {
   public:

@@ -1,15 +1,12 @@
-// Level maps and the cell grid. A map is 63 signed integers split at tabs and line feeds, top
-// row first; anything after the 63rd value is ignored, so a final line feed is harmless. A map
-// that cannot be read that way leaves the board empty with input locked, and says why once.
+// Level maps and the cell grid. A map that cannot be read leaves the board empty with input
+// locked, and says why once.
 #include "play/CellScript.h"
 
 #include <algorithm>
-#include <array>
-#include <cctype>
-#include <charconv>
-#include <string_view>
 
+#include "board/LevelMapText.h"
 #include "clearing/GameEditor.h"
+#include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/presentation.h"
 #include "platform/statics.h"
@@ -17,72 +14,31 @@
 
 namespace jc {
 
-BoardGrid<int> CellScript::map{};
-BoardGrid<Ref<Cell>> CellScript::Cells{};
-bool CellScript::movedone = true;
+namespace {
+// CellScript's statics as the program starts: their definitions and ResetStatics both take
+// their values from here.
+struct Start {
+    BoardGrid<int> map{};
+    BoardGrid<Ref<Cell>> Cells{};
+    bool movedone = true;
+};
+}  // namespace
+
+BoardGrid<int> CellScript::map = Start{}.map;
+BoardGrid<Ref<Cell>> CellScript::Cells = Start{}.Cells;
+bool CellScript::movedone = Start{}.movedone;
 
 void CellScript::ResetStatics() {
-    map = {};
-    Cells = {};
-    movedone = true;
+    const Start start;
+    map = start.map;
+    Cells = start.Cells;
+    movedone = start.movedone;
 }
 JC_REGISTER_STATICS(CellScript);
 
 namespace {
-
 constexpr float kRestX = -2.87f;
 constexpr float kSlideSpeed = 8;
-constexpr int kValues = kColumns * kRows;
-
-bool IsCellCode(int v) {
-    switch (v) {
-        case 1:
-        case 2:
-        case 3:
-        case 14:
-        case 24:
-        case 34:
-        case 15:
-        case 25:
-        case 35:
-            return true;
-        default:
-            return v <= 0;
-    }
-}
-
-bool IsBlank(char c) {
-    return c != '\t' && c != '\n' && std::isspace(static_cast<unsigned char>(c));
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
-
-// A decimal integer with an optional sign, in the 32-bit range, and nothing else.
-bool ParseCode(std::string_view s, int& out) {
-    if (!s.empty() && s.front() == '+') {
-        s.remove_prefix(1);
-        if (s.empty() || s.front() == '-' || s.front() == '+') return false;
-    }
-    if (s.empty()) return false;
-    const char* end = s.data() + s.size();
-    const auto [ptr, ec] = std::from_chars(s.data(), end, out);
-    return ec == std::errc() && ptr == end;
-}
-
-std::string Quoted(std::string_view s) {
-    constexpr std::size_t kShown = 24;
-    std::string q;
-    for (char c : s.substr(0, kShown))
-        q += std::isprint(static_cast<unsigned char>(c)) ? c : '?';
-    return "'" + q + (s.size() > kShown ? "...'" : "'");
-}
-
 }  // namespace
 
 std::optional<BoardGrid<int>> CellScript::loadLevelMap(const std::string& mapname) {
@@ -90,41 +46,11 @@ std::optional<BoardGrid<int>> CellScript::loadLevelMap(const std::string& mapnam
     // A missing or refused asset has been reported by the asset reader itself.
     const std::optional<std::string> text = TextAssets::Load(asset);
     if (!text) return std::nullopt;
-
-    auto fail = [&](const std::string& why) {
-        Log::Write(LogCode::MapInvalid, "level map '" + asset + "': " + why +
+    const LevelMapRead read = ReadLevelMapText(*text);
+    if (!read.codes)
+        Log::Write(LogCode::MapInvalid, "level map '" + asset + "': " + read.error +
                                             "; the board stays empty and input is locked");
-        return std::nullopt;
-    };
-    // Split at tabs and line feeds; only the first 63 values count.
-    const std::string_view all = *text;
-    std::array<std::string_view, kValues> values;
-    int count = 0;
-    bool endsText = false;
-    for (std::size_t start = 0; count < kValues;) {
-        const std::size_t cut = all.find_first_of("\t\n", start);
-        values[static_cast<std::size_t>(count++)] = all.substr(start, cut - start);
-        endsText = cut == std::string_view::npos;
-        if (endsText) break;
-        start = cut + 1;
-    }
-    // An empty piece at the very end is a final separator, not a value.
-    const int present = count - (endsText && values[static_cast<std::size_t>(count - 1)].empty());
-    if (present < kValues) return fail("has only " + std::to_string(present) + " values, needs 63");
-
-    BoardGrid<int> codes{};
-    for (int k = 0; k < kValues; ++k) {
-        const std::string_view raw = values[static_cast<std::size_t>(k)];
-        const int row = kRows - 1 - k / kColumns, column = k % kColumns;
-        const std::string where = "value " + std::to_string(k + 1) + " (row " +
-                                  std::to_string(row) + ", column " + std::to_string(column) + ")";
-        int v = 0;
-        if (!ParseCode(Trim(raw), v))
-            return fail(where + " is " + Quoted(raw) + ", not a whole number");
-        if (!IsCellCode(v)) return fail(where + " is " + std::to_string(v) + ", not a cell code");
-        codes[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)] = v;
-    }
-    return codes;
+    return read.codes;
 }
 
 BoardGrid<int> CellScript::mapReader(const std::string& mapname) {
@@ -169,8 +95,9 @@ void CellScript::GribCreate(const BoardGrid<int>& codes) {
         for (int y = 0; y < rows; ++y)
             for (int x = 0; x < columns; ++x) {
                 const int v = codes[x][y];
-                if (v <= 0) continue;
-                make(x, y, v, prototype ? prototype->cellsprite[v < 10 ? v : v / 10] : "");
+                if (IsHole(v)) continue;
+                make(x, y, v,
+                     prototype ? prototype->cellsprite[HasOverlay(v) ? BaseLayers(v) : v] : "");
                 MapLoader::CellNotEmpty += 1;
             }
         return;

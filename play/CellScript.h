@@ -5,11 +5,15 @@
 #include <optional>
 #include <string>
 
-#include "platform/engine.h"
-#include "play/Board.h"
+#include "board/Board.h"
+#include "platform/component.h"
+#include "platform/handle.h"
+#include "platform/math.h"
 #include "play/Cell.h"
 
 namespace jc {
+
+class SceneObject;
 
 class CellScript : public Behaviour<CellScript> {
   public:

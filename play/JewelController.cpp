@@ -1,7 +1,10 @@
-// Side scans walk outward from the asked position and stop at the first jewel that does not
-// match; the asked position itself is never tested.
+// The match finder walks the row or column it is asked about through the run scan, which sees
+// a jewel's type where the jewel may take part in a run and nothing elsewhere. The values are
+// read off the board at every call, never kept: match checks in one frame each see what the
+// earlier ones cleared.
 #include "play/JewelController.h"
 
+#include "board/RunScan.h"
 #include "clearing/Jewel.h"
 #include "play/CellScript.h"
 #include "play/JewelSpawn.h"
@@ -9,78 +12,80 @@
 namespace jc {
 
 namespace {
-Vec2 At(int x, int y) {
-    return {static_cast<float>(x), static_cast<float>(y)};
+
+int RunValue(int x, int y) {
+    const Jewel* j = JewelSpawn::JewelList[x][y].get();
+    return j && !j->isDestroy && !j->isMove && !HasOverlay(CellScript::map[x][y]) ? j->type
+                                                                                  : kNoRun;
 }
+
+// The row y or the column x through (x, y), read off the board position by position.
+template <Axis axis>
+struct Line {
+    int x, y;
+    static constexpr int kLength = axis == Axis::Row ? kColumns : kRows;
+    bool onBoard() const {
+        return axis == Axis::Row ? y >= 0 && y < kRows : x >= 0 && x < kColumns;
+    }
+    int at() const { return axis == Axis::Row ? x : y; }
+    int operator()(int i) const { return axis == Axis::Row ? RunValue(i, y) : RunValue(x, i); }
+    Vec2 position(int i) const {
+        return axis == Axis::Row ? Vec2{static_cast<float>(i), static_cast<float>(y)}
+                                 : Vec2{static_cast<float>(x), static_cast<float>(i)};
+    }
+    int side(int step, int type) const {
+        return onBoard() ? RunLength(*this, kLength, at(), step, type) : 0;
+    }
+};
+
+// The matching neighbours on one side of the asked position, in ascending order.
+template <Axis axis>
+PosList Side(const Line<axis>& line, int step, int type) {
+    const int n = line.side(step, type);
+    const int from = step > 0 ? line.at() + 1 : line.at() - n;
+    PosList out;
+    for (int i = from; i < from + n; ++i)
+        out.push_back(line.position(i));
+    return out;
+}
+
+// A run through the asked position, in ascending order and the position inside; empty when
+// fewer than two neighbours match.
+template <Axis axis>
+PosList Run(const Line<axis>& line, int type) {
+    const int lower = line.side(-1, type);
+    const int upper = line.side(+1, type);
+    PosList out;
+    if (lower + upper < 2) return out;
+    for (int i = line.at() - lower; i <= line.at() + upper; ++i)
+        out.push_back(line.position(i));
+    return out;
+}
+
 }  // namespace
 
-bool JewelController::Matches(int type, int x, int y) {
-    const Jewel* j = JewelSpawn::JewelList[x][y].get();
-    return j && j->type == type && !j->isDestroy && !j->isMove && CellScript::map[x][y] <= 9;
-}
-
 PosList JewelController::LeftChecker(int type, int y, int x) {
-    int from = x;
-    while (from - 1 >= 0 && from - 1 < kColumns && y >= 0 && y < kRows &&
-           Matches(type, from - 1, y))
-        --from;
-    PosList out;
-    for (int i = from; i < x; ++i)
-        out.push_back(At(i, y));
-    return out;
+    return Side(Line<Axis::Row>{x, y}, -1, type);
 }
 
 PosList JewelController::RightChecker(int type, int y, int x) {
-    PosList out;
-    if (y < 0 || y >= kRows) return out;
-    for (int i = x + 1; i >= 0 && i < kColumns && Matches(type, i, y); ++i)
-        out.push_back(At(i, y));
-    return out;
+    return Side(Line<Axis::Row>{x, y}, +1, type);
 }
 
 PosList JewelController::DownChecker(int type, int x, int y) {
-    int from = y;
-    while (from - 1 >= 0 && from - 1 < kRows && x >= 0 && x < kColumns &&
-           Matches(type, x, from - 1))
-        --from;
-    PosList out;
-    for (int i = from; i < y; ++i)
-        out.push_back(At(x, i));
-    return out;
+    return Side(Line<Axis::Column>{x, y}, -1, type);
 }
 
 PosList JewelController::UpChecker(int type, int x, int y) {
-    PosList out;
-    if (x < 0 || x >= kColumns) return out;
-    for (int i = y + 1; i >= 0 && i < kRows && Matches(type, x, i); ++i)
-        out.push_back(At(x, i));
-    return out;
+    return Side(Line<Axis::Column>{x, y}, +1, type);
 }
 
 PosList JewelController::RowChecker(int type, int y, int x) {
-    const PosList left = LeftChecker(type, y, x);
-    const PosList right = RightChecker(type, y, x);
-    PosList out;
-    if (left.size() + right.size() <= 1) return out;
-    for (Vec2 p : left)
-        out.push_back(p);
-    out.push_back(At(x, y));
-    for (Vec2 p : right)
-        out.push_back(p);
-    return out;
+    return Run(Line<Axis::Row>{x, y}, type);
 }
 
 PosList JewelController::ColumnChecker(int type, int x, int y) {
-    const PosList up = UpChecker(type, x, y);
-    const PosList down = DownChecker(type, x, y);
-    PosList out;
-    if (up.size() + down.size() < 2) return out;
-    for (Vec2 p : down)
-        out.push_back(p);
-    out.push_back(At(x, y));
-    for (Vec2 p : up)
-        out.push_back(p);
-    return out;
+    return Run(Line<Axis::Column>{x, y}, type);
 }
 
 }  // namespace jc

@@ -4,7 +4,7 @@
 // rely on to place a new power-up.
 #pragma once
 
-#include "play/Board.h"
+#include "board/Board.h"
 
 namespace jc {
 
@@ -17,10 +17,6 @@ class JewelController {
     static PosList RightChecker(int type, int y, int x);
     static PosList DownChecker(int type, int x, int y);
     static PosList UpChecker(int type, int x, int y);
-
-    // A jewel at p that can take part in a run of `type`: resting, not being cleared, of that
-    // type, on a cell without lock or ice.
-    static bool Matches(int type, int x, int y);
 };
 
 }  // namespace jc

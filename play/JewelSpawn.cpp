@@ -4,8 +4,10 @@
 // objects: drawing is what a rebuild repeats, and the random draws are the same either way.
 #include "play/JewelSpawn.h"
 
+#include "board/JewelCodes.h"
 #include "clearing/Effect.h"
 #include "clearing/Jewel.h"
+#include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/presentation.h"
 #include "platform/statics.h"
@@ -14,25 +16,33 @@
 
 namespace jc {
 
-BoardGrid<Ref<Jewel>> JewelSpawn::JewelList{};
-std::array<int, kColumns> JewelSpawn::posX{};
-bool JewelSpawn::spawnStart = false;
-bool JewelSpawn::isRespawn = false;
+namespace {
+// JewelSpawn's statics as the program starts: their definitions and ResetStatics both take
+// their values from here.
+struct Start {
+    BoardGrid<Ref<Jewel>> JewelList{};
+    std::array<int, kColumns> posX{};
+    bool spawnStart = false;
+    bool isRespawn = false;
+};
+}  // namespace
+
+BoardGrid<Ref<Jewel>> JewelSpawn::JewelList = Start{}.JewelList;
+std::array<int, kColumns> JewelSpawn::posX = Start{}.posX;
+bool JewelSpawn::spawnStart = Start{}.spawnStart;
+bool JewelSpawn::isRespawn = Start{}.isRespawn;
 
 void JewelSpawn::ResetStatics() {
-    JewelList = {};
-    posX = {};
-    spawnStart = false;
-    isRespawn = false;
+    const Start start;
+    JewelList = start.JewelList;
+    posX = start.posX;
+    spawnStart = start.spawnStart;
+    isRespawn = start.isRespawn;
 }
 JC_REGISTER_STATICS(JewelSpawn);
 
 namespace {
 constexpr float kSpawnHeight = 11;  // new jewels start this many rows above the board's bottom
-
-bool IsLock(int code) {
-    return code % 10 == 4;
-}
 }  // namespace
 
 void JewelSpawn::OnStart() {
@@ -85,11 +95,11 @@ void JewelSpawn::StartGameSpawn(const BoardGrid<int>& map) {
         for (int x = 0; x < kColumns; ++x)
             for (int y = kRows - 1; y >= 0; --y) {
                 const int code = map[x][y];
-                if (code <= 0) continue;
+                if (IsHole(code)) continue;
                 types[x][y] = RandomJewel();
                 filled[x][y] = any = true;
                 // Nothing reaches the rows below the topmost lock of a column.
-                if (code > 10 && IsLock(code)) break;
+                if (HasEffect(code) && IsLock(code)) break;
             }
         if (!any) return;  // a board without cells has nothing to fill
 
@@ -97,10 +107,10 @@ void JewelSpawn::StartGameSpawn(const BoardGrid<int>& map) {
             for (int y = 0; y < kRows; ++y) {
                 int seen = -1;
                 if (filled[x][y])
-                    seen = x == starX && y == starY ? 99 : types[x][y];
+                    seen = x == starX && y == starY ? JewelType::kStar : types[x][y];
                 else if (const Jewel* old = JewelList[x][y].get())
                     seen = old->type;
-                sp.virtualjewel[x][y] = map[x][y] < 10 ? seen : -1;
+                sp.virtualjewel[x][y] = HasOverlay(map[x][y]) ? -1 : seen;
             }
         const Supporter::Move r = sp.Search();
         sp.Result = Supporter::Cells(r);
@@ -123,13 +133,13 @@ void JewelSpawn::StartGameSpawn(const BoardGrid<int>& map) {
         for (int y = kRows - 1; y >= 0; --y) {
             if (!filled[x][y]) continue;
             const bool isStar = x == starX && y == starY;
-            Ref<Jewel> j =
-                MakeJewel(isStar ? 99 : types[x][y], {static_cast<float>(x), y + kSpawnHeight, -1});
+            Ref<Jewel> j = MakeJewel(isStar ? JewelType::kStar : types[x][y],
+                                     {static_cast<float>(x), y + kSpawnHeight, -1});
             if (!j) continue;
             j->PosMap = {static_cast<float>(x), static_cast<float>(y)};
             j->baseY = static_cast<float>(y);
             if (isStar) {
-                j->PowerUp = 99;
+                j->PowerUp = PowerUpCode::kStar;
                 Effect::SpawnStarWin(j, star, true);
                 if (Ref<SceneObject> mark = Find("StarWin(Clone)"); mark && mark->childCount() > 0)
                     if (Ref<Animator> a = mark->Child(0)->GetComponent<Animator>())
@@ -149,7 +159,7 @@ void JewelSpawn::SpawnJe() {
         for (int y = kRows - 1; y >= 0 && h < 0; --y)
             if (IsLock(map[x][y])) h = y;
         for (int y = h + 1; y < kRows; ++y) {
-            if (map[x][y] <= 0) continue;
+            if (IsHole(map[x][y])) continue;
             const Jewel* j = JewelList[x][y].get();
             if (!j || j->isDestroy) Spawn(x, y);
         }
@@ -165,7 +175,7 @@ void JewelSpawn::Spawn(int x, int y) {
     // A rare clock jewel; the draw happens in both modes so a seed plays the same either way.
     if (Random::Range(0, 100) == 83 && MapLoader::Mode == 1) {
         Effect::SpawnClock(clock, j, {0, 0, 0});
-        j->PowerUp = 4;
+        j->PowerUp = PowerUpCode::kClock;
     }
     posX[x] += 1;
     j->PosMap = {static_cast<float>(x), static_cast<float>(y)};

@@ -5,13 +5,16 @@
 #include <array>
 #include <string>
 
+#include "board/Board.h"
 #include "input/Supporter.h"
-#include "platform/engine.h"
-#include "play/Board.h"
+#include "platform/component.h"
+#include "platform/handle.h"
+#include "platform/math.h"
 
 namespace jc {
 
 class Jewel;
+class SceneObject;
 
 class JewelSpawn : public Behaviour<JewelSpawn> {
   public:

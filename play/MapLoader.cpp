@@ -7,11 +7,14 @@
 
 #include <charconv>
 #include <memory>
+#include <utility>
 
 #include "clearing/Effect.h"
 #include "clearing/Jewel.h"
 #include "input/Touch.h"
+#include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/presentation.h"
 #include "platform/statics.h"
 #include "play/CellScript.h"
 #include "play/JewelSpawn.h"
@@ -20,24 +23,40 @@
 
 namespace jc {
 
-std::uint8_t MapLoader::Mode = 1;
-PlayerRef MapLoader::MapPlayer;
-float MapLoader::TIMEPLAYER = 200;
-float MapLoader::time = 200;
-std::int64_t MapLoader::score = 0;
-std::int32_t MapLoader::CellNotEmpty = 0;
-bool MapLoader::Starwin = false;
-Ref<Jewel> MapLoader::starwin;
+namespace {
+// MapLoader's statics as the program starts: their definitions and ResetStatics both take
+// their values from here.
+struct Start {
+    std::uint8_t Mode = 1;
+    PlayerRef MapPlayer{};
+    float TIMEPLAYER = 200;
+    float time = 200;
+    std::int64_t score = 0;
+    std::int32_t CellNotEmpty = 0;
+    bool Starwin = false;
+    Ref<Jewel> starwin{};
+};
+}  // namespace
+
+std::uint8_t MapLoader::Mode = Start{}.Mode;
+PlayerRef MapLoader::MapPlayer = Start{}.MapPlayer;
+float MapLoader::TIMEPLAYER = Start{}.TIMEPLAYER;
+float MapLoader::time = Start{}.time;
+std::int64_t MapLoader::score = Start{}.score;
+std::int32_t MapLoader::CellNotEmpty = Start{}.CellNotEmpty;
+bool MapLoader::Starwin = Start{}.Starwin;
+Ref<Jewel> MapLoader::starwin = Start{}.starwin;
 
 void MapLoader::ResetStatics() {
-    Mode = 1;
-    MapPlayer.reset();
-    TIMEPLAYER = 200;
-    time = 200;
-    score = 0;
-    CellNotEmpty = 0;
-    Starwin = false;
-    starwin = nullptr;
+    const Start start;
+    Mode = start.Mode;
+    MapPlayer = start.MapPlayer;
+    TIMEPLAYER = start.TIMEPLAYER;
+    time = start.time;
+    score = start.score;
+    CellNotEmpty = start.CellNotEmpty;
+    Starwin = start.Starwin;
+    starwin = start.starwin;
 }
 JC_REGISTER_STATICS(MapLoader);
 
@@ -103,6 +122,14 @@ PlayerRef MapLoader::NewClassicRecord(int level) {
 void MapLoader::StartCampaign(PlayerRef record) {
     MapPlayer = std::move(record);
     Mode = 1;
+}
+
+void MapLoader::StartCampaign(const std::string& mapName, int level) {
+    auto record = std::make_shared<Player>();
+    record->Level = level;
+    record->Name = mapName;
+    record->UnLocked = true;
+    StartCampaign(std::move(record));
 }
 
 void MapLoader::StartClassic() {

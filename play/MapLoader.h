@@ -8,13 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine.h"
-#include "platform/presentation.h"
+#include "platform/component.h"
+#include "platform/handle.h"
+#include "platform/routine.h"
 #include "progress/Player.h"
 
 namespace jc {
 
 class Jewel;
+class SceneObject;
+class Sprite;
+class Text;
 
 class MapLoader : public Behaviour<MapLoader> {
   public:
@@ -45,6 +49,9 @@ class MapLoader : public Behaviour<MapLoader> {
     // Sets up a game the way the level screen (campaign) or the home menu (classic) does
     // before it loads the play screen.
     static void StartCampaign(PlayerRef record);
+    // A campaign level by its map and number on a fresh unlocked record, for a start without
+    // the level table (the command line, tests and benchmarks).
+    static void StartCampaign(const std::string& mapName, int level);
     static void StartClassic();
 
     // The level number as shown: 1 to 99 within each world of 99 levels.

@@ -2,21 +2,34 @@
 #include "play/Menu.h"
 
 #include "frontend/Sound.h"
+#include "platform/engine.h"
 #include "platform/statics.h"
 #include "play/MapLoader.h"
 
 namespace jc {
 
-bool Menu::isRun = false;
-bool Menu::IsWin = false;
-bool Menu::IsLose = false;
-std::int64_t Menu::scorebar = 0;
+namespace {
+// Menu's statics as the program starts: their definitions and ResetStatics both take
+// their values from here.
+struct Start {
+    bool isRun = false;
+    bool IsWin = false;
+    bool IsLose = false;
+    std::int64_t scorebar = 0;
+};
+}  // namespace
+
+bool Menu::isRun = Start{}.isRun;
+bool Menu::IsWin = Start{}.IsWin;
+bool Menu::IsLose = Start{}.IsLose;
+std::int64_t Menu::scorebar = Start{}.scorebar;
 
 void Menu::ResetStatics() {
-    isRun = false;
-    IsWin = false;
-    IsLose = false;
-    scorebar = 0;
+    const Start start;
+    isRun = start.isRun;
+    IsWin = start.IsWin;
+    IsLose = start.IsLose;
+    scorebar = start.scorebar;
 }
 JC_REGISTER_STATICS(Menu);
 

@@ -7,9 +7,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/engine.h"
+#include "platform/component.h"
+#include "platform/handle.h"
+#include "platform/routine.h"
 
 namespace jc {
+
+class SceneObject;
 
 class Menu : public Behaviour<Menu> {
   public:

@@ -2,17 +2,28 @@
 #include "play/Process.h"
 
 #include "clearing/GameEditor.h"
+#include "platform/engine.h"
 #include "platform/statics.h"
 #include "play/JewelSpawn.h"
 
 namespace jc {
 
-float Process::DropTimer = 0;
-bool Process::showstar = false;
+namespace {
+// Process's statics as the program starts: their definitions and ResetStatics both take
+// their values from here.
+struct Start {
+    float DropTimer = 0;
+    bool showstar = false;
+};
+}  // namespace
+
+float Process::DropTimer = Start{}.DropTimer;
+bool Process::showstar = Start{}.showstar;
 
 void Process::ResetStatics() {
-    DropTimer = 0;
-    showstar = false;
+    const Start start;
+    DropTimer = start.DropTimer;
+    showstar = start.showstar;
 }
 JC_REGISTER_STATICS(Process);
 

@@ -3,9 +3,12 @@
 // The component starts disabled; the start routine enables it with the first fill.
 #pragma once
 
-#include "platform/engine.h"
+#include "platform/component.h"
+#include "platform/handle.h"
 
 namespace jc {
+
+class SceneObject;
 
 class Process : public Behaviour<Process> {
   public:

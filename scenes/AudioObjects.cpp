@@ -3,6 +3,7 @@
 
 #include "frontend/Sound.h"
 #include "platform/audio.h"
+#include "platform/engine.h"
 
 namespace jc {
 

@@ -1,7 +1,46 @@
 #!/usr/bin/env bash
-# Sets up and builds the game with warnings as errors, then runs every test.
+# Every check CI makes, in this order: the C++ files against the repository's clang-format
+# style; a GCC build with warnings as errors and every test; then a Clang build with warnings
+# as errors under AddressSanitizer and UndefinedBehaviorSanitizer (build-sanitize/) and every
+# test again. Missing Debian packages are installed as setup.sh installs them.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-JC_WERROR=ON bash "$here/scripts/setup.sh"
-cd "$here/build"
-ctest --output-on-failure --parallel "$(nproc)" --timeout 300
+cd "$here"
+jobs="$(nproc)"
+
+# Clang, its formatter and its sanitizer runtimes. On Debian 12 the runtimes are in
+# libclang-rt-14-dev (libclang-rt-dev follows the default clang), which clang only recommends.
+packages=(clang clang-format libclang-rt-dev)
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+if [ "${#missing[@]}" -gt 0 ]; then
+  if [ "$(id -u)" -eq 0 ]; then
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq || echo "apt-get update failed; installing from the package lists at hand"
+    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  else
+    echo "These packages are missing. Install them, then run this again:"
+    echo "  sudo apt-get install -y ${missing[*]}"
+    exit 1
+  fi
+fi
+
+echo "== style: clang-format over the C++ files ($SECONDS s)"
+find . \( -name 'build*' -o -name '.git' \) -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0 |
+  xargs -0 clang-format --dry-run -Werror
+
+echo "== GCC: build and tests ($SECONDS s)"
+JC_WERROR=ON bash scripts/setup.sh
+(cd build && ctest --output-on-failure --parallel "$jobs" --timeout 300)
+
+echo "== Clang with AddressSanitizer and UndefinedBehaviorSanitizer: build and tests ($SECONDS s)"
+CC=clang CXX=clang++ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DJC_WERROR=ON -DJC_SANITIZE=ON >/dev/null
+cmake --build build-sanitize --parallel "$jobs"
+(cd build-sanitize && ctest --output-on-failure --parallel "$jobs" --timeout 300)
+echo "== all checks passed ($SECONDS s)"

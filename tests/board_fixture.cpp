@@ -1,6 +1,7 @@
 // The fixture board.
 #include "tests/board_fixture.h"
 
+#include "platform/engine.h"
 #include "platform/presentation.h"
 
 namespace jc::test {

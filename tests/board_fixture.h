@@ -6,7 +6,12 @@
 #include <array>
 #include <string>
 
-#include "platform/engine.h"
+#include "platform/handle.h"
+#include "platform/math.h"
+
+namespace jc {
+class SceneObject;
+}  // namespace jc
 
 namespace jc::test {
 

@@ -55,11 +55,7 @@ void StartPlay(TestGame& game, int mode, const std::string& mapName, int level) 
         MapLoader::MapPlayer->Name = mapName;
         MapLoader::MapPlayer->Level = level;
     } else {
-        auto record = std::make_shared<Player>();
-        record->Level = level;
-        record->Name = mapName;
-        record->UnLocked = true;
-        MapLoader::StartCampaign(record);
+        MapLoader::StartCampaign(mapName, level);
     }
     game.Load(GlobalConsts::SCENE_PLAY);
 }

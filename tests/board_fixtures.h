@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "board/Board.h"
 #include "clearing/Jewel.h"
-#include "play/Board.h"
 #include "tests/harness.h"
 
 namespace jc::test {

@@ -65,7 +65,7 @@ std::vector<std::string> WithDecoys(const std::vector<std::string>& bottom) {
 int Strikes() {
     int broken = 0;
     for (int x = 0; x < kDecoys; ++x)
-        broken += CellScript::Cells[x][kRows - 1]->Type < 11 ? 1 : 0;
+        broken += HasEffect(CellScript::Cells[x][kRows - 1]->Type) ? 0 : 1;
     return broken;
 }
 
@@ -214,6 +214,42 @@ TEST(ClearingRulesTest, AClearedJewelLeavesTheGridAtOnceScoresAfterAFifthOfASeco
     game.Seconds(0.3);
     EXPECT_TRUE(test::JewelAt(0, 0) == star);  // it fell into the gap, and stays
     EXPECT_FALSE(star->isDestroy);
+}
+
+TEST(ClearingRulesTest, AClearBreaksTheLocksAndIceOnItsFourSidesAndNoFurther) {
+    // Test that 0.2 s after a jewel's clear begins the lock or ice above, right of, below and
+    // left of it breaks to its layers, each with its own cue, and its jewel stays, while the
+    // ice on a corner of it stays whole.
+    struct Side {
+        const char* what;
+        int x, y, code, layers;
+    };
+    const Side sides[] = {
+        {"above", 3, 5, 25, 2}, {"right", 4, 4, 14, 1},   {"below", 3, 3, 35, 3},
+        {"left", 2, 4, 24, 2},  {"corner", 2, 5, 15, 15},
+    };
+    test::TempAssets assets;
+    test::TestGame game({.assets = assets.path()});
+    Sound::isSound = true;
+    std::vector<std::vector<int>> codes = test::Codes(3);
+    for (const Side& s : sides)
+        codes[static_cast<std::size_t>(kRows - 1 - s.y)][static_cast<std::size_t>(s.x)] = s.code;
+    test::StartPlayBoard(game, assets, 1, codes,
+                         {".......", ".......", ".......", "..02...", "..513..", "...4...",
+                          ".......", ".......", "......."});
+    test::JewelAt(3, 4)->Destroying();
+    game.Seconds(0.15);
+    for (const Side& s : sides)
+        EXPECT_EQ(CellScript::map[s.x][s.y], s.code) << s.what << ", before the vanish";
+    game.Seconds(0.1);
+    for (const Side& s : sides) {
+        SCOPED_TRACE(s.what);
+        EXPECT_EQ(CellScript::map[s.x][s.y], s.layers);
+        EXPECT_EQ(CellScript::Cells[s.x][s.y]->Type, s.layers);
+        EXPECT_TRUE(test::JewelAt(s.x, s.y));
+    }
+    EXPECT_EQ(game.audio().CountPlayed("Sound/lockcash"), 2);
+    EXPECT_EQ(game.audio().CountPlayed("Sound/icecash"), 2);
 }
 
 TEST(ClearingRulesTest, AJewelFallingIntoTheGapCompletesARunThatClearsInTurn) {

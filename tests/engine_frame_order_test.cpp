@@ -47,6 +47,16 @@ class Spawner : public Behaviour<Spawner> {
     }
 };
 
+// Copies its template during its start step.
+class StartSpawner : public Behaviour<StartSpawner> {
+  public:
+    Ref<SceneObject> prototype;
+    void OnStart() override {
+        journal.push_back("start spawner");
+        Instantiate(prototype);
+    }
+};
+
 class FrameOrderTest : public ::testing::Test {
   protected:
     void SetUp() override { journal.clear(); }
@@ -82,6 +92,26 @@ TEST_F(FrameOrderTest, StepsRunInContractOrder) {
     EXPECT_EQ(journal,
               (std::vector<std::string>{"start late", "frame a", "frame b", "frame spawner",
                                         "frame late", "routine w2", "routine w1"}));
+}
+
+TEST_F(FrameOrderTest, ObjectMadeInAStartStepStartsNextFrame) {
+    // Test that an object copied in another's start step has its creation step at once but
+    // neither its start nor its per-frame step in that frame, and both in the next.
+    game.BuildFixture([] {
+        auto late = Engine::current().CreateTemplate("late");
+        late->AddComponent<Recorder>().tag = "late";
+        CreateObject("s")->AddComponent<StartSpawner>().prototype = late;
+        CreateObject("b")->AddComponent<Recorder>().tag = "b";
+    });
+    journal.clear();
+
+    game.Frames(1);
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"start spawner", "create late", "start b", "frame b"}));
+    journal.clear();
+
+    game.Frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"start late", "frame b", "frame late"}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "platform/engine.h"
 #include "platform/presentation.h"
+#include "tests/handle_expect.h"
 #include "tests/harness.h"
 
 namespace jc {
@@ -51,6 +52,41 @@ TEST_F(LifetimeTest, DestroyedObjectIsReadableUntilTheEndOfItsFrame) {
     EXPECT_FALSE(victim);
     EXPECT_TRUE(victim == nullptr);
     EXPECT_FALSE(game.engine().Find("victim"));
+}
+
+TEST_F(LifetimeTest, FindPassesOverObjectsDestroyedThisFrame) {
+    // Test that in the frame an object is destroyed, Find no longer returns it nor anything
+    // under it, and finds the new object of the same name made to replace it, as a board that
+    // rebuilds its star mark does.
+    class Rebuilder : public Behaviour<Rebuilder> {
+      public:
+        Ref<SceneObject> old;
+        Ref<SceneObject> made, foundMark, foundChild;
+        bool oldReadable = false;
+        void OnFrame() override {
+            if (!old) return;
+            Destroy(old);
+            made = CreateObject("Star");
+            foundMark = Find("Star");
+            foundChild = Find("Twinkle");
+            oldReadable = old->name() == "Star";
+            old = {};
+        }
+    };
+    Ref<SceneObject> old;
+    Ref<Rebuilder> rebuilder;
+    game.BuildFixture([&] {
+        old = CreateObject("Star");
+        CreateObject("Twinkle", old);
+        rebuilder = Ref<Rebuilder>(CreateObject("board")->AddComponent<Rebuilder>());
+        rebuilder->old = old;
+    });
+    game.Frames(1);
+    EXPECT_TRUE(rebuilder->oldReadable);
+    EXPECT_SAME_OBJECT(rebuilder->foundMark, rebuilder->made);
+    EXPECT_FALSE(rebuilder->foundChild);
+    EXPECT_FALSE(old);
+    EXPECT_SAME_OBJECT(game.engine().Find("Star"), rebuilder->made);
 }
 
 TEST_F(LifetimeTest, GridOfHandlesEmptiesOnlyWhereObjectsWent) {
@@ -130,7 +166,7 @@ TEST_F(LifetimeTest, DestroyedChildLeavesItsParent) {
     EXPECT_EQ(parent->childCount(), 2);
     game.Frames(1);
     ASSERT_EQ(parent->childCount(), 1);
-    EXPECT_TRUE(parent->Child(0) == b);
+    EXPECT_SAME_OBJECT(parent->Child(0), b);
     EXPECT_FALSE(parent->Child(1));
 }
 

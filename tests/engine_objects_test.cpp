@@ -3,6 +3,7 @@
 
 #include "platform/engine.h"
 #include "platform/presentation.h"
+#include "tests/handle_expect.h"
 #include "tests/harness.h"
 
 namespace jc {
@@ -49,7 +50,7 @@ TEST_F(ObjectsTest, CopiesAreNamedCloneAndTakeTheTemplatesCurrentState) {
     EXPECT_EQ(second->FindChild("Render")->GetComponent<Sprite>()->sprite, "blue");
     EXPECT_EQ(second->GetComponent<Mark>()->created, 1);  // creation step ran at once
     EXPECT_EQ(Instantiate(first)->name(), "Jewel(Clone)(Clone)");
-    EXPECT_TRUE(engine().Find("Jewel(Clone)") == first);
+    EXPECT_SAME_OBJECT(engine().Find("Jewel(Clone)"), first);
 }
 
 TEST_F(ObjectsTest, InactiveObjectsGetCreationAndStartWhenFirstShown) {
@@ -143,10 +144,10 @@ TEST_F(ObjectsTest, HitTestFindsTheFrontMostEnabledArea) {
         make("far", {3, 3, -1}, {1, 1});
         sameDepthLater = make("later", {3, 3, -1}, {1, 1});
     });
-    EXPECT_TRUE(engine().HitTest({0.1f, 0.1f}) == panelButton);
-    EXPECT_TRUE(engine().HitTest({-0.4f, 0.4f}) == jewel);
+    EXPECT_SAME_OBJECT(engine().HitTest({0.1f, 0.1f}), panelButton);
+    EXPECT_SAME_OBJECT(engine().HitTest({-0.4f, 0.4f}), jewel);
     EXPECT_FALSE(engine().HitTest({-1.9f, 1.9f}));
-    EXPECT_TRUE(engine().HitTest({3, 3}) == sameDepthLater);
+    EXPECT_SAME_OBJECT(engine().HitTest({3, 3}), sameDepthLater);
 
     // A scaled parent scales the area with it.
     auto parent = engine().CreateObject("scaled");
@@ -154,7 +155,7 @@ TEST_F(ObjectsTest, HitTestFindsTheFrontMostEnabledArea) {
     parent->localPosition = {-3, -3, 0};
     auto child = engine().CreateObject("inside", parent);
     child->AddComponent<BoxHitArea>();
-    EXPECT_TRUE(engine().HitTest({-3.9f, -3.9f}) == child);
+    EXPECT_SAME_OBJECT(engine().HitTest({-3.9f, -3.9f}), child);
 }
 
 TEST_F(ObjectsTest, CameraMapsScreenPixelsToWorldAndFitsOtherShapes) {

@@ -98,14 +98,38 @@ TEST_F(RoutineTest, ZeroWaitAndFrameWaitResumeNextFrame) {
     EXPECT_EQ(timer->resumedAtFrame, 2);
 }
 
+// Counts its resumes in a place outside any component, so that a resume after its component
+// went is seen without reaching into freed memory.
+Routine CountResumes(int* resumes) {
+    for (;;) {
+        co_await NextFrame{};
+        ++*resumes;
+    }
+}
+
 TEST_F(RoutineTest, RoutineOfDestroyedObjectNeverResumes) {
-    // Test that a routine dies with the object of the component that started it.
-    MakeTimer(0.2f);
-    game.Frames(1);
-    Destroy(timer->gameObject());
+    // Test that a routine dies with the object of the component that started it: from the
+    // frame after the destroy it never resumes again.
+    int resumes = 0;
+    class Owner : public Behaviour<Owner> {
+      public:
+        int* resumes = nullptr;
+        void OnStart() override { StartRoutine(CountResumes(resumes)); }
+    };
+    Ref<SceneObject> owner;
+    game.BuildFixture([&] {
+        owner = CreateObject("owner");
+        owner->AddComponent<Owner>().resumes = &resumes;
+    });
+    game.Frames(3);
+    ASSERT_EQ(resumes, 2);
+    Destroy(owner);
+    game.Frames(1);  // still resumes in the frame of the destroy, which ends it
+    EXPECT_EQ(resumes, 3);
     game.Frames(60);
+    EXPECT_EQ(resumes, 3);
+    EXPECT_FALSE(owner);
     EXPECT_EQ(game.engine().routineCount(), 0u);
-    EXPECT_FALSE(timer);
 }
 
 TEST_F(RoutineTest, RoutineOfUnloadedSceneNeverResumes) {

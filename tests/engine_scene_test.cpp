@@ -155,6 +155,23 @@ TEST_F(SceneTest, SecondSingleInstanceDestroysItselfBeforeStarting) {
     registered = {};
 }
 
+TEST_F(SceneTest, LoadFirstSceneInsideAFrameIsAProgrammerError) {
+    // Test that a step calling LoadFirstScene stops the program with an assert that names
+    // LoadScene, instead of freeing the objects the frame is stepping.
+#ifdef NDEBUG
+    GTEST_SKIP() << "asserts are off in this build";
+#else
+    class Eager : public Behaviour<Eager> {
+      public:
+        void OnFrame() override { Engine::current().LoadFirstScene("B"); }
+    };
+    game.engine().RegisterScene("A", [] { CreateObject("eager")->AddComponent<Eager>(); });
+    game.engine().RegisterScene("B", [] {});
+    game.Load("A");
+    EXPECT_DEATH(game.Frames(1), "LoadFirstScene called from inside a frame; use LoadScene");
+#endif
+}
+
 TEST(GameScenes, AllFiveAreRegisteredAndTheAppRunsFromLoading) {
     // Test that the five scene names are registered and that a run from "1. Loading" steps.
     test::TestGame game;

@@ -3,6 +3,7 @@
 
 #include "clearing/GameEditor.h"
 #include "clearing/Jewel.h"
+#include "platform/presentation.h"
 #include "play/CellScript.h"
 #include "play/JewelSpawn.h"
 #include "play/Menu.h"

@@ -44,11 +44,7 @@ TEST(PlayScreenPictureTest, AfterTheFirstFillEachJewelShowsItsColourAndHolesShow
     // behind the board.
     test::WindowGame game;
     RegisterGameScenes(game.engine());
-    auto record = std::make_shared<Player>();
-    record->Level = 1;
-    record->Name = "1-holes";
-    record->UnLocked = true;
-    MapLoader::StartCampaign(record);
+    MapLoader::StartCampaign("1-holes", 1);
     game.engine().LoadFirstScene(GlobalConsts::SCENE_PLAY);
     // Quiet for half a second in a row: the landing bounces and the last effects are over.
     int frames = 0, quiet = 0;

@@ -1,20 +1,19 @@
 // The save store on SQLite: values kept across reopening, a killed writer leaves only written
 // values, an unusable file falls back to memory with one log line; and the text assets.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/assets.h"
 #include "platform/log.h"
-#include "platform/sqlite_store.h"
+#include "platform/sqlite/sqlite_store.h"
 
 namespace jc {
 namespace {
@@ -78,25 +77,37 @@ TEST_F(StoreTest, KilledWriterLeavesOnlyWrittenValues) {
     // for every key, a value that was actually written.
     const fs::path file = dir.path() / "save.db";
     { OpenSaveStore(file)->SetString("ready", "no"); }
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+        ::close(ready[0]);
         auto store = OpenSaveStore(file);
         for (int i = 0;; ++i) {
             store->SetInt("counter", i);
             store->SetString("slot" + std::to_string(i % 5), "value-" + std::to_string(i));
-            if (i == 20) store->SetString("ready", "yes");
+            if (i == 20) {
+                store->SetString("ready", "yes");
+                // Past its 20th round: tell the parent, and go on writing until killed.
+                const char byte = 1;
+                if (::write(ready[1], &byte, 1) != 1) ::_exit(1);
+                ::close(ready[1]);
+            }
         }
     }
-    // Let it write for a while (past its 20th round), then kill it without warning.
-    for (int waited = 0; waited < 200; ++waited) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        if (OpenSaveStore(file)->GetString("ready", "") == "yes") break;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ::close(ready[1]);
+    // Kill it without warning as soon as it says so, in the middle of its next writes. A
+    // writer that never gets there is killed after 30 s and the test fails below.
+    pollfd wait{ready[0], POLLIN, 0};
+    const bool signalled = ::poll(&wait, 1, 30000) == 1;
+    char byte = 0;
+    const bool said = signalled && ::read(ready[0], &byte, 1) == 1;
+    ::close(ready[0]);
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
+    ASSERT_TRUE(said) << "the writer never reached its 20th round";
     ASSERT_TRUE(WIFSIGNALED(status));
 
     auto store = OpenSaveStore(file);
@@ -144,6 +155,8 @@ TEST(StorePath, FollowsXdgDataHome) {
     // Test that the default save file lives under $XDG_DATA_HOME, else ~/.local/share.
     const char* oldXdg = std::getenv("XDG_DATA_HOME");
     const std::string keepXdg = oldXdg ? oldXdg : "";
+    const char* oldHome = std::getenv("HOME");
+    const std::string keepHome = oldHome ? oldHome : "";
     ::setenv("XDG_DATA_HOME", "/data/home", 1);
     EXPECT_EQ(DefaultStorePath(), fs::path("/data/home/jewel-cascade/save.db"));
     ::setenv("XDG_DATA_HOME", "relative/ignored", 1);
@@ -153,6 +166,10 @@ TEST(StorePath, FollowsXdgDataHome) {
         ::setenv("XDG_DATA_HOME", keepXdg.c_str(), 1);
     else
         ::unsetenv("XDG_DATA_HOME");
+    if (oldHome)
+        ::setenv("HOME", keepHome.c_str(), 1);
+    else
+        ::unsetenv("HOME");
 }
 
 TEST(TextAssetsTest, ReadsInsideTheFolderAndRefusesPathsThatLeaveIt) {

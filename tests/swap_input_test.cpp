@@ -8,6 +8,7 @@
 #include "frontend/Sound.h"
 #include "input/Touch.h"
 #include "platform/log.h"
+#include "platform/presentation.h"
 #include "play/CellScript.h"
 #include "play/JewelSpawn.h"
 #include "play/MapLoader.h"
@@ -20,11 +21,11 @@ namespace {
 // and (6, 0) lines up nothing. (2, 1) is a diagonal neighbour of (1, 0).
 const std::vector<std::string> kBoard = {"..3....", "0121156"};
 
-// The classic play screen on kBoard, with the sound cues recorded.
+// The classic play screen on `jewels` (kBoard unless given), with the sound cues recorded.
 struct SwapBoard {
-    SwapBoard() {
+    explicit SwapBoard(const std::vector<std::string>& jewels = kBoard) {
         Sound::isSound = true;
-        test::StartPlayBoard(game, assets, 0, test::Codes(1), kBoard);
+        test::StartPlayBoard(game, assets, 0, test::Codes(1), jewels);
     }
     void Tap(int x, int y) {
         game.PressAt(test::BoardPoint(x, y));
@@ -160,6 +161,27 @@ TEST(SwapTest, ASwapThatLinesUpNothingNudgesBothAndSoundsTheUnSwapCue) {
     EXPECT_EQ(left->animator()->GetInteger("state"), 100);
     EXPECT_EQ(left->object().localPosition.x, 5);
     EXPECT_EQ(right->object().localPosition.x, 6);
+}
+
+TEST(SwapTest, TwoOfAColourLeftOnEitherSideOfTheGapLineUpNothing) {
+    // Test that on the row 1101234, swapping the 1 at (1, 0) into the 0 at (2, 0) is refused:
+    // the 1s at (0, 0) and (3, 0) would meet it with a gap between, so both jewels nudge, the
+    // un-swap cue sounds once and the grid stays as it was.
+    SwapBoard b({"1101234"});
+    std::vector<Ref<Jewel>> before;
+    for (int x = 0; x < kColumns; ++x)
+        before.push_back(test::JewelAt(x, 0));
+    b.Tap(1, 0);
+    b.Tap(2, 0);
+    EXPECT_EQ(b.Nudges(), 1);
+    EXPECT_EQ(before[1]->animator()->GetInteger("state"), 13);
+    b.game.Seconds(0.5);
+    for (int x = 0; x < kColumns; ++x) {
+        SCOPED_TRACE(x);
+        EXPECT_TRUE(test::JewelAt(x, 0) == before[static_cast<std::size_t>(x)]);
+        EXPECT_EQ(before[static_cast<std::size_t>(x)]->PosMap, (Vec2{static_cast<float>(x), 0}));
+        EXPECT_FALSE(before[static_cast<std::size_t>(x)]->isDestroy);
+    }
 }
 
 TEST(SwapTest, AnAcceptedSwapExchangesTheCellsAtOnceAndChecksBothAFrameLater) {

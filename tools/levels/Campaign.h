@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "board/Board.h"
 #include "progress/Player.h"
-#include "tools/levels/BoardShape.h"
 #include "tools/levels/LevelPlan.h"
 #include "tools/levels/LevelRules.h"
 

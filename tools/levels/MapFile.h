@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "tools/levels/BoardShape.h"
+#include "board/Board.h"
 
 namespace jc::levels {
 

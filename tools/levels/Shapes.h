@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "board/Board.h"
 #include "platform/random.h"
-#include "tools/levels/BoardShape.h"
 
 namespace jc::levels {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/levels/BoardShape.h"
+#include "board/Board.h"
 
 namespace jc::levels::test {
 

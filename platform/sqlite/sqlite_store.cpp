@@ -1,6 +1,6 @@
 // SQLite behind the key-value store. A rollback journal with full sync keeps the store one
 // file at rest and makes each committed write survive a killed process or a power cut.
-#include "platform/sqlite_store.h"
+#include "platform/sqlite/sqlite_store.h"
 
 #include <sqlite3.h>
 

@@ -15,6 +15,7 @@ namespace jc {
 
 namespace {
 constexpr Vec2 kRoundButton{1.1f, 1.1f};
+constexpr float kClosedEnd = 0.28f;  // where the drawer's end rests, folded
 constexpr float kBarWidth = 0.265f;  // the drawer bar's picture at scale 1; the drawer opens to 20
 }  // namespace
 
@@ -28,17 +29,18 @@ void BuildHomeScene() {
     Ref<SceneObject> classic =
         AddButton("classic", "button_classic", {0, -1.55f, -0.1f}, {4.2f, 1.4f}, 20);
 
-    // The drawer. Folded, every part sits at x = 0 under the handle; its bar grows from the
-    // left edge, so its picture hangs off the bar's origin by half its width.
+    // The drawer. Folded, every part sits at x = 0 under the handle and the bar hides under the
+    // drawer's end; the bar grows rightward from there, so its picture hangs off the bar's
+    // origin by half its width.
     Ref<SceneObject> drawer = CreateObject("Drawer");
     drawer->localPosition = {-2.75f, -5.35f, -0.2f};
     Ref<SceneObject> bar = CreateObject("DrawerBar", drawer);
-    bar->localPosition = {0, 0, 0.05f};
+    bar->localPosition = {kClosedEnd, 0, 0.05f};
     bar->localScale = {0.2f, 1, 1};
     bar->AddComponent<brScale>();
     AddPicture("Picture", "drawer_bar", {kBarWidth / 2, 0, 0}, {kBarWidth, 1.2f}, 20, bar);
     Ref<SceneObject> end =
-        AddPicture("DrawerEnd", "drawer_bg", {0.28f, 0, 0.04f}, {1.0f, 1.2f}, 21, drawer);
+        AddPicture("DrawerEnd", "drawer_bg", {kClosedEnd, 0, 0.04f}, {1.0f, 1.2f}, 21, drawer);
     end->AddComponent<button>();
 
     auto part = [&](const char* name, const char* sprite, float z) {

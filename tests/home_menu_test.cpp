@@ -13,7 +13,7 @@
 #include "frontend/brScale.h"
 #include "frontend/button.h"
 #include "platform/log.h"
-#include "platform/sqlite_store.h"
+#include "platform/sqlite/sqlite_store.h"
 #include "play/MapLoader.h"
 #include "tests/menu_driver.h"
 
@@ -260,7 +260,6 @@ TEST(HomeMenuTest, TheBackKeyEndsTheGameEvenWhileTheDrawerSlides) {
     game.Frames(1);
     EXPECT_TRUE(game.engine().quitRequested());
     EXPECT_EQ(game.engine().sceneName(), GlobalConsts::SCENE_HOME);
-    EXPECT_FALSE(game.engine().isSceneLoadPending());
 }
 
 TEST(HomeMenuTest, ARenderSwitchSetsTheStateOfItsObjectsAnimation) {

@@ -7,10 +7,18 @@
 
 namespace jc {
 
-Ref<AdmobGA> AdmobGA::load = {};
+namespace {
+// AdmobGA's static as the program starts, for its definition and ResetStatics alike.
+struct LoadStart {
+    Ref<AdmobGA> load{};
+};
+}  // namespace
+
+Ref<AdmobGA> AdmobGA::load = LoadStart{}.load;
 
 void AdmobGA::ResetStatics() {
-    load = {};
+    const LoadStart start;
+    load = start.load;
 }
 JC_REGISTER_STATICS(AdmobGA);
 

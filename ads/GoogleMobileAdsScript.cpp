@@ -26,12 +26,18 @@ void Event(std::string_view line) {
     Log::Detail(LogCode::Message, line);
 }
 
+// The controller's static as the program starts, for its definition and ResetStatics alike.
+struct AdvertiseStart {
+    Ref<GoogleMobileAdsScript> advertise{};
+};
+
 }  // namespace
 
-Ref<GoogleMobileAdsScript> GoogleMobileAdsScript::advertise = {};
+Ref<GoogleMobileAdsScript> GoogleMobileAdsScript::advertise = AdvertiseStart{}.advertise;
 
 void GoogleMobileAdsScript::ResetStatics() {
-    advertise = {};
+    const AdvertiseStart start;
+    advertise = start.advertise;
 }
 JC_REGISTER_STATICS(GoogleMobileAdsScript);
 

@@ -36,7 +36,16 @@ void Bot::PressAt(const Jewel& jewel) {
     backend_.Release(pixel);
 }
 
-bool Bot::Step() {
+bool Bot::Play(long long frames) {
+    RunPlan plan;
+    plan.frames = frames;
+    plan.beforeFrame = [this] { BeforeFrame(); };
+    plan.afterFrame = [this] { return AfterFrame(); };
+    backend_.Run(engine_, plan);
+    return !violation_;
+}
+
+void Bot::BeforeFrame() {
     if (const Jewel* second = second_.get()) {
         PressAt(*second);
         ++counts_.moves;
@@ -55,7 +64,9 @@ bool Bot::Step() {
             }
         }
     }
-    engine_.RunFrame();
+}
+
+bool Bot::AfterFrame() {
     ++counts_.frames;
     Count();
     violation_ = CheckBoardInvariants();
@@ -125,9 +136,7 @@ int RunBot(const Options& options, const std::filesystem::path& exeDir) {
     LoadStartScene(engine, options);
 
     Bot bot(engine, backend);
-    const long long frames = options.frames.value_or(0);
-    while (bot.counts().frames < frames) {
-        if (bot.Step()) continue;
+    if (!bot.Play(options.frames.value_or(0))) {
         std::fprintf(stderr, "jewels: board rule broken at frame %lld: %s: %s\n%s",
                      bot.counts().frames, bot.violation()->rule.c_str(),
                      bot.violation()->detail.c_str(), BoardText().c_str());

@@ -35,9 +35,12 @@ class Bot {
 
     Bot(Engine& engine, HeadlessBackend& backend);
 
-    // Presses if it is time to, runs one frame, then checks and counts. False once a board
-    // rule is broken; violation() says which.
-    bool Step();
+    // Plays `frames` frames through the backend's loop: before each it presses if it is time
+    // to, after each it checks and counts. False once a board rule is broken (the run stops
+    // there); violation() says which.
+    bool Play(long long frames);
+    // One frame of Play.
+    bool Step() { return Play(1); }
 
     const Counts& counts() const { return counts_; }
     const std::optional<BoardViolation>& violation() const { return violation_; }
@@ -56,6 +59,8 @@ class Bot {
 
     bool ReadyToMove();
     void PressAt(const Jewel& jewel);
+    void BeforeFrame();
+    bool AfterFrame();
     void Count();
 
     Engine& engine_;

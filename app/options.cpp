@@ -103,13 +103,23 @@ const std::vector<OptionSpec>& Specs() {
              o.screenshot = v;
              return std::string();
          }},
-        {"--software", nullptr, "draw with SDL's software renderer",
+        {"--renderer", "R",
+         "auto, software or accelerated: SDL's renderer for the window (default auto: the "
+         "software one where OpenGL would be a software rasteriser)",
+         [](Options& o, const std::string& v) {
+             if (v != "auto" && v != "software" && v != "accelerated")
+                 return "--renderer is auto, software or accelerated, not '" + v + "'";
+             o.renderer = v;
+             return std::string();
+         }},
+        {"--software", nullptr, "the same as --renderer software",
          [](Options& o, const std::string&) {
-             o.software = true;
+             o.renderer = "software";
              return std::string();
          }},
         {"--timing", nullptr,
-         "at exit, print when the first frame showed and how many frames were drawn",
+         "at exit, print the renderer picked and why, when the first frame showed and how many "
+         "frames were drawn",
          [](Options& o, const std::string&) {
              o.timing = true;
              return std::string();

@@ -21,7 +21,7 @@ struct Options {
     std::optional<int> level;           // the level number shown for a campaign map
     bool printBoard = false;            // print the board after the last frame
     std::string screenshot;             // write a PNG of the last frame here (no display)
-    bool software = false;              // the software renderer even with a display
+    std::string renderer = "auto";      // "auto", "software" or "accelerated"
     bool timing = false;                // report when the first frame showed, at exit
 };
 

@@ -8,11 +8,13 @@
 #include <system_error>
 
 #include "app/bot.h"
+#include "app/window.h"
+#include "content/GameContent.h"
 #include "frontend/GlobalConsts.h"
+#include "frontend/Sound.h"
 #include "platform/engine.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/log.h"
-#include "platform/sdl/sdl_backend.h"
 #include "platform/sqlite/sqlite_store.h"
 #include "play/BoardText.h"
 #include "play/MapLoader.h"
@@ -46,6 +48,24 @@ std::uint64_t SeedFrom(const Options& options) {
     return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
+namespace {
+
+// The home menu is what applies the stored "sound" and "music" switches (until then every
+// cue is silent). A start straight on the board never sees it, so the command line applies
+// them as the menu would, "ON" when never set; a normal start leaves them to the menu.
+void ApplyStoredSoundSwitches(Engine& engine) {
+    const KeyValueStore& store = engine.store();
+    Sound::isSound = store.GetString("sound", "ON") == "ON";
+    if (Music* music = Music::music.get()) {
+        if (store.GetString("music", "ON") == "ON")
+            music->MusicON();
+        else
+            music->MusicOFF();
+    }
+}
+
+}  // namespace
+
 void LoadStartScene(Engine& engine, const Options& options) {
     if (options.mode.empty() && options.map.empty()) {
         engine.LoadFirstScene(GlobalConsts::SCENE_LOADING);
@@ -58,50 +78,39 @@ void LoadStartScene(Engine& engine, const Options& options) {
         MapLoader::StartCampaign(options.map, options.level.value_or(1));
     }
     engine.LoadFirstScene(GlobalConsts::SCENE_PLAY);
+    ApplyStoredSoundSwitches(engine);
 }
 
 int RunGame(const Options& options, const fs::path& exeDir) {
     if (options.bot) return RunBot(options, exeDir);
     const fs::path assets = AssetsOrComplain(options, exeDir);
     if (assets.empty()) return 2;
-    const fs::path storePath = options.store.empty() ? DefaultStorePath() : fs::path(options.store);
-    std::unique_ptr<KeyValueStore> store = OpenSaveStore(storePath);
-    std::unique_ptr<Backend> backend;
-    SdlBackend* window = nullptr;
-    if (options.headless) {
-        backend = std::make_unique<HeadlessBackend>();
-    } else {
-        SdlOptions sdl;
-        sdl.assets = assets;
-        sdl.offscreen = !options.screenshot.empty();
-        sdl.software = options.software;
-        sdl.sound = options.screenshot.empty();
-        std::unique_ptr<SdlBackend> opened = SdlBackend::Open(sdl);
-        if (!opened) {
+    const GameContent content;
+    // The window first: a start that cannot show one leaves no save file behind.
+    std::unique_ptr<GameWindow> window;
+    HeadlessBackend headless;
+    if (!options.headless) {
+        window = GameWindow::Open(options, assets, content);
+        if (!window) {
             std::fprintf(stderr,
                          "jewels: no window could be opened; --headless runs without one\n");
             return 1;
         }
-        window = opened.get();
-        backend = std::move(opened);
     }
+    Backend& backend = window ? window->backend() : headless;
+    const fs::path storePath = options.store.empty() ? DefaultStorePath() : fs::path(options.store);
+    std::unique_ptr<KeyValueStore> store = OpenSaveStore(storePath);
     OfflineAdsSdk ads;
-    Engine engine(*backend, *store, ads, {SeedFrom(options), assets});
+    Engine engine(backend, *store, ads, {SeedFrom(options), assets});
     RegisterGameScenes(engine);
     LoadStartScene(engine, options);
 
-    long long frame = 0;
-    while (!engine.quitRequested() && (!options.frames || frame < *options.frames)) {
-        engine.RunFrame();
-        ++frame;
-    }
-    if (window && options.timing) {
-        const SdlBackend::Stats st = window->stats();
-        std::fprintf(
-            stderr,
-            "jewels: first frame shown at %.1f ms since 1970; %lld frames run, %lld drawn\n",
-            st.firstDrawnAt, st.framesRun, st.framesDrawn);
-    }
+    RunPlan plan;
+    plan.frames = options.frames;
+    backend.Run(engine, plan);
+    if (window && options.timing)
+        for (const std::string& line : window->TimingReport())
+            std::fprintf(stderr, "jewels: %s\n", line.c_str());
     if (window && !options.screenshot.empty() && !window->SaveScreenshot(options.screenshot))
         return 1;
     if (options.printBoard) std::fputs(BoardText().c_str(), stdout);

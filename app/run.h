@@ -21,7 +21,8 @@ std::filesystem::path AssetsOrComplain(const Options& options, const std::filesy
 std::uint64_t SeedFrom(const Options& options);
 
 // Builds the first scene: straight onto the board when --mode or --map asks for it, set up as
-// the home menu (classic) or the level screen (campaign) would; else the loading screen.
+// the home menu (classic) or the level screen (campaign) would, with the stored sound and
+// music switches applied as the home menu would; else the loading screen.
 void LoadStartScene(Engine& engine, const Options& options);
 
 // Runs the game; returns the process exit code.

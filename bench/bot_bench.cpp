@@ -29,11 +29,10 @@ void BM_BotClassicGame(benchmark::State& state) {
         MapLoader::StartClassic();
         engine.LoadFirstScene(GlobalConsts::SCENE_PLAY);
         Bot bot(engine, backend);
-        while (bot.counts().frames < kFrames)
-            if (!bot.Step()) {
-                state.SkipWithError(bot.violation()->rule.c_str());
-                return;
-            }
+        if (!bot.Play(kFrames)) {
+            state.SkipWithError(bot.violation()->rule.c_str());
+            return;
+        }
         moves = bot.counts().moves;
         cleared = bot.counts().cleared;
     }

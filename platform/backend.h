@@ -1,7 +1,16 @@
 // What a backend supplies to the engine: the clock of a frame, the input snapshot, the screen,
-// the sound output and the picture. The headless backend (headless/) steps a fixed 1/60 s and
-// draws nothing; the SDL backend (sdl/) opens a window.
+// the sound output and the picture, and the loop that runs the frames. The headless backend
+// (headless/) steps a fixed 1/60 s as fast as it can and draws nothing; the SDL backend (sdl/)
+// opens a window and paces the frames at 60 a second.
+//
+// The backend owns the loop because only it knows when the next frame is due: a window waits
+// for its step, a browser is called once per animation frame, a test runs them back to back.
+// Whatever the loop, each frame is one Turn: the plan's hook before, the engine's frame, the
+// plan's hook after.
 #pragma once
+
+#include <functional>
+#include <optional>
 
 #include "platform/audio.h"
 #include "platform/input.h"
@@ -15,10 +24,26 @@ struct ScreenSize {
     int height = 1280;
 };
 
+// How long a run goes on and what its caller does around each frame.
+struct RunPlan {
+    std::optional<long long> frames;  // stop after this many; none: until the game quits
+    // Before each frame, for whoever scripts the input (the bot presses here).
+    std::function<void()> beforeFrame;
+    // After each frame; false ends the run (the bot's broken board rule).
+    std::function<bool()> afterFrame;
+};
+
 class Backend {
   public:
     virtual ~Backend() = default;
-    // Called at the start of every frame: returns the unscaled seconds this frame stands for.
+
+    // Runs frames until the plan is done, the game quits or the platform closes; returns the
+    // number of frames run. A browser backend would instead hand Turn to the browser's
+    // animation-frame callback and return at once.
+    virtual long long Run(Engine& engine, const RunPlan& plan) = 0;
+
+    // Called by the engine at the start of every frame: returns the unscaled seconds this
+    // frame stands for.
     virtual double BeginFrame() = 0;
     virtual InputFrame PollInput() = 0;
     virtual ScreenSize screenSize() const = 0;
@@ -27,6 +52,13 @@ class Backend {
     virtual void Present(const Engine& engine) = 0;
     // The platform asked to close (a window's close button).
     virtual bool closeRequested() const { return false; }
+
+  protected:
+    // Whether a run with this plan is over after `framesRun` frames.
+    static bool RunIsOver(const Engine& engine, const RunPlan& plan, long long framesRun);
+    // One frame of a run: the hook before, the engine's frame, the hook after. False when the
+    // hook after ends the run.
+    static bool Turn(Engine& engine, const RunPlan& plan, long long& framesRun);
 };
 
 }  // namespace jc

@@ -7,7 +7,6 @@
 #include <typeinfo>
 
 #include "platform/engine.h"
-#include "platform/looks.h"
 #include "platform/scene_object.h"
 
 namespace jc {
@@ -94,8 +93,8 @@ Look DrawListBuilder::LookOf(const Animator& a, bool& ambient) {
     const bool has = a.HasInteger("state");
     const double since = has ? std::max(t.since, a.writtenAtTime()) : t.since;
     const int state = has ? a.GetInteger("state") : 0;
-    ambient = ambient || IsAmbientLoop(a.controller, has, state, a.enabled());
-    return AnimatorLook(a.controller, has, state, a.enabled(), now_ - since);
+    ambient = ambient || looks_->IsAmbientLoop(a.controller, has, state, a.enabled());
+    return looks_->AnimatorLook(a.controller, has, state, a.enabled(), now_ - since);
 }
 
 void DrawListBuilder::Visit(const SceneObject& o, const WorldTransform& parent, float alpha,
@@ -119,7 +118,7 @@ void DrawListBuilder::Visit(const SceneObject& o, const WorldTransform& parent, 
         b.name = look.burst;
         Placement(still, {look.burstScale, look.burstScale}, b);
         b.baseSize = {1, 1};
-        b.z = w.z + 0.001f;  // just behind its jewel
+        b.z = w.z + 0.001f;  // just behind its object
         b.color = Fade(look.burstTint, look.burstAlpha * alpha);
         b.additive = true;
         b.serial = o.serial();
@@ -140,7 +139,7 @@ void DrawListBuilder::Visit(const SceneObject& o, const WorldTransform& parent, 
             Placement(still, s->size, base);
             item.baseSize = {std::fabs(base.size.x), std::fabs(base.size.y)};
             if (const ClipFrame clip =
-                    player ? CellClip(player->current(), unscaledNow_ - player->startedAt())
+                    player ? looks_->ClipLook(player->current(), unscaledNow_ - player->startedAt())
                            : ClipFrame{};
                 clip.known) {
                 // The clip owns the cell's look; its last picture stays once it is over.

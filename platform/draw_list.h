@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/looks.h"
 #include "platform/math.h"
 #include "platform/presentation.h"
 
@@ -16,7 +17,6 @@ namespace jc {
 class Engine;
 class SceneObject;
 struct WorldTransform;
-struct Look;
 
 struct DrawItem {
     enum class Kind : std::uint8_t { Sprite, Text, Overlay };
@@ -39,6 +39,9 @@ struct DrawItem {
 
 class DrawListBuilder {
   public:
+    // Animators and clips move as `looks` say; it must outlive the builder.
+    explicit DrawListBuilder(const Looks& looks) : looks_(&looks) {}
+
     // The items of this frame: world items back to front, then the overlays back to front.
     // The views into names stay valid until the game next changes those components.
     const std::vector<DrawItem>& Build(const Engine& engine);
@@ -56,6 +59,7 @@ class DrawListBuilder {
     void Visit(const SceneObject& object, const WorldTransform& parent, float alpha, bool ambient);
     Look LookOf(const Animator& animator, bool& ambient);
 
+    const Looks* looks_;
     std::vector<DrawItem> items_;
     std::unordered_map<std::uint64_t, Track> tracks_;  // by animator serial
     std::uint64_t buildNumber_ = 0;

@@ -2,8 +2,10 @@
 // registers a reset to its program-start values here, and the test harness calls them all
 // between tests so no test sees another's leftovers.
 //
-//     void MapLoader::ResetStatics() { Mode = 1; score = 0; ... }
-//     JC_REGISTER_STATICS(MapLoader);   // in MapLoader.cpp
+//     namespace { struct Start { bool isRun = false; ... }; }   // the values, written once
+//     bool Menu::isRun = Start{}.isRun;
+//     void Menu::ResetStatics() { const Start start; isRun = start.isRun; ... }
+//     JC_REGISTER_STATICS(Menu);   // in Menu.cpp
 #pragma once
 
 namespace jc {

@@ -2,8 +2,8 @@
 // fade, and loadingwait hands over to the home menu after 4.1 s.
 #include "scenes/LoadingScene.h"
 
+#include "content/JewelLooks.h"
 #include "frontend/loadingwait.h"
-#include "platform/looks.h"
 #include "scenes/MenuParts.h"
 #include "scenes/PersistentObjects.h"
 

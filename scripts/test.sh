@@ -35,7 +35,7 @@ find . \( -name 'build*' -o -name '.git' \) -prune -o \( -name '*.cpp' -o -name 
   xargs -0 clang-format --dry-run -Werror
 
 echo "== GCC: build and tests ($SECONDS s)"
-JC_WERROR=ON bash scripts/setup.sh
+JC_WERROR=ON bash scripts/setup.sh --tests
 (cd build && ctest --output-on-failure --parallel "$jobs" --timeout 300)
 
 echo "== Clang with AddressSanitizer and UndefinedBehaviorSanitizer: build and tests ($SECONDS s)"

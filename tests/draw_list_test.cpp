@@ -2,13 +2,16 @@
 // the game writes move it.
 #include <gtest/gtest.h>
 
+#include "board/JewelCodes.h"
+#include "content/JewelLooks.h"
 #include "platform/draw_list.h"
-#include "platform/looks.h"
 #include "platform/presentation.h"
 #include "tests/harness.h"
 
 namespace jc {
 namespace {
+
+const JewelLooks looks;
 
 const DrawItem* ItemOf(const std::vector<DrawItem>& items, const Component& c, int part = 0) {
     for (const DrawItem& i : items)
@@ -56,7 +59,7 @@ TEST(DrawListTest, ActiveSpritesAndTextsInDepthOrderThenOverlays) {
         dim->depth = 5;
     });
     game.Frames(1);
-    DrawListBuilder builder;
+    DrawListBuilder builder(looks);
     const auto& items = builder.Build(game.engine());
     ASSERT_EQ(items.size(), 6u);
     EXPECT_EQ(items[0].serial, far->serial());
@@ -118,7 +121,7 @@ TEST(DrawListTest, JewelStatesMoveTheJewelAndItsMarkThenSettle) {
         JewelBoard j;
         game.BuildFixture([&] { j = MakeJewel(); });
         game.Frames(1);
-        DrawListBuilder builder;
+        DrawListBuilder builder(looks);
         const DrawItem rest = *ItemOf(builder.Build(game.engine()), *j.sprite);
         j.animator->SetInteger("state", c.state);
         builder.Build(game.engine());
@@ -155,7 +158,7 @@ TEST(DrawListTest, JewelStatesMoveTheJewelAndItsMarkThenSettle) {
             // Still pulsing after a second, at the ambient rate and no faster.
             EXPECT_GE(changes, static_cast<int>(kAmbientFps) / 2);
             EXPECT_LE(changes, static_cast<int>(kAmbientFps) + 1);
-            j.animator->SetInteger("state", 100);
+            j.animator->SetInteger("state", JewelState::kRest);
             game.Frames(1);
             EXPECT_EQ(ItemOf(builder.Build(game.engine()), *j.sprite)->size, rest.size);
         }
@@ -168,10 +171,10 @@ TEST(DrawListTest, ALandingJewelBouncesAgainWhenItLandsASecondTime) {
     JewelBoard j;
     game.BuildFixture([&] { j = MakeJewel(); });
     game.Frames(1);
-    DrawListBuilder builder;
+    DrawListBuilder builder(looks);
     const Vec2 rest = ItemOf(builder.Build(game.engine()), *j.sprite)->size;
     for (int landing = 0; landing < 2; ++landing) {
-        j.animator->SetInteger("state", 103);
+        j.animator->SetInteger("state", JewelState::kLanded);
         game.Frames(6);
         EXPECT_NE(ItemOf(builder.Build(game.engine()), *j.sprite)->size, rest) << landing;
         game.Seconds(1);
@@ -204,7 +207,7 @@ TEST(DrawListTest, CellClipsFadeOneLayerIntoTheNext) {
         game.Frames(1);
         ASSERT_TRUE(player->Play(c.clip));
         game.Seconds(0.15);
-        DrawListBuilder builder;
+        DrawListBuilder builder(looks);
         const auto& mid = builder.Build(game.engine());
         ASSERT_TRUE(ItemOf(mid, *sprite, 0));
         EXPECT_EQ(ItemOf(mid, *sprite, 0)->name, c.from);
@@ -242,7 +245,7 @@ TEST(DrawListTest, EffectsPlayFromTheirBirthAndMarksBreakWhenEnabled) {
             animator->controller = controller;
             animator->SetEnabled(!isMark);
         });
-        DrawListBuilder builder;
+        DrawListBuilder builder(looks);
         game.Frames(1);
         const DrawItem first = *ItemOf(builder.Build(game.engine()), *sprite);
         game.Seconds(0.5);

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/looks.h"
+#include "content/JewelLooks.h"
 #include "platform/math.h"
 #include "platform/sdl/sdl_backend.h"
 

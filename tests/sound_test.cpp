@@ -1,6 +1,10 @@
 // The sound cues and the music switch, with their single persistent instances.
 #include <gtest/gtest.h>
 
+#include "app/bot.h"
+#include "app/options.h"
+#include "app/run.h"
+#include "frontend/GlobalConsts.h"
 #include "frontend/Sound.h"
 #include "platform/audio.h"
 #include "tests/harness.h"
@@ -72,6 +76,52 @@ TEST(SoundTest, MusicOffMutesWithoutStopping) {
     EXPECT_FALSE(src->mute());
     for (const auto& r : game.audio().requests())
         EXPECT_NE(r.kind, RecordingAudio::Request::Stop);
+}
+
+TEST(SoundTest, AStartStraightOnTheBoardPlaysByTheStoredSwitches) {
+    // Test that a game started on the board as the command line starts it, with no home
+    // screen on the way, plays its cues and its music by the stored switches ("ON" when never
+    // set), and that a normal start leaves the cues silent for the home screen to switch on.
+    struct Case {
+        const char* name;
+        const char* sound;  // stored value; nullptr: never set
+        const char* music;
+        const char* mode;
+        const char* map;
+        bool cues;
+        bool musicMuted;
+    };
+    const Case cases[] = {
+        {"classic, never set", nullptr, nullptr, "classic", "", true, false},
+        {"classic, sound off", "OFF", nullptr, "classic", "", false, false},
+        {"classic, music off", nullptr, "OFF", "classic", "", true, true},
+        {"campaign map, both on", "ON", "ON", "", "1-mixed", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TestGame game;
+        if (c.sound) game.store().SetString("sound", c.sound);
+        if (c.music) game.store().SetString("music", c.music);
+        Options options;
+        options.mode = c.mode;
+        options.map = c.map;
+        LoadStartScene(game.engine(), options);
+        Bot bot(game.engine(), game.backend());
+        ASSERT_TRUE(bot.Play(test::FramesIn(12)));
+        ASSERT_GT(bot.counts().cleared, 0);
+        EXPECT_EQ(game.audio().CountPlayed("Sound/jewelclr") > 0, c.cues);
+        int music = 0;
+        for (const auto& r : game.audio().requests())
+            if (r.kind == RecordingAudio::Request::Loop && r.clip == "Sound/music") music = r.voice;
+        ASSERT_NE(music, 0) << "the music never started";
+        EXPECT_EQ(game.audio().isMuted(music), c.musicMuted);
+    }
+
+    test::TestGame game;
+    LoadStartScene(game.engine(), Options{});
+    game.Frames(30);
+    EXPECT_EQ(game.engine().sceneName(), GlobalConsts::SCENE_LOADING);
+    EXPECT_FALSE(Sound::isSound);
 }
 
 }  // namespace

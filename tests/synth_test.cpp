@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/synth.h"
+#include "content/SoundRecipes.h"
 
 namespace jc {
 namespace {
@@ -25,7 +25,7 @@ TEST(SynthTest, EveryCueAndTheMusicAreMadeAudibleAndUnclipped) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.clip);
-        const std::vector<float> s = SynthesizeClip(c.clip, kRate);
+        const std::vector<float> s = SoundRecipes().Samples(c.clip, kRate);
         const double seconds = static_cast<double>(s.size()) / kRate;
         EXPECT_GE(seconds, c.minSeconds);
         EXPECT_LE(seconds, c.maxSeconds);
@@ -42,7 +42,7 @@ TEST(SynthTest, EveryCueAndTheMusicAreMadeAudibleAndUnclipped) {
         const bool loops = std::string_view(c.clip) == "Sound/music";
         EXPECT_LE(std::fabs(s.back() - (loops ? s.front() : 0.0f)), loops ? step : 0.01f);
     }
-    EXPECT_TRUE(SynthesizeClip("Sound/nothing", kRate).empty());
+    EXPECT_TRUE(SoundRecipes().Samples("Sound/nothing", kRate).empty());
 }
 
 }  // namespace

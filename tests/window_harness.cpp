@@ -15,6 +15,10 @@ WindowGame::WindowGame(WindowOptions options) {
     Log::SetEcho(false);
     SdlOptions sdl;
     sdl.assets = JC_SOURCE_ASSETS;
+    sdl.looks = &content_.looks;
+    sdl.sounds = &content_.sounds;
+    sdl.title = GameContent::kTitle;
+    sdl.font = GameContent::kFont;
     sdl.offscreen = true;
     sdl.sound = options.sound;
     sdl.width = options.width;
@@ -36,8 +40,9 @@ void WindowGame::BuildFixture(const std::function<void()>& build) {
 }
 
 void WindowGame::Frames(int n) {
-    for (int i = 0; i < n; ++i)
-        engine_->RunFrame();
+    RunPlan plan;
+    plan.frames = n;
+    backend_->Run(*engine_, plan);
 }
 
 void WindowGame::Keep(const std::string& name) {

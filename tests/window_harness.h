@@ -1,5 +1,6 @@
 // A game in a real SDL window with no display: the offscreen video driver and the software
-// renderer, so tests can look at the pixels the player would see. Everything else is as in
+// renderer, with the game's looks and sounds, so tests can look at the pixels the player would
+// see. Everything else is as in
 // the headless harness: an in-memory store, recording ads, statics and log reset.
 #pragma once
 
@@ -7,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "content/GameContent.h"
 #include "platform/engine.h"
 #include "platform/headless/recording_ads.h"
 #include "platform/sdl/sdl_backend.h"
@@ -36,6 +38,7 @@ class WindowGame {
     void Keep(const std::string& name);
 
   private:
+    GameContent content_;
     std::unique_ptr<SdlBackend> backend_;
     MemoryStore store_;
     RecordingAdsSdk ads_;

@@ -5,8 +5,9 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "board/JewelCodes.h"
+#include "content/JewelLooks.h"
 #include "platform/log.h"
-#include "platform/looks.h"
 #include "platform/presentation.h"
 #include "tests/board_fixture.h"
 #include "tests/picture_sampling.h"
@@ -90,7 +91,7 @@ TEST(WindowPictureTest, ABoardAtRestIsNotDrawnAgainAndTheHintPulseRedrawsSlowly)
         board.jewels[static_cast<std::size_t>(x)][4]
             ->FindChild("Render")
             ->GetComponent<Animator>()
-            ->SetInteger("state", 101);
+            ->SetInteger("state", JewelState::kHint);
     game.Frames(120);  // two seconds
     const long long pulsed = game.backend().stats().framesDrawn - settled;
     EXPECT_GE(pulsed, 12);

@@ -39,6 +39,13 @@ bool RecordingAudio::isMuted(int voice) const {
     return false;
 }
 
+long long HeadlessBackend::Run(Engine& engine, const RunPlan& plan) {
+    long long frames = 0;
+    while (!RunIsOver(engine, plan, frames))
+        if (!Turn(engine, plan, frames)) break;
+    return frames;
+}
+
 InputFrame HeadlessBackend::PollInput() {
     InputFrame now = next_;
     // Edges last one frame; the held state and the position carry on.

@@ -44,6 +44,8 @@ class HeadlessBackend : public Backend {
 
     explicit HeadlessBackend(ScreenSize screen = {720, 1280}) : screen_(screen) {}
 
+    // Frames back to back, with no clock to wait for.
+    long long Run(Engine& engine, const RunPlan& plan) override;
     double BeginFrame() override { return kStep; }
     InputFrame PollInput() override;
     ScreenSize screenSize() const override { return screen_; }

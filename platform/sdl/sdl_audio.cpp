@@ -3,10 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/assets.h"
 #include "platform/log.h"
-#include "platform/synth.h"
+#include "platform/sdl/sdl_drivers.h"
 
 namespace jc {
 
@@ -15,7 +16,8 @@ constexpr int kLoopChannels = 2;
 constexpr int kChannels = 24;
 }  // namespace
 
-MixerAudio::MixerAudio(std::filesystem::path assets) : assets_(std::move(assets)) {}
+MixerAudio::MixerAudio(std::filesystem::path assets, const ClipSamples* sounds)
+    : assets_(std::move(assets)), sounds_(sounds) {}
 
 MixerAudio::~MixerAudio() {
     if (prepared_.valid()) prepared_.wait();
@@ -28,9 +30,19 @@ MixerAudio::~MixerAudio() {
 }
 
 bool MixerAudio::Open() {
+    // A driver the user names is tried as named; else the ones that keep the terminal quiet.
+    const char* env = std::getenv("SDL_AUDIODRIVER");
+    const bool asked = env && *env;
+    const std::string drivers = asked ? std::string(env) : QuietAudioDrivers();
+    if (drivers.empty()) {
+        Log::Once(LogCode::AudioUnavailable, "init", "no audio device; playing on without sound");
+        return false;
+    }
+    if (!asked) SDL_SetHint(SDL_HINT_AUDIODRIVER, drivers.c_str());
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Once(LogCode::AudioUnavailable, "init",
-                  std::string("no audio (") + SDL_GetError() + "); playing on without sound");
+                  "no audio device (SDL tried " + drivers + ": " + SDL_GetError() +
+                      "); playing on without sound");
         return false;
     }
     // A large buffer: the mixer thread wakes less often, which a battery notices more than
@@ -102,13 +114,19 @@ Mix_Chunk* MixerAudio::Get(std::string_view name) {
             }
         }
     }
-    return Adopt(std::string(name), SynthesizeClip(name, rate_));
+    return Adopt(std::string(name), Make(name));
+}
+
+std::vector<float> MixerAudio::Make(std::string_view name) const {
+    return sounds_ ? sounds_->Samples(name, rate_) : std::vector<float>{};
 }
 
 void MixerAudio::Prepare(std::string_view clip) {
-    if (!open_ || !preparing_.empty() || clips_.count(clip)) return;
+    if (!open_ || !sounds_ || clip.empty() || !preparing_.empty() || clips_.count(clip)) return;
     preparing_ = std::string(clip);
-    prepared_ = std::async(std::launch::async, SynthesizeClip, preparing_, rate_);
+    prepared_ = std::async(std::launch::async, [sounds = sounds_, name = preparing_, rate = rate_] {
+        return sounds->Samples(name, rate);
+    });
 }
 
 void MixerAudio::Poll() {

@@ -1,7 +1,7 @@
 // Sound through SDL_mixer: cues layered on free channels, loops on channels of their own that
-// mute by volume so the music keeps its place. Clips come from assets/Sound/ when a file is
-// shipped there, else from the game's synthesiser. Without an audio device the game plays on
-// silently after one log line.
+// mute by volume so the music keeps its place. A clip comes from the assets folder when a
+// recording of it is shipped there, else from the game's maker of samples. Without an audio
+// device the game plays on silently after one log line.
 #pragma once
 
 #include <SDL.h>
@@ -16,12 +16,14 @@
 #include <vector>
 
 #include "platform/audio.h"
+#include "platform/clip_samples.h"
 
 namespace jc {
 
 class MixerAudio : public AudioOutput {
   public:
-    explicit MixerAudio(std::filesystem::path assets);
+    // `sounds` (may be null) makes the clips no recording is shipped for; it must outlive this.
+    MixerAudio(std::filesystem::path assets, const ClipSamples* sounds);
     ~MixerAudio() override;
     MixerAudio(const MixerAudio&) = delete;
     MixerAudio& operator=(const MixerAudio&) = delete;
@@ -36,7 +38,8 @@ class MixerAudio : public AudioOutput {
     void StopVoice(int voice) override;
 
     // Starts making a long clip (the music) on a worker thread, so the first frame does not
-    // wait for it; a loop asked for meanwhile starts as soon as it is ready.
+    // wait for it; a loop asked for meanwhile starts as soon as it is ready. Nothing for an
+    // empty name.
     void Prepare(std::string_view clip);
     // Called once a frame: starts the loops whose clip has become ready.
     void Poll();
@@ -54,7 +57,10 @@ class MixerAudio : public AudioOutput {
     bool IsPreparing(std::string_view name) const;
     static int Volume(float volume);
 
+    std::vector<float> Make(std::string_view name) const;
+
     std::filesystem::path assets_;
+    const ClipSamples* sounds_;
     bool open_ = false;
     bool suspended_ = false;  // closed while the game is in the background
     int rate_ = 44100;

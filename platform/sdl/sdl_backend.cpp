@@ -18,8 +18,10 @@
 #include "platform/draw_list.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/sdl/renderer_choice.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_canvas.h"
+#include "platform/sdl/sdl_drivers.h"
 
 namespace jc {
 
@@ -30,9 +32,12 @@ constexpr double kStep = 1.0 / 60.0;
 // steps are unchanged, the battery is woken a quarter as often. Any input ends it at once.
 constexpr int kRestBatch = 4;
 constexpr int kRestAfterSteps = 30;
+const StillLooks kStill;
 }  // namespace
 
 struct SdlBackend::Impl {
+    explicit Impl(const SdlOptions& o) : options(o), drawList(o.looks ? *o.looks : kStill) {}
+
     SdlOptions options;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
@@ -45,11 +50,14 @@ struct SdlBackend::Impl {
     bool quit = false;
     bool hidden = false;
     bool paced = true;
-    bool woken = false;  // input arrived while waiting
-    int batchLeft = 0;   // steps of this batch still to run before waiting again
+    bool woken = false;   // input arrived while waiting
+    bool waited = false;  // Run waited for this frame's step and took its events
+    int batchLeft = 0;    // steps of this batch still to run before waiting again
     int stepsSinceMotion = 0;
     Uint64 due = 0;
     Stats stats;
+    RendererPick pick;
+    std::string rendererName;  // SDL's name of the renderer made
 
     ~Impl() {
         canvas.reset();
@@ -145,12 +153,11 @@ struct SdlBackend::Impl {
     // Waits, handling events, until the next step is due; while hidden it waits for the
     // window to come back without running frames at all.
     void WaitForStep() {
-        SDL_Event e;
         if (!paced) {
-            while (SDL_PollEvent(&e))
-                Handle(e);
+            TakeEvents();
             return;
         }
+        SDL_Event e;
         if (batchLeft > 0) {
             --batchLeft;
             return;
@@ -195,6 +202,13 @@ struct SdlBackend::Impl {
         }
     }
 
+    // Handles every event the display server has, without waiting.
+    void TakeEvents() {
+        SDL_Event e;
+        while (SDL_PollEvent(&e))
+            Handle(e);
+    }
+
     // Handles what is already queued, without asking the display server again.
     void Drain() {
         SDL_Event e;
@@ -207,24 +221,41 @@ SdlBackend::SdlBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 SdlBackend::~SdlBackend() = default;
 
 std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options) {
-    auto impl = std::make_unique<Impl>();
-    impl->options = options;
+    auto impl = std::make_unique<Impl>(options);
     impl->paced = !options.offscreen;
     if (options.offscreen) {
         // A driver named by the environment wins; else offscreen, else dummy.
         if (!std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen,dummy");
     }
-    if (options.offscreen || options.software) {
+    // Decided before SDL makes anything: the probe of an accelerated renderer would itself
+    // load OpenGL.
+    const RendererPick pick = options.offscreen ? RendererPick{true, "offscreen"}
+                                                : PickRenderer(options.renderer, SystemProbe());
+    impl->pick = pick;
+    if (pick.software) {
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-        // Without this SDL opens OpenGL to show the software picture, which costs a phone's
-        // worth of memory for nothing: the window's own framebuffer does it.
+        // Without this SDL opens OpenGL to show the software picture (and, on X11, to see
+        // whether OpenGL is worth it), which costs a phone's worth of memory for nothing: the
+        // window's own framebuffer does it.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    const char* videoDriver = std::getenv("SDL_VIDEODRIVER");
+    const bool driverChosen = videoDriver && *videoDriver;
+    if (!options.offscreen && !driverChosen) {
+        // Only a window someone can see; none at all is a fault to report, not to hide.
+        const std::string visible = VisibleVideoDrivers();
+        if (visible.empty()) {
+            Log::Write(LogCode::VideoFault, "no display: this SDL has no driver for one");
+            return nullptr;
+        }
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, visible.c_str());
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        Log::Write(LogCode::VideoFault, std::string("no video: ") + SDL_GetError());
+        Log::Write(LogCode::VideoFault,
+                   std::string("no display to show a window on (") + SDL_GetError() + ")");
         SDL_Quit();
         return nullptr;
     }
@@ -241,40 +272,58 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options) {
         w = h * 9 / 16;
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    impl->window = SDL_CreateWindow("Jewel Cascade", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    w, h, flags);
+    impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                    SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!impl->window) {
         Log::Write(LogCode::VideoFault, std::string("no window: ") + SDL_GetError());
         return nullptr;
     }
     SDL_SetWindowMinimumSize(impl->window, 180, 320);
-    Uint32 rflags =
-        options.offscreen || options.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_PRESENTVSYNC;
+    const Uint32 rflags = pick.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_PRESENTVSYNC;
     impl->renderer = SDL_CreateRenderer(impl->window, -1, rflags);
-    if (!impl->renderer)
+    if (!impl->renderer && !pick.software) {
+        impl->pick.why += std::string("; no accelerated renderer (") + SDL_GetError() + ")";
         impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!impl->renderer) {
         Log::Write(LogCode::VideoFault, std::string("no renderer: ") + SDL_GetError());
         return nullptr;
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(impl->renderer, &info);
+    impl->rendererName = info.name ? info.name : "?";
     // The software renderer draws into the window's own surface, which keeps its picture
     // between frames; other renderers must draw every frame whole.
     const bool keeps = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    impl->canvas = std::make_unique<Canvas>(impl->renderer, options.assets, keeps);
+    impl->canvas = std::make_unique<Canvas>(impl->renderer, options.assets, options.font, keeps);
     impl->MeasureScreen();
     impl->hidden = false;
 
-    impl->audio = std::make_unique<MixerAudio>(options.assets);
-    if (options.sound && impl->audio->Open()) impl->audio->Prepare("Sound/music");
+    impl->audio = std::make_unique<MixerAudio>(options.assets, options.sounds);
+    if (options.sound && impl->audio->Open() && options.sounds)
+        impl->audio->Prepare(options.sounds->SlowestClip());
     return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(impl)));
 }
 
+long long SdlBackend::Run(Engine& engine, const RunPlan& plan) {
+    Impl& m = *impl_;
+    long long frames = 0;
+    while (!RunIsOver(engine, plan, frames)) {
+        m.WaitForStep();
+        if (m.quit) break;
+        m.waited = true;
+        if (!Turn(engine, plan, frames)) break;
+    }
+    return frames;
+}
+
 double SdlBackend::BeginFrame() {
-    impl_->WaitForStep();
-    impl_->audio->Poll();
-    ++impl_->stats.framesRun;
+    Impl& m = *impl_;
+    // A frame run outside Run (a test stepping the engine itself) still takes its events.
+    if (!m.waited) m.TakeEvents();
+    m.waited = false;
+    m.audio->Poll();
+    ++m.stats.framesRun;
     return kStep;
 }
 
@@ -324,6 +373,10 @@ bool SdlBackend::closeRequested() const {
 
 SdlBackend::Stats SdlBackend::stats() const {
     return impl_->stats;
+}
+
+std::string SdlBackend::rendererReport() const {
+    return "SDL's " + impl_->rendererName + " renderer (" + impl_->pick.why + ")";
 }
 
 SdlBackend::Picture SdlBackend::Capture() const {

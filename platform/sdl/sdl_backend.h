@@ -10,18 +10,29 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/clip_samples.h"
+#include "platform/looks.h"
+#include "platform/sdl/renderer_choice.h"
 
 namespace jc {
 
 struct SdlOptions {
     std::filesystem::path assets;
+    // The game's content: how its animators and clips move, and the sound of a clip no
+    // recording is shipped for. Either may be empty (nothing animates; only shipped sounds
+    // play); both must outlive the backend.
+    const Looks* looks = nullptr;
+    const ClipSamples* sounds = nullptr;
+    std::string title;  // of the window
+    std::string font;   // the font file of every text, under `assets`
     // No display: SDL's offscreen (else dummy) video driver, the software renderer, no pacing
     // and no sound. For screenshots and tests.
     bool offscreen = false;
-    bool software = false;  // the software renderer even with a display
+    RendererAsked renderer = RendererAsked::Auto;
     bool sound = true;
     int width = 0, height = 0;  // window size; 0 picks one that fits the display
 };
@@ -32,6 +43,8 @@ class SdlBackend : public Backend {
     static std::unique_ptr<SdlBackend> Open(const SdlOptions& options);
     ~SdlBackend() override;
 
+    // Paced at 60 steps a second, waiting for events in between; unpaced offscreen.
+    long long Run(Engine& engine, const RunPlan& plan) override;
     double BeginFrame() override;
     InputFrame PollInput() override;
     ScreenSize screenSize() const override;
@@ -58,6 +71,8 @@ class SdlBackend : public Backend {
         double firstDrawnAt = 0;    // wall clock of the first picture shown, ms since 1970
     };
     Stats stats() const;
+    // Which renderer the window draws with and what decided it, for --timing.
+    std::string rendererReport() const;
 
   private:
     struct Impl;

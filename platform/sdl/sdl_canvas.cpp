@@ -16,7 +16,6 @@ namespace jc {
 namespace {
 
 constexpr SDL_Color kLetterbox{10, 8, 22, 255};
-constexpr const char* kFontFile = "Fonts/Comfortaa-Bold.ttf";
 constexpr std::uint64_t kTextKeepDraws = 240;
 constexpr long kLargeArt = 400000;  // pixels
 
@@ -57,8 +56,12 @@ bool Canvas::Op::SamePixels(const Op& o) const {
            order == o.order;
 }
 
-Canvas::Canvas(SDL_Renderer* renderer, std::filesystem::path assets, bool keepsPicture)
-    : renderer_(renderer), assets_(std::move(assets)), keepsPicture_(keepsPicture) {}
+Canvas::Canvas(SDL_Renderer* renderer, std::filesystem::path assets, std::string font,
+               bool keepsPicture)
+    : renderer_(renderer),
+      assets_(std::move(assets)),
+      font_(std::move(font)),
+      keepsPicture_(keepsPicture) {}
 
 Canvas::~Canvas() {
     for (auto& [k, t] : sprites_)
@@ -169,10 +172,10 @@ const Canvas::CachedTexture* Canvas::SpriteTexture(std::string_view name, int wi
 TTF_Font* Canvas::Font(int pixels) {
     auto it = fonts_.find(pixels);
     if (it != fonts_.end()) return it->second;
-    const std::filesystem::path file = assets_ / kFontFile;
+    const std::filesystem::path file = assets_ / font_;
     TTF_Font* font = TTF_OpenFont(file.c_str(), pixels);
     if (!font)
-        Log::Once(LogCode::ArtMissing, kFontFile,
+        Log::Once(LogCode::ArtMissing, font_,
                   std::string("font ") + file.string() + " could not be opened: " + TTF_GetError());
     fonts_[pixels] = font;
     return font;

@@ -21,7 +21,9 @@ namespace jc {
 
 class Canvas {
   public:
-    Canvas(SDL_Renderer* renderer, std::filesystem::path assets, bool keepsPicture);
+    // `font`: the text's font file under `assets`.
+    Canvas(SDL_Renderer* renderer, std::filesystem::path assets, std::string font,
+           bool keepsPicture);
     ~Canvas();
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
@@ -68,6 +70,7 @@ class Canvas {
 
     SDL_Renderer* renderer_;
     std::filesystem::path assets_;
+    std::string font_;
     bool keepsPicture_;
     bool full_ = true;
     bool moved_ = false;

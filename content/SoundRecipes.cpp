@@ -1,7 +1,7 @@
 // Recipes for the cues and the music. Each cue is a few voices with their own envelope; the
 // music is a four-chord loop of a soft pad, a bell arpeggio with an echo, a bass and a shaker.
 // A sine table keeps the start-up cost of the 20-second loop to a few milliseconds.
-#include "platform/synth.h"
+#include "content/SoundRecipes.h"
 
 #include <algorithm>
 #include <array>
@@ -337,7 +337,7 @@ std::vector<float> Music(int rate) {
 
 }  // namespace
 
-std::vector<float> SynthesizeClip(std::string_view name, int rate) {
+std::vector<float> SoundRecipes::Samples(std::string_view name, int rate) const {
     if (rate < 8000) return {};
     struct Recipe {
         std::string_view name;
@@ -354,7 +354,7 @@ std::vector<float> SynthesizeClip(std::string_view name, int rate) {
         {"Sound/click", Click},
         {"Sound/pass", Pass},
         {"Sound/fail", Fail},
-        {"Sound/music", Music},
+        {kMusic, Music},
     }};
     for (const Recipe& r : kRecipes)
         if (r.name == name) return r.make(rate);

@@ -1,6 +1,6 @@
 // The animations of the play screen, written as curves over time. Durations are short: a jewel
 // must never look busy when the player wants to make the next move.
-#include "platform/looks.h"
+#include "content/JewelLooks.h"
 
 #include <algorithm>
 #include <array>
@@ -52,13 +52,13 @@ Look Nudge(int state, double since) {
     if (t >= 1) return k;
     const float d = kReach * Bump(EaseOutCubic(t));
     switch (state) {
-        case jewelstate::kNudgeUp:
+        case JewelState::kNudgeUp:
             k.offset = {0, d};
             break;
-        case jewelstate::kNudgeDown:
+        case JewelState::kNudgeDown:
             k.offset = {0, -d};
             break;
-        case jewelstate::kNudgeLeft:
+        case JewelState::kNudgeLeft:
             k.offset = {-d, 0};
             break;
         default:
@@ -100,10 +100,10 @@ Look Vanish(int type, double since) {
 
 Look Jewel(bool hasState, int state, double since) {
     if (!hasState) return {};
-    if (state == jewelstate::kLanded) return Landed(since);
-    if (state >= jewelstate::kNudgeUp && state <= jewelstate::kNudgeRight)
+    if (state == JewelState::kLanded) return Landed(since);
+    if (state >= JewelState::kNudgeUp && state <= JewelState::kNudgeRight)
         return Nudge(state, since);
-    if (state == jewelstate::kHint) return Hint(since);
+    if (state == JewelState::kHint) return Hint(since);
     if ((state >= 0 && state <= 6) || state == 9) return Vanish(state, since);
     return {};
 }
@@ -145,8 +145,8 @@ Look OnceFromBirth(std::string_view controller, double since) {
 
 }  // namespace
 
-Look AnimatorLook(std::string_view controller, bool hasState, int state, bool enabled,
-                  double since) {
+Look JewelLooks::AnimatorLook(std::string_view controller, bool hasState, int state, bool enabled,
+                              double since) const {
     if (controller == controllers::kJewel) return enabled ? Jewel(hasState, state, since) : Look{};
     if (controller == controllers::kBreak) {
         if (!enabled) return {};
@@ -182,9 +182,10 @@ Look AnimatorLook(std::string_view controller, bool hasState, int state, bool en
     return OnceFromBirth(controller, since);
 }
 
-bool IsAmbientLoop(std::string_view controller, bool hasState, int state, bool enabled) {
+bool JewelLooks::IsAmbientLoop(std::string_view controller, bool hasState, int state,
+                               bool enabled) const {
     if (!enabled) return false;
-    if (controller == controllers::kJewel) return hasState && state == jewelstate::kHint;
+    if (controller == controllers::kJewel) return hasState && state == JewelState::kHint;
     return controller == controllers::kTwinkle || controller == controllers::kPulse;
 }
 
@@ -209,7 +210,7 @@ Color JewelColor(int type) {
     }
 }
 
-ClipFrame CellClip(std::string_view clip, double since) {
+ClipFrame JewelLooks::ClipLook(std::string_view clip, double since) const {
     // A layer lifts off: the old picture swells and fades while the next shows through.
     struct Entry {
         std::string_view name, from, to;

@@ -8,6 +8,7 @@
 #include "frontend/Menumove.h"
 #include "frontend/brScale.h"
 #include "frontend/button.h"
+#include "platform/engine.h"
 #include "scenes/MenuParts.h"
 #include "scenes/PersistentObjects.h"
 

@@ -4,6 +4,7 @@
 
 #include "content/JewelLooks.h"
 #include "frontend/loadingwait.h"
+#include "platform/engine.h"
 #include "scenes/MenuParts.h"
 #include "scenes/PersistentObjects.h"
 

@@ -3,6 +3,7 @@
 
 #include "frontend/Fading.h"
 #include "frontend/Screenresuluton.h"
+#include "platform/engine.h"
 
 namespace jc {
 

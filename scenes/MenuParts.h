@@ -5,8 +5,9 @@
 
 #include <string>
 
-#include "platform/engine.h"
+#include "platform/handle.h"
 #include "platform/presentation.h"
+#include "platform/scene_object.h"
 
 namespace jc {
 

@@ -5,16 +5,18 @@
 #include "frontend/GlobalConsts.h"
 #include "platform/engine.h"
 #include "scenes/HomeScene.h"
+#include "scenes/LevelScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/PlayScene.h"
+#include "scenes/WorldScene.h"
 
 namespace jc {
 
 void RegisterGameScenes(Engine& engine) {
     engine.RegisterScene(GlobalConsts::SCENE_LOADING, BuildLoadingScene);
     engine.RegisterScene(GlobalConsts::SCENE_HOME, BuildHomeScene);
-    engine.RegisterScene(GlobalConsts::SCENE_WORD_SELECT, [] {});
-    engine.RegisterScene(GlobalConsts::SCENE_MAP_SELECT, [] {});
+    engine.RegisterScene(GlobalConsts::SCENE_WORD_SELECT, BuildWorldScene);
+    engine.RegisterScene(GlobalConsts::SCENE_MAP_SELECT, BuildLevelScene);
     engine.RegisterScene(GlobalConsts::SCENE_PLAY, BuildPlayScene);
 }
 

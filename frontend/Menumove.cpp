@@ -2,7 +2,6 @@
 // matched by name; only the object under the pointer in the first held frame counts.
 #include "frontend/Menumove.h"
 
-#include <charconv>
 #include <memory>
 
 #include "frontend/GlobalConsts.h"
@@ -10,9 +9,9 @@
 #include "frontend/brScale.h"
 #include "frontend/button.h"
 #include "platform/engine.h"
-#include "platform/log.h"
 #include "platform/presentation.h"
 #include "play/MapLoader.h"
+#include "progress/ClassicHightScore.h"
 #include "progress/Player.h"
 
 namespace jc {
@@ -25,19 +24,6 @@ bool IsOn(const char* key) {
 
 void Click() {
     if (Sound* s = Sound::sound.get()) s->click();
-}
-
-// The stored best classic score; anything but a decimal integer counts as none yet.
-std::int64_t StoredClassicHightScore() {
-    const std::string stored = Store::GetString("ClassicHightScore", "0");
-    std::int64_t best = 0;
-    const char* end = stored.data() + stored.size();
-    const auto [ptr, ec] = std::from_chars(stored.data(), end, best);
-    if (ec == std::errc() && ptr == end) return best;
-    Log::Once(LogCode::StoredScoreInvalid, "ClassicHightScore",
-              "the stored best classic score '" + stored +
-                  "' is not a decimal integer; counting it as 0");
-    return 0;
 }
 
 template <class SliderClass>
@@ -152,7 +138,7 @@ Routine Menumove::waittodo(int render, int sprite, int sprite1) {
 
 void Menumove::classicmode() {
     auto record = std::make_shared<Player>();
-    record->HightScore = StoredClassicHightScore();
+    record->HightScore = ReadClassicHightScore();
     record->Level = 1;
     record->Stars = 0;
     record->Name = "classic";

@@ -45,6 +45,22 @@ TEST(AdsTest, TheRunAsksOnceForTheBannerAndAnInterstitialAndTheMenuHidesTheBanne
     EXPECT_EQ(game.ads().calls(), expected);
 }
 
+TEST(AdsTest, TheWorldAndLevelScreensHideTheBannerWhenTheyOpen) {
+    // Test that the world screen and the level screen each hide the banner as they open, also
+    // when a game has shown it.
+    test::TestGame game;
+    test::ToHome(game);
+    Controller().ShowBanner();
+    game.ads().ClearCalls();
+    test::Tap(game, "Arcade");
+    EXPECT_EQ(game.ads().calls(), std::vector<std::string>{"HideBanner 1"});
+    Controller().ShowBanner();
+    game.ads().ClearCalls();
+    test::Tap(game, "World1");
+    ASSERT_EQ(game.engine().sceneName(), GlobalConsts::SCENE_MAP_SELECT);
+    EXPECT_EQ(game.ads().calls(), std::vector<std::string>{"HideBanner 1"});
+}
+
 TEST(AdsTest, ThePlayScreenBringsAFreshInterstitialAndTheBanner) {
     // Test that a scene with an Ads object replaces the interstitial, also one that has loaded
     // and was never shown, and shows the banner; the banner itself is never made again.

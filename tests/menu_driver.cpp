@@ -5,6 +5,7 @@
 
 #include "frontend/GlobalConsts.h"
 #include "platform/presentation.h"
+#include "progress/PlayerPrefsSerializer.h"
 
 namespace jc::test {
 
@@ -55,6 +56,37 @@ void ToHome(TestGame& game) {
 void OpenDrawer(TestGame& game) {
     Tap(game, "drawer");
     game.Seconds(1.0);
+}
+
+void ToWorld(TestGame& game) {
+    ToHome(game);
+    Tap(game, "Arcade");
+    ASSERT_EQ(game.engine().sceneName(), GlobalConsts::SCENE_WORD_SELECT);
+}
+
+void ToLevels(TestGame& game, int number) {
+    game.Back();
+    game.Frames(1);
+    Tap(game, "Arcade");
+    Tap(game, "World" + std::to_string(number));
+    ASSERT_EQ(game.engine().sceneName(), GlobalConsts::SCENE_MAP_SELECT);
+}
+
+void ToWorldFromLevels(TestGame& game) {
+    game.Back();
+    game.Frames(1);
+    ASSERT_EQ(game.engine().sceneName(), GlobalConsts::SCENE_WORD_SELECT);
+}
+
+void OpenLevels(const std::vector<std::pair<int, int>>& levelsAndStars) {
+    PlayerPrefsSerializer table;
+    table.Maps = table.LoadPref();
+    ASSERT_GE(table.Maps.size(), 297u);
+    for (const auto& [lv, stars] : levelsAndStars) {
+        table.Maps[static_cast<std::size_t>(lv - 1)]->UnLocked = true;
+        table.Maps[static_cast<std::size_t>(lv - 1)]->Stars = stars;
+    }
+    table.SavePref();
 }
 
 }  // namespace jc::test

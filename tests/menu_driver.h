@@ -4,6 +4,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "tests/harness.h"
 
@@ -31,5 +33,16 @@ int FramesUntilScene(TestGame& game, std::string_view scene, int most = 2000);
 void ToHome(TestGame& game);
 // The home menu's drawer, opened by a tap on its handle and left to settle.
 void OpenDrawer(TestGame& game);
+// From a fresh start to the world screen through "Arcade".
+void ToWorld(TestGame& game);
+// From the world screen, by the back key and "Arcade" again (so the screen reloads the stored
+// table), into world `number` (1..3).
+void ToLevels(TestGame& game, int number);
+// From the level screen back to the world screen by the back key.
+void ToWorldFromLevels(TestGame& game);
+// Opens these levels (1..297) with these stars in the stored level table, as a player who won
+// their way there would have it. The world screen must have seeded the table; it shows the
+// change when it is next created.
+void OpenLevels(const std::vector<std::pair<int, int>>& levelsAndStars);
 
 }  // namespace jc::test

@@ -37,7 +37,8 @@ TEST(ScreenFitterTest, TheBackgroundIsNarrowedOnTallerScreensAndWidenedOnWiderOn
 
 TEST(ScreenFitterTest, EveryMenuSceneFitsItsBackground) {
     // Test that each menu screen carries the fitter on its background.
-    for (const char* scene : {GlobalConsts::SCENE_LOADING, GlobalConsts::SCENE_HOME}) {
+    for (const char* scene : {GlobalConsts::SCENE_LOADING, GlobalConsts::SCENE_HOME,
+                              GlobalConsts::SCENE_WORD_SELECT, GlobalConsts::SCENE_MAP_SELECT}) {
         SCOPED_TRACE(scene);
         test::TestGame game;
         LoadOnScreen(game, {768, 1024}, scene);

@@ -4,6 +4,10 @@
 #include "frontend/Slider.h"
 #include "frontend/brScale.h"
 #include "frontend/button.h"
+#include "progress/screens/GroupMove.h"
+#include "progress/screens/SelectMapTouch.h"
+#include "progress/screens/WorldMove.h"
+#include "progress/screens/WorldTouch.h"
 #include "tests/harness.h"
 
 namespace jc {
@@ -76,6 +80,39 @@ TEST(SliderRuleTest, OnSlowFramesASliderStillArrives) {
     game.Frames(10);
     EXPECT_EQ(part->localPosition.x, 4.5f);
     EXPECT_EQ(part->GetComponent<button>()->X, button::kIdle);
+}
+
+TEST(SliderRuleTest, AStripsPageChangesOnArrivalByTheDirectionItCameFrom) {
+    // Test that the level strip and the world strip change their page index only when they
+    // arrive, one on after going left and one back after going right, and that their pages stop
+    // at the ends.
+    test::TestGame game({.registerGameScenes = false});
+    Ref<SceneObject> levels, worlds;
+    game.BuildFixture([&] {
+        levels = CreateObject("levels");
+        levels->AddComponent<GroupMove>();
+        worlds = CreateObject("worlds");
+        worlds->AddComponent<WorldMove>();
+    });
+    struct Step {
+        float target;
+        int page;
+    };
+    int before = 0;
+    for (const Step s : {Step{-5.5f, 1}, Step{-11, 2}, Step{-5.5f, 1}, Step{0, 0}, Step{5.5f, 0}}) {
+        SCOPED_TRACE(s.target);
+        levels->GetComponent<GroupMove>()->X = s.target;
+        worlds->GetComponent<WorldMove>()->X = static_cast<int>(s.target * 2);
+        game.Frames(3);
+        EXPECT_EQ(SelectMapTouch::GroupIndex, before);  // still on its way
+        game.Seconds(1.5);
+        before = s.page;
+        EXPECT_EQ(levels->localPosition.x, s.target);
+        EXPECT_EQ(levels->GetComponent<GroupMove>()->X, GroupMove::kIdle);
+        EXPECT_EQ(SelectMapTouch::GroupIndex, s.page);
+        EXPECT_EQ(worlds->localPosition.x, static_cast<float>(static_cast<int>(s.target * 2)));
+        EXPECT_EQ(WorldTouch::WorldIndex, s.page);
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "ads/Ads.h"
 #include "clearing/EffectTimer.h"
 #include "clearing/Jewel.h"
 #include "content/JewelLooks.h"
@@ -21,7 +22,7 @@
 #include "play/Menu.h"
 #include "play/Process.h"
 #include "play/StarMove.h"
-#include "scenes/AudioObjects.h"
+#include "scenes/PersistentObjects.h"
 #include "scenes/PlayEffects.h"
 #include "scenes/PlayHeader.h"
 #include "scenes/PlayParts.h"
@@ -115,7 +116,9 @@ Ref<SceneObject> BannerTemplates(Ref<SceneObject>& number) {
 }  // namespace
 
 void BuildPlayScene() {
-    AddAudioObjects();
+    AddPersistentObjects();
+    // Each game asks for a fresh interstitial and brings the banner back below the board.
+    CreateObject("Ads")->AddComponent<Ads>();
 
     Ref<SceneObject> background = CreateObject("BackGround");
     background->localPosition = {0, 0, 5};

@@ -52,7 +52,7 @@ void AddPlayingUI(Touch& touch) {
     pause->AddComponent<BoxHitArea>().size = {0.72f, 0.72f};
     touch.PlayingUI = ui;
     touch.pausebutton = pause;
-    touch.pausesprite = {SpriteName("pause"), SpriteName("pause_pressed")};
+    touch.pausesprite = {SpritePath("pause"), SpritePath("pause_pressed")};
 }
 
 }  // namespace jc

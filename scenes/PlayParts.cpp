@@ -3,20 +3,16 @@
 
 namespace jc {
 
-std::string SpriteName(const std::string& name) {
-    return "Sprites/" + name;
-}
-
 Sprite& AddSprite(Ref<SceneObject> o, const std::string& name, Vec2 size, int order) {
     Sprite& s = o->AddComponent<Sprite>();
-    s.sprite = name.empty() ? std::string() : SpriteName(name);
+    s.sprite = name.empty() ? std::string() : SpritePath(name);
     s.size = size;
     s.order = order;
     return s;
 }
 
-Ref<Text> AddText(const std::string& name, Vec3 at, float height, TextAlign align,
-                  Ref<SceneObject> parent) {
+Ref<Text> AddTextLine(const std::string& name, Vec3 at, float height, TextAlign align,
+                      Ref<SceneObject> parent) {
     Ref<SceneObject> o = CreateObject(name, parent);
     o->localPosition = at;
     Text& t = o->AddComponent<Text>();

@@ -1,19 +1,19 @@
-// Small makers shared by the play screen's builders: sprites by their art name, text lines.
+// Small makers shared by the play screen's builders, besides the menus' pieces: a sprite on an
+// object that exists, a line of text aligned as asked.
 #pragma once
 
 #include <string>
 
 #include "platform/engine.h"
 #include "platform/presentation.h"
+#include "scenes/MenuParts.h"
 
 namespace jc {
 
-// "Sprites/<name>", the path a scene names a picture by.
-std::string SpriteName(const std::string& name);
 // A sprite of the art `name` (none when empty) drawn `size` units large.
 Sprite& AddSprite(Ref<SceneObject> o, const std::string& name, Vec2 size, int order = 0);
 // An object with one line of text `height` units high.
-Ref<Text> AddText(const std::string& name, Vec3 at, float height, TextAlign align,
-                  Ref<SceneObject> parent = {});
+Ref<Text> AddTextLine(const std::string& name, Vec3 at, float height, TextAlign align,
+                      Ref<SceneObject> parent = {});
 
 }  // namespace jc

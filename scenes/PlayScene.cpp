@@ -51,8 +51,8 @@ Ref<SceneObject> CellTemplate() {
     AddSprite(cell, "cell1", {0.505f, 0.514f});
     cell->AddComponent<AnimationPlayer>().clips = {"redtoblue", "bluetogray", "graytotranf"};
     Cell& c = cell->AddComponent<Cell>();
-    c.cellsprite = {SpriteName("cell1"), SpriteName("cell1"), SpriteName("cell2"),
-                    SpriteName("cell3")};
+    c.cellsprite = {SpritePath("cell1"), SpritePath("cell1"), SpritePath("cell2"),
+                    SpritePath("cell3")};
     // Under a cell scaled (1.98, 1.945) a size of about half a unit covers the cell.
     c.CellEffect[0] = MarkTemplate("Lock", "mark_lock", {0.505f, 0.514f}, controllers::kBreak);
     c.CellEffect[1] = MarkTemplate("Ice", "mark_ice", {1.26f, 1.26f},
@@ -133,14 +133,14 @@ void BuildPlayScene() {
          {std::tuple{"ScoreCaption", Vec3{-2.45f, 5.82f, -2.1f}, "SCORE"},
           std::tuple{"BestCaption", Vec3{2.45f, 5.82f, -2.1f}, "BEST"},
           std::tuple{"LevelCaption", Vec3{0, 5.82f, -2.1f}, "LEVEL"}}) {
-        Ref<Text> t = AddText(name, at, 0.26f, TextAlign::Center);
+        Ref<Text> t = AddTextLine(name, at, 0.26f, TextAlign::Center);
         t->text = caption;
         t->color = {1.0f, 0.86f, 0.45f, 1};
     }
-    Ref<Text> score = AddText("Score", {-2.45f, 5.2f, -2.1f}, 0.5f, TextAlign::Center);
+    Ref<Text> score = AddTextLine("Score", {-2.45f, 5.2f, -2.1f}, 0.5f, TextAlign::Center);
     score->text = "0";
-    Ref<Text> best = AddText("BestScore", {2.45f, 5.2f, -2.1f}, 0.5f, TextAlign::Center);
-    Ref<Text> level = AddText("Level", {0, 5.16f, -2.1f}, 0.72f, TextAlign::Center);
+    Ref<Text> best = AddTextLine("BestScore", {2.45f, 5.2f, -2.1f}, 0.5f, TextAlign::Center);
+    Ref<Text> level = AddTextLine("Level", {0, 5.16f, -2.1f}, 0.72f, TextAlign::Center);
 
     Ref<SceneObject> board = CreateObject("Board");
     board->localPosition = {kBoardStartX, kBoardY, 0};
@@ -149,16 +149,16 @@ void BuildPlayScene() {
     Ref<SceneObject> screen = CreateObject("Screen");
     MapLoader& loader = screen->AddComponent<MapLoader>();
     loader.BackGround = Ref<Sprite>(bg);
-    loader.BackGroundSprite = {SpriteName("bg1"), SpriteName("bg2"), SpriteName("bg3")};
+    loader.BackGroundSprite = {SpritePath("bg1"), SpritePath("bg2"), SpritePath("bg3")};
     loader.TextMenu = {score, best, level};
     loader.lv[0] = BannerTemplates(loader.lv[1]);
     for (std::size_t i = 0; i < 10; ++i)
-        loader.numbersprite[i] = SpriteName("digit" + std::to_string(i));
+        loader.numbersprite[i] = SpritePath("digit" + std::to_string(i));
 
     Ref<SceneObject> star = StarTemplate();
     JewelSpawn& spawn = screen->AddComponent<JewelSpawn>();
     for (std::size_t i = 0; i < spawn.JewelSprites.size(); ++i)
-        spawn.JewelSprites[i] = SpriteName("jewel" + std::to_string(i));
+        spawn.JewelSprites[i] = SpritePath("jewel" + std::to_string(i));
     spawn.jewel = JewelTemplate();
     spawn.parent = board;
     spawn.clock = MarkTemplate("Clock", "mark_clock", {0.9f, 0.9f}, controllers::kPulse);

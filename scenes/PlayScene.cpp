@@ -25,6 +25,7 @@
 #include "scenes/PersistentObjects.h"
 #include "scenes/PlayEffects.h"
 #include "scenes/PlayHeader.h"
+#include "scenes/PlayPanels.h"
 #include "scenes/PlayParts.h"
 
 namespace jc {
@@ -183,6 +184,7 @@ void BuildPlayScene() {
     touch.vienxanh = SelectMarkerTemplate();
     touch.nomove = NoMoveTemplate();
     AddPlayingUI(touch);
+    AddPanels(menu, touch);
 }
 
 }  // namespace jc

@@ -28,7 +28,7 @@ constexpr float kButtonSize = 0.8f;  // in row units: 1.28 on screen
 constexpr float kButtonStep = 1.1f;  // between neighbouring buttons, in row units
 
 // The panel's root with its shade, frame and title; inactive.
-Ref<SceneObject> PanelRoot(const std::string& name, const std::string& title) {
+Ref<SceneObject> PanelRoot(const std::string& name, const std::string& title, float titleHeight) {
     Ref<SceneObject> root = CreateObject(name);
     root->localPosition = kPanelAt;
     // Larger than any window shows, so a wide window is shaded and covered to its edges.
@@ -37,7 +37,7 @@ Ref<SceneObject> PanelRoot(const std::string& name, const std::string& title) {
     shade->GetComponent<Sprite>()->tint = {0.02f, 0.01f, 0.06f, 0.6f};
     AddPicture("Frame", "panel", {0, 0, 0}, {6, 7}, 50, root);
     AddPicture("Ribbon", "panel_title", {0, 3.3f, -0.1f}, {4.6f, 1.2f}, 51, root);
-    Ref<Text> t = AddText("Title", title, {0, 3.4f, -0.2f}, 0.46f, 52, root);
+    Ref<Text> t = AddText("Title", title, {0, 3.4f, -0.2f}, titleHeight, 52, root);
     t->color = {1, 1, 1, 1};
     return root;
 }
@@ -63,7 +63,7 @@ void ButtonRow(Ref<SceneObject> root, PanelButtons& panel, float y,
         pressed += "_pressed";
         Ref<SceneObject> button =
             AddButton(b.name, art, {b.x, 0, 0}, {kButtonSize, kButtonSize}, 53, row);
-        AddText("Label", b.label, {0, -0.56f, 0}, 0.2f, 54, button);
+        AddText("Label", b.label, {0, -0.53f, 0}, 0.2f, 54, button);
         panel.Button.push_back(button);
         panel.ButtonSprite.push_back(SpritePath(art));
         panel.ButtonSprite.push_back(SpritePath(pressed));
@@ -84,7 +84,7 @@ Ref<Text> ScoreLine(Ref<SceneObject> root, const char* name, const char* caption
 }
 
 void AddPausePanel(Touch& touch) {
-    Ref<SceneObject> root = PanelRoot("PausePanel", "PAUSED");
+    Ref<SceneObject> root = PanelRoot("PausePanel", "PAUSED", 0.46f);
     PauseUI& ui = root->AddComponent<PauseUI>();
     ui.pauseUI = root;
     ui.br = root->Child(1);  // the frame
@@ -95,7 +95,7 @@ void AddPausePanel(Touch& touch) {
     }
     Ref<Text> line = AddText("Line", "Take a breath", {0, 0, -0.2f}, 0.4f, 52, root);
     line->color = kGold;
-    ButtonRow(root, ui, -2.1f,
+    ButtonRow(root, ui, -1.95f,
               {{"menu", "menu", "Menu", -kButtonStep},
                {"resume", "resume", "Resume", 0},
                {"restart", "restart", "Restart", kButtonStep}});
@@ -104,11 +104,11 @@ void AddPausePanel(Touch& touch) {
 }
 
 void AddLosePanel(Menu& menu, Touch& touch) {
-    Ref<SceneObject> root = PanelRoot("LosePanel", "GAME OVER");
+    Ref<SceneObject> root = PanelRoot("LosePanel", "GAME OVER", 0.46f);
     LoseUI& ui = root->AddComponent<LoseUI>();
     ui.text = {ScoreLine(root, "FinalScore", "SCORE", 1.2f),
                ScoreLine(root, "BestLine", "BEST", 0.2f)};
-    ButtonRow(root, ui, -2.1f,
+    ButtonRow(root, ui, -1.95f,
               {{"menu", "menu", "Menu", -0.6f}, {"restart", "restart", "Restart", 0.6f}});
     menu.LoseUI = root;
     touch.LoseUI = root;
@@ -116,7 +116,7 @@ void AddLosePanel(Menu& menu, Touch& touch) {
 }
 
 void AddWinPanel(Menu& menu) {
-    Ref<SceneObject> root = PanelRoot("WinPanel", "LEVEL COMPLETE");
+    Ref<SceneObject> root = PanelRoot("WinPanel", "LEVEL COMPLETE", 0.36f);
     WinUI& ui = root->AddComponent<WinUI>();
     Ref<SceneObject> stars = CreateObject("Stars", root);
     stars->localPosition = {0, 1.75f, -0.2f};
@@ -127,10 +127,10 @@ void AddWinPanel(Menu& menu) {
     Ref<SceneObject> gold = Engine::current().CreateTemplate("GoldStar");
     AddSprite(gold, "star_gold", {1.1f, 1.1f}, 53);
     ui.goldStar = gold;
-    ui.text = {ScoreLine(root, "FinalScore", "SCORE", 0.25f),
-               ScoreLine(root, "BestLine", "BEST", -0.45f),
-               ScoreLine(root, "TimeBonus", "TIME BONUS", -1.15f)};
-    ButtonRow(root, ui, -2.45f,
+    ui.text = {ScoreLine(root, "FinalScore", "SCORE", 0.45f),
+               ScoreLine(root, "BestLine", "BEST", -0.2f),
+               ScoreLine(root, "TimeBonus", "TIME BONUS", -0.85f)};
+    ButtonRow(root, ui, -2.2f,
               {{"menu", "menu", "Menu", -kButtonStep},
                {"restart", "restart", "Restart", 0},
                {"next", "next", "Next", kButtonStep}});

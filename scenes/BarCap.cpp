@@ -9,7 +9,9 @@ namespace jc {
 void BarCap::OnFrame() {
     const SceneObject* b = bar.get();
     if (!b) return;
-    const bool empty = b->localScale.x <= 0;
+    // Below a fiftieth of a second of clock, or four classic points.
+    constexpr float kEmpty = 0.02f;
+    const bool empty = b->localScale.x < kEmpty;
     if (Ref<Sprite> s = GetComponent<Sprite>()) s->SetEnabled(!empty);
     if (empty) return;
     const Vec2 end = b->worldTransform().Apply({length * along, 0});

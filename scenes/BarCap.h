@@ -1,6 +1,7 @@
 // A round end of the time or score bar. The bar is one strip stretched along x from its left
 // end, which would stretch a round end too; each cap stays round and keeps to its end of the
-// strip instead, and both hide while the bar is empty.
+// strip instead, and both hide while the bar is empty, or all but: a clock run out shows the
+// length of its last frame, and a round dot there would read as time left.
 #pragma once
 
 #include "platform/component.h"

@@ -43,6 +43,10 @@ TEST(LevelClockTest, ACampaignLevelIsLost205SecondsInWithTheBarShrinkingTo0) {
     // The start, the 5 s wait and the float countdown each cost at most a frame.
     EXPECT_NEAR(Time::time(), 205, 3 / 60.0);
     EXPECT_LT(BarLength(), 0.01f);
+    game.Frames(1);
+    for (const char* cap : {"BarStart", "BarEnd"})
+        EXPECT_FALSE(Find(cap)->GetComponent<Sprite>()->enabled())
+            << cap << ": the bar shows a dot";
     EXPECT_LE(MapLoader::time, 0);
     EXPECT_FALSE(Menu::isRun);
     EXPECT_FALSE(Menu::IsWin);

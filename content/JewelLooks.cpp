@@ -69,9 +69,12 @@ Look Nudge(int state, double since) {
 }
 
 Look Hint(double since) {
-    // A slow breathing with a shine, so the player's eye finds the pair without a jolt.
-    const double t = Ambient(since);
-    const float phase = static_cast<float>(0.5 - 0.5 * std::cos(2 * kPi * t / 0.9));
+    // A slow breathing with a shine, so the player's eye finds the pair without a jolt. It may
+    // pulse for as long as the player thinks, so it changes its picture half as often as the
+    // other ambient loops: six pictures a breath of 1.2 s.
+    constexpr double kBreath = 1.2;
+    const double t = std::floor(since * kHintFps) / kHintFps;
+    const float phase = static_cast<float>(0.5 - 0.5 * std::cos(2 * kPi * t / kBreath));
     Look k;
     k.scale = {1 + 0.1f * phase, 1 + 0.1f * phase};
     k.glow = 0.35f * phase;

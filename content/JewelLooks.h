@@ -28,6 +28,8 @@ inline constexpr std::string_view kFloatScore = "floatscore";
 // Ambient loops (the hint pulse, the star's twinkle) change their picture this many times a
 // second only: a board at rest should cost a phone next to nothing.
 inline constexpr float kAmbientFps = 10.0f;
+// The hint may pulse for as long as the player thinks, so it changes half as often.
+inline constexpr float kHintFps = kAmbientFps / 2;
 
 class JewelLooks final : public Looks {
   public:

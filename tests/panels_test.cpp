@@ -11,6 +11,7 @@
 #include "frontend/GlobalConsts.h"
 #include "frontend/Sound.h"
 #include "input/Touch.h"
+#include "platform/log.h"
 #include "platform/presentation.h"
 #include "play/JewelSpawn.h"
 #include "play/MapLoader.h"
@@ -216,6 +217,31 @@ TEST(PanelsTest, TheClassicLosePanelStoresAHigherScoreNotAnEqualOneAndShowsTheBe
         EXPECT_EQ(TextOf("BestLine"), c.shown);
         EXPECT_TRUE(GameEditor::down);
     }
+}
+
+TEST(PanelsTest, ADamagedBestClassicScoreCountsAs0AtEveryStepAndIsSaidOnce) {
+    // Test that a stored best classic score that is no whole number shows as 0 on the header,
+    // lets the classic level-up open the next level with best 0, is shown as the beaten best on
+    // the lose panel there, and is logged once in all.
+    test::TempAssets assets;
+    assets.WriteMap("classic", test::UniformMap(1));
+    test::TestGame game({.assets = assets.path()});
+    game.store().SetString("ClassicHightScore", "12x");
+    test::StartPlay(game, 0, "classic");
+    game.Frames(1);
+    EXPECT_EQ(TextOf("BestScore"), "0");
+    ASSERT_TRUE(game.FramesUntil([] { return Menu::isRun; }));
+    Menu::scorebar = 5001;
+    game.Seconds(1.6);
+    ASSERT_EQ(MapLoader::MapPlayer->Level, 2);
+    EXPECT_EQ(MapLoader::MapPlayer->HightScore, 0);
+    EXPECT_EQ(TextOf("BestScore"), "0");
+    MapLoader::score = 640;
+    TheMenu().LoseUI->SetActive(true);
+    game.Frames(1);
+    EXPECT_EQ(TextOf("BestLine"), "640");
+    EXPECT_EQ(game.store().GetString("ClassicHightScore", ""), "640");
+    EXPECT_EQ(Log::Count(LogCode::StoredScoreInvalid), 1);
 }
 
 TEST(PanelsTest, TheLosePanelsRestartReplaysTheLevelOrStartsClassicAnew) {

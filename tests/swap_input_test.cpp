@@ -3,6 +3,8 @@
 // bomb's swaps.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "clearing/GameEditor.h"
 #include "clearing/Jewel.h"
 #include "frontend/Sound.h"
@@ -74,6 +76,26 @@ TEST(SwapTest, DraggingAcrossANeighbourSwapsOnceAsSoonAsThePointerIsOverIt) {
     EXPECT_EQ(second->PosMap, (Vec2{1, 0}));
     EXPECT_EQ(third->PosMap, (Vec2{3, 0}));
     EXPECT_EQ(b.Nudges(), 0);
+}
+
+TEST(SwapTest, AHoverAfterAClickNeitherSwapsNorCancels) {
+    // Test that after a click on a jewel, moving the mouse with its button up over the
+    // neighbour or over a diagonal jewel leaves the selection as it is (the pointer stays where
+    // the click left it, as a finger would), and that a press on the neighbour then swaps.
+    for (const auto& [what, x, y] : {std::tuple{"neighbour", 2, 0}, std::tuple{"diagonal", 2, 1}}) {
+        SCOPED_TRACE(what);
+        SwapBoard b;
+        const Ref<Jewel> first = test::JewelAt(1, 0);
+        b.Tap(1, 0);
+        b.game.backend().MoveTo(b.game.ToScreen(test::BoardPoint(x, y)));
+        b.game.Frames(5);
+        EXPECT_TRUE(b.Selected(1, 0));
+        EXPECT_TRUE(b.Marked(1, 0));
+        EXPECT_EQ(first->PosMap, (Vec2{1, 0}));
+        EXPECT_FALSE(b.touch()->isMove) << "a hover started the cooldown";
+        b.Tap(2, 0);
+        EXPECT_EQ(first->PosMap, (Vec2{2, 0}));
+    }
 }
 
 TEST(SwapTest, APartnerThatIsNoNeighbourCancelsAndTheSameJewelOrNothingKeepsTheSelection) {

@@ -17,6 +17,7 @@
 
 #include "platform/draw_list.h"
 #include "platform/engine.h"
+#include "platform/input_script.h"
 #include "platform/log.h"
 #include "platform/sdl/renderer_choice.h"
 #include "platform/sdl/sdl_audio.h"
@@ -82,8 +83,13 @@ struct SdlBackend::Impl {
     }
 
     void Handle(const SDL_Event& e) {
-        if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP || e.type == SDL_KEYDOWN ||
-            e.type == SDL_MOUSEMOTION || e.type == SDL_WINDOWEVENT || e.type == SDL_QUIT) {
+        // A mouse moving with its button up is no input at all (the pointer stays where the
+        // last press or release left it), so it does not wake a board at rest either.
+        const bool hover = e.type == SDL_MOUSEMOTION && !pending.held;
+        if ((e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP ||
+             e.type == SDL_KEYDOWN || e.type == SDL_MOUSEMOTION || e.type == SDL_WINDOWEVENT ||
+             e.type == SDL_QUIT) &&
+            !hover) {
             woken = true;
             stepsSinceMotion = 0;
         }
@@ -97,24 +103,26 @@ struct SdlBackend::Impl {
             case SDL_APP_DIDENTERFOREGROUND:
                 SetHidden(false);
                 break;
+            // The pointer's rule is the one every backend shares (ApplyInputEvent): it moves
+            // only while the button is down, and on the press and the release themselves.
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button != SDL_BUTTON_LEFT) break;
-                pending.pressed = pending.held = true;
-                pending.position = ToPixels(e.button.x, e.button.y);
+                ApplyInputEvent(pending,
+                                {1, InputEvent::Kind::Down, ToPixels(e.button.x, e.button.y)});
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button != SDL_BUTTON_LEFT) break;
-                pending.released = true;
-                pending.held = false;
-                pending.position = ToPixels(e.button.x, e.button.y);
+                ApplyInputEvent(pending,
+                                {1, InputEvent::Kind::Up, ToPixels(e.button.x, e.button.y)});
                 break;
             case SDL_MOUSEMOTION:
-                pending.position = ToPixels(e.motion.x, e.motion.y);
+                ApplyInputEvent(pending,
+                                {1, InputEvent::Kind::Move, ToPixels(e.motion.x, e.motion.y)});
                 break;
             case SDL_KEYDOWN:
                 if (!e.key.repeat &&
                     (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
-                    pending.back = true;
+                    ApplyInputEvent(pending, {1, InputEvent::Kind::Back, {}});
                 break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
@@ -365,6 +373,41 @@ void SdlBackend::Present(const Engine& engine) {
                                        std::chrono::system_clock::now().time_since_epoch())
                                        .count();
     }
+}
+
+void SdlBackend::PostInput(const InputEvent& event) {
+    const Impl& m = *impl_;
+    SDL_Event e{};
+    const int x = static_cast<int>(std::lround(event.position.x / m.pixelsPerPoint));
+    const int y = static_cast<int>(std::lround(event.position.y / m.pixelsPerPoint));
+    const Uint32 window = SDL_GetWindowID(m.window);
+    switch (event.kind) {
+        case InputEvent::Kind::Down:
+        case InputEvent::Kind::Up:
+            e.type = event.kind == InputEvent::Kind::Down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+            e.button.windowID = window;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = event.kind == InputEvent::Kind::Down ? SDL_PRESSED : SDL_RELEASED;
+            e.button.clicks = 1;
+            e.button.x = x;
+            e.button.y = y;
+            break;
+        case InputEvent::Kind::Move:
+            e.type = SDL_MOUSEMOTION;
+            e.motion.windowID = window;
+            e.motion.state = m.pending.held ? SDL_BUTTON_LMASK : 0;
+            e.motion.x = x;
+            e.motion.y = y;
+            break;
+        case InputEvent::Kind::Back:
+            e.type = SDL_KEYDOWN;
+            e.key.windowID = window;
+            e.key.state = SDL_PRESSED;
+            e.key.keysym.sym = SDLK_ESCAPE;
+            e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+            break;
+    }
+    SDL_PushEvent(&e);
 }
 
 bool SdlBackend::closeRequested() const {

@@ -40,6 +40,26 @@ TEST(BoardRulesTest, EachBrokenRuleIsReportedByName) {
         {"a jewel on a hole", [] { CellScript::map[2][0] = 0; }, "no entry is on a hole"},
         {"a cleared jewel left in the grid", [] { test::JewelAt(3, 0)->isDestroy = true; },
          "a jewel being cleared is in no entry"},
+        {"a ghost: a jewel no entry holds and nothing clears",
+         [] { JewelSpawn::JewelList[1][0] = nullptr; },
+         "every live jewel not being cleared is in the grid, at its PosMap"},
+        {"a jewel at rest drawn off its cell",
+         [] { test::JewelAt(1, 0)->object().localPosition.x = 1.4f; },
+         "a jewel at rest is drawn on its PosMap"},
+        {"a jewel still gliding there",
+         [] {
+             test::JewelAt(1, 0)->object().localPosition.x = 1.4f;
+             test::JewelAt(1, 0)->X = 1;
+         },
+         nullptr},
+        {"a run found on ice",
+         [] {
+             Jewel& j = *test::JewelAt(1, 0);
+             j.checkedCode = 25;
+             for (const Vec2 p : {Vec2{0, 0}, Vec2{1, 0}, Vec2{2, 0}})
+                 j.listX.push_back(p);
+         },
+         "no jewel on an overlay cell is cleared by its own match check"},
         {"a cell count off by one", [] { MapLoader::CellNotEmpty += 1; },
          "CellNotEmpty counts the cells not yet cleared"},
     };

@@ -48,7 +48,9 @@ bool Jewel::isMoving() const {
 }
 
 void Jewel::SetHitBox(bool on) {
-    if (BoxHitArea* box = hitBox_.get()) box->SetEnabled(on);
+    // A jewel being cleared is out of the grid for good: the end of a glide or a fall it had
+    // begun must not make it pressable again.
+    if (BoxHitArea* box = hitBox_.get()) box->SetEnabled(on && !isDestroy);
 }
 
 void Jewel::SetState(int state) {

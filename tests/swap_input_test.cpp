@@ -3,6 +3,8 @@
 // bomb's swaps.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <tuple>
 
 #include "clearing/GameEditor.h"
@@ -11,9 +13,11 @@
 #include "input/Touch.h"
 #include "platform/log.h"
 #include "platform/presentation.h"
+#include "play/BoardInvariants.h"
 #include "play/CellScript.h"
 #include "play/JewelSpawn.h"
 #include "play/MapLoader.h"
+#include "play/Process.h"
 #include "tests/board_fixtures.h"
 
 namespace jc {
@@ -228,6 +232,100 @@ TEST(SwapTest, AnAcceptedSwapExchangesTheCellsAtOnceAndChecksBothAFrameLater) {
         b.game.Seconds(0.2);
         EXPECT_EQ(ones->object().localPosition.x, 2);
         EXPECT_EQ(two->object().localPosition.x, 1);
+    }
+}
+
+// Row 0 holds 2 1 2 1 1 5 6: swapping (1, 0) and (2, 0) clears the 1s at (2, 0) to (4, 0); the
+// jewel that glided into (2, 0) is cleared while it arrives. At the drop 0.45 s later, (2, 1),
+// (3, 1) and (4, 1) fall, and the 2 landing in (2, 0) clears with the two 2s on its left.
+const std::vector<std::string> kCascade = {"4.2356.", "2121156"};
+
+// Frames with the board rules checked after each; the first broken rule, or none.
+std::optional<BoardViolation> FramesChecked(test::TestGame& game, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        game.Frames(1);
+        if (auto v = CheckBoardInvariants()) return v;
+    }
+    return std::nullopt;
+}
+
+TEST(SwapOnTheMoveTest, NoSwapWithAJewelThatFallsGlidesOrIsBeingCleared) {
+    // Test that a swap attempt with a jewel that is falling, gliding or being cleared moves
+    // nothing and sounds nothing, that a selected jewel that starts to fall or to be cleared
+    // loses its selection, and that a press on a jewel being cleared selects nothing, so that
+    // no jewel is ever left out of the grid or drawn away from its cell.
+    struct Case {
+        const char* what;
+        std::function<void(SwapBoard&)> act;
+        bool cooldown;  // the attempt counted: the cooldown runs right after it
+    };
+    const auto dropNext = [] {
+        return Process::DropTimer <= 0 && !Find("Screen")->GetComponent<Process>()->isdroped;
+    };
+    const Case cases[] = {
+        {"the partner vanishing where it glided",
+         [](SwapBoard& b) {
+             b.Tap(2, 1);
+             b.Tap(2, 0);
+         },
+         false},
+        {"the selected jewel falling, then a neighbour pressed",
+         [](SwapBoard& b) {
+             b.Tap(2, 1);
+             const Ref<Jewel> a = test::JewelAt(2, 1);
+             ASSERT_TRUE(b.game.FramesUntil([&] { return a->baseY != -1; }, 120));
+             EXPECT_FALSE(b.Marked(2, 1));
+             b.Tap(1, 0);
+         },
+         false},
+        {"the selected jewel cleared by the cascade, then a neighbour pressed",
+         [](SwapBoard& b) {
+             b.Tap(0, 0);
+             const Ref<Jewel> a = test::JewelAt(0, 0);
+             ASSERT_TRUE(b.game.FramesUntil([&] { return a->isDestroy; }, 120));
+             b.game.Frames(1);
+             EXPECT_FALSE(b.touch()->JewelSelected);
+             b.Tap(0, 1);
+         },
+         false},
+        {"a partner that starts to fall in the frame it is pressed",
+         [&](SwapBoard& b) {
+             b.Tap(5, 1);
+             ASSERT_TRUE(b.game.FramesUntil(dropNext, 120));
+             b.Tap(4, 1);
+             EXPECT_FALSE(b.Marked(5, 1));
+             EXPECT_EQ(test::JewelAt(5, 1)->PosMap, (Vec2{5, 1}));
+         },
+         true},
+        {"a press on the jewel being cleared",
+         [](SwapBoard& b) {
+             b.Tap(2, 0);
+             EXPECT_FALSE(b.touch()->JewelSelected);
+             EXPECT_FALSE(b.Marked(2, 0));
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SwapBoard b(kCascade);
+        b.Tap(1, 0);
+        b.Tap(2, 0);
+        b.game.Seconds(0.25);
+        ASSERT_FALSE(b.touch()->isMove);
+        c.act(b);
+        EXPECT_EQ(b.touch()->isMove, c.cooldown);
+        if (c.cooldown) {
+            EXPECT_FALSE(b.touch()->JewelSelected);
+        }
+        const std::optional<BoardViolation> v = FramesChecked(b.game, test::FramesIn(1.5));
+        EXPECT_FALSE(v) << v->rule << ": " << v->detail;
+        EXPECT_EQ(b.Nudges(), 0);
+        // Whatever is selected by now rests where it is drawn.
+        if (const Jewel* j = b.touch()->JewelSelected
+                                 ? b.touch()->JewelSelected->GetComponent<Jewel>().get()
+                                 : nullptr) {
+            EXPECT_TRUE(!j->isMoving() && !j->isDestroy);
+        }
     }
 }
 

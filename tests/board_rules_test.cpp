@@ -112,7 +112,7 @@ std::string BotGame(std::uint64_t seed, int frames) {
     test::TestGame game({.seed = seed});
     test::StartPlay(game, 0, "classic");
     Bot bot(game.engine(), game.backend());
-    while (bot.counts().frames < frames)
+    while (bot.counts().frames < frames && !bot.over())
         if (!bot.Step()) return "broken: " + bot.violation()->rule;
     const Bot::Counts& c = bot.counts();
     EXPECT_GT(c.moves, 5);

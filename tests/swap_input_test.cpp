@@ -133,6 +133,26 @@ TEST(SwapTest, APartnerThatIsNoNeighbourCancelsAndTheSameJewelOrNothingKeepsTheS
     }
 }
 
+TEST(SwapTest, AnAcceptedSwapStartsTheCooldownToo) {
+    // Test that for 0.2 s after a swap that goes through, as after a refused one, a press on
+    // the board selects nothing, and that a press after it selects again.
+    for (const auto& [what, x, nudges] :
+         {std::tuple{"accepted", 1, 0}, std::tuple{"refused", 5, 1}}) {
+        SCOPED_TRACE(what);
+        SwapBoard b;
+        b.Tap(x, 0);
+        b.Tap(x + 1, 0);
+        EXPECT_EQ(b.Nudges(), nudges);
+        b.game.Seconds(0.1);
+        b.Tap(0, 0);
+        EXPECT_FALSE(b.touch()->JewelSelected);
+        EXPECT_FALSE(b.Marked(0, 0));
+        b.game.Seconds(0.1);
+        b.Tap(0, 0);
+        EXPECT_TRUE(b.Selected(0, 0));
+    }
+}
+
 TEST(SwapTest, PressesWithinAFifthOfASecondAfterAnAttemptAreIgnored) {
     // Test that for 0.2 s after a swap attempt a press on the board neither selects nor
     // cancels anything, and that a press after it selects again.
@@ -330,20 +350,24 @@ TEST(SwapOnTheMoveTest, NoSwapWithAJewelThatFallsGlidesOrIsBeingCleared) {
 }
 
 TEST(SwapColourBombTest, AColourBombSweepsItsPartnersColourButNotTheStar) {
-    // Test that a colour bomb swapped with a jewel clears both at once and sweeps every jewel
-    // of the partner's colour, each scoring once though the sweep reaches one of the two
-    // first; that two colour bombs sweep the colour bombs; and that a colour bomb and the star
-    // jewel go through the swap test and are refused.
+    // Test that a colour bomb swapped with a jewel, whichever of the two is pressed first,
+    // clears both at once and sweeps every jewel of the partner's colour, each scoring once
+    // though the sweep reaches one of the two first; that two colour bombs sweep the colour
+    // bombs; and that a colour bomb and the star jewel go through the swap test and are
+    // refused.
     struct Case {
         const char* what;
         char partner;  // at (2, 4), beside the colour bomb at (1, 4)
         char others;   // at (3, 8) and (6, 1), after the swapped two in the sweep's order
         int swept;     // jewels cleared by the whole sweep, the two swapped ones included
         int nudges;
+        bool bombFirst = true;  // the colour bomb pressed first, else its partner
     };
     const Case cases[] = {{"with a jewel", '2', '2', 4, 0},
+                          {"a jewel with it, pressed first", '2', '2', 4, 0, false},
                           {"with a colour bomb", 'B', 'B', 4, 0},
-                          {"with the star", 'S', '2', 0, 1}};
+                          {"with the star", 'S', '2', 0, 1},
+                          {"the star with it, pressed first", 'S', '2', 0, 1, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::vector<std::string> board = {"...x...", ".......", ".......", ".......", ".By.3..",
@@ -355,9 +379,10 @@ TEST(SwapColourBombTest, AColourBombSweepsItsPartnersColourButNotTheStar) {
         Sound::isSound = true;
         test::StartPlayBoard(game, assets, 0, test::Codes(1), board);
         const int before = test::JewelCount();
-        for (const auto& [x, y] : {std::pair{1, 4}, std::pair{2, 4}}) {
-            game.PressAt(test::BoardPoint(x, y));
-            game.ReleaseAt(test::BoardPoint(x, y));
+        const int first = c.bombFirst ? 1 : 2;
+        for (const int x : {first, 3 - first}) {
+            game.PressAt(test::BoardPoint(x, 4));
+            game.ReleaseAt(test::BoardPoint(x, 4));
             game.Frames(1);
         }
         EXPECT_EQ(!test::JewelAt(1, 4) && !test::JewelAt(2, 4), c.swept > 0);

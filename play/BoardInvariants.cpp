@@ -1,8 +1,11 @@
 // The board rules. The grid's own bookkeeping is checked entry by entry; the rules about jewels
 // outside the grid (a ghost, a jewel being cleared) walk the board root's children, where every
 // jewel object lives from the spawner's copy to its removal. A PosMap that differs from its
-// entry is looked at twice: the same jewel in another entry is the sharper report.
+// entry is looked at twice: the same jewel in another entry is the sharper report. The bot
+// checks every frame, so the walk makes no handles and casts nothing.
 #include "play/BoardInvariants.h"
+
+#include <typeinfo>
 
 #include "clearing/Jewel.h"
 #include "platform/scene_object.h"
@@ -61,21 +64,31 @@ const SceneObject* BoardRoot() {
     return nullptr;
 }
 
-// Rules about each jewel object, in the grid or not. The grid's rules have passed, so a jewel
-// not being cleared whose PosMap entry is another is in no entry at all.
-std::optional<BoardViolation> CheckJewelObject(const Jewel& j) {
+// The object's jewel, or none. The bot checks every frame, so this looks at the components'
+// exact types rather than casting each one (a cast compares type names).
+const Jewel* JewelOf(const SceneObject& o) {
+    for (int i = 0; i < o.componentCount(); ++i) {
+        const Component& c = o.componentAt(i);
+        if (&typeid(c) == &typeid(Jewel)) return static_cast<const Jewel*>(&c);
+    }
+    return nullptr;
+}
+
+// The grid's entry at the jewel's PosMap names it. (Comparing handles needs no lookup.)
+bool InItsEntry(const Jewel& j) {
     const int px = static_cast<int>(j.PosMap.x), py = static_cast<int>(j.PosMap.y);
-    if (!j.isDestroy && !(OnBoard(px, py) && JewelSpawn::JewelList[px][py].get() == &j))
-        return BoardViolation{"every live jewel not being cleared is in the grid, at its PosMap",
-                              "a jewel of type " + std::to_string(j.type) + " with PosMap " +
-                                  Position(j.PosMap) + " at " + Place(j.object().localPosition) +
-                                  " is in no entry"};
-    // A run found by the jewel's own check while its cell had a lock or ice.
-    if ((!j.listX.empty() || !j.listY.empty()) && HasOverlay(j.checkedCode))
-        return BoardViolation{"no jewel on an overlay cell is cleared by its own match check",
-                              "the jewel checked at " + At(j.x, j.y) + " on cell code " +
-                                  std::to_string(j.checkedCode) + " found a run"};
-    return std::nullopt;
+    return OnBoard(px, py) && JewelSpawn::JewelList[px][py].id() == j.handleId();
+}
+
+// The jewel's own check found a run while its cell had a lock or ice.
+bool RanOnOverlay(const Jewel& j) {
+    return (!j.listX.empty() || !j.listY.empty()) && HasOverlay(j.checkedCode);
+}
+
+BoardViolation OwnRunOnOverlay(const Jewel& j) {
+    return {"no jewel on an overlay cell is cleared by its own match check",
+            "the jewel checked at " + At(j.x, j.y) + " on cell code " +
+                std::to_string(j.checkedCode) + " found a run"};
 }
 
 }  // namespace
@@ -83,17 +96,26 @@ std::optional<BoardViolation> CheckJewelObject(const Jewel& j) {
 std::optional<BoardViolation> CheckBoardInvariants() {
     for (int x = 0; x < kColumns; ++x)
         for (int y = 0; y < kRows; ++y)
-            if (const Jewel* j = JewelSpawn::JewelList[x][y].get())
+            if (const Jewel* j = JewelSpawn::JewelList[x][y].get()) {
                 if (auto v = CheckEntry(x, y, *j)) return v;
+                if (RanOnOverlay(*j)) return OwnRunOnOverlay(*j);
+            }
+    // The jewels out of the grid: being cleared, or ghosts.
+    std::optional<BoardViolation> found;
     if (const SceneObject* root = BoardRoot())
-        for (int i = 0; i < root->childCount(); ++i) {
-            const SceneObject* o = root->Child(i).get();
-            // Jewel objects are known by name, as the game finds them; the name is the cheap
-            // test, and most children are cells.
-            if (!o || o->name().find("Jewel") == std::string::npos) continue;
-            if (const Jewel* j = o->GetComponent<Jewel>().get())
-                if (auto v = CheckJewelObject(*j)) return v;
-        }
+        root->ForEachChild([&](const SceneObject& o) {
+            const Jewel* j = found ? nullptr : JewelOf(o);
+            if (!j || InItsEntry(*j)) return;
+            if (!j->isDestroy)
+                found = BoardViolation{
+                    "every live jewel not being cleared is in the grid, at its PosMap",
+                    "a jewel of type " + std::to_string(j->type) + " with PosMap " +
+                        Position(j->PosMap) + " at " + Place(j->object().localPosition) +
+                        " is in no entry"};
+            else if (RanOnOverlay(*j))
+                found = OwnRunOnOverlay(*j);
+        });
+    if (found) return found;
     if (MapLoader::Mode != 1) return std::nullopt;
     int uncleared = 0;
     for (int x = 0; x < kColumns; ++x)

@@ -25,7 +25,7 @@ for arg in "$@"; do
   esac
 done
 
-game_packages=(g++ cmake ninja-build pkg-config libsqlite3-dev libpugixml-dev
+game_packages=(g++ cmake ninja-build pkg-config libsqlite3-dev libpugixml-dev zlib1g-dev
                libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev)
 

@@ -86,16 +86,19 @@ SqliteStore::~SqliteStore() {
 }
 
 void SqliteStore::Put(std::string_view key, const Value& value) {
+    if (!writesToFile()) return;
     sqlite3_reset(put_);
     sqlite3_bind_text(put_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     if (const auto* s = std::get_if<std::string>(&value))
         sqlite3_bind_text(put_, 2, s->data(), static_cast<int>(s->size()), SQLITE_TRANSIENT);
     else
         sqlite3_bind_int64(put_, 2, std::get<int>(value));
-    if (sqlite3_step(put_) != SQLITE_DONE)
+    if (sqlite3_step(put_) != SQLITE_DONE) {
         Log::Once(LogCode::StoreWriteFailed, std::string(key),
                   "save '" + std::string(key) + "' not written to " + file_.string() + ": " +
                       sqlite3_errmsg(db_) + "; it is kept for this run only");
+        if (batchDepth_ > 0) batchFailed_ = true;
+    }
     sqlite3_reset(put_);
 }
 
@@ -111,13 +114,42 @@ void SqliteStore::SetInt(std::string_view key, int value) {
 
 void SqliteStore::DeleteKey(std::string_view key) {
     MemoryStore::DeleteKey(key);
+    if (!writesToFile()) return;
     sqlite3_reset(delete_);
     sqlite3_bind_text(delete_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    if (sqlite3_step(delete_) != SQLITE_DONE)
+    if (sqlite3_step(delete_) != SQLITE_DONE) {
         Log::Once(LogCode::StoreWriteFailed, std::string(key),
                   "save '" + std::string(key) + "' not deleted from " + file_.string() + ": " +
                       sqlite3_errmsg(db_));
+        if (batchDepth_ > 0) batchFailed_ = true;
+    }
     sqlite3_reset(delete_);
+}
+
+void SqliteStore::BeginBatch() {
+    if (batchDepth_++ > 0) return;
+    batchFailed_ = false;
+    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        BatchFailed(sqlite3_errmsg(db_));
+}
+
+void SqliteStore::EndBatch(bool commit) {
+    // An inner batch left early spoils the outer one too: its writes are part of it.
+    if (!commit) BatchFailed("left before its end");
+    if (--batchDepth_ > 0) return;
+    if (!batchFailed_ && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        BatchFailed(sqlite3_errmsg(db_));
+    // A failed COMMIT can leave the transaction open; SQLite may also have ended it itself.
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    batchFailed_ = false;
+}
+
+void SqliteStore::BatchFailed(const std::string& why) {
+    if (!batchFailed_)
+        Log::Once(LogCode::StoreWriteFailed, "(batch)",
+                  "a group of saves was not written to " + file_.string() + ": " + why +
+                      "; they are kept for this run only");
+    batchFailed_ = true;
 }
 
 fs::path DefaultStorePath() {

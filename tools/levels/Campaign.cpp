@@ -12,6 +12,7 @@
 #include <optional>
 #include <set>
 
+#include "progress/LevelDocument.h"
 #include "tools/levels/MapFile.h"
 #include "tools/levels/Shapes.h"
 
@@ -414,6 +415,25 @@ bool WriteMaps(const std::vector<Level>& levels, const std::filesystem::path& fo
             error = "cannot write " + file.string();
             return false;
         }
+    }
+    return true;
+}
+
+std::string WorldDataText(const std::vector<Level>& levels) {
+    return WriteLevelDocument(DefaultLevelTable(levels), "DATA");
+}
+
+bool WriteCampaign(const std::vector<Level>& levels, const std::filesystem::path& assets,
+                   std::string& error) {
+    std::error_code ec;
+    std::filesystem::create_directories(assets / "Maps", ec);
+    if (!WriteMaps(levels, assets / "Maps", error)) return false;
+    const std::filesystem::path file = assets / "WorldData";
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << WorldDataText(levels);
+    if (!out) {
+        error = "cannot write " + file.string();
+        return false;
     }
     return true;
 }

@@ -38,5 +38,11 @@ bool WriteMaps(const std::vector<Level>& levels, const std::filesystem::path& fo
 // The default level table: a record per level, in level order, level 1 open, no stars and no
 // points anywhere. The level document writer turns it into the "WorldData" asset.
 std::vector<PlayerRef> DefaultLevelTable(const std::vector<Level>& levels);
+// The "WorldData" asset of those levels, in the level document's own layout.
+std::string WorldDataText(const std::vector<Level>& levels);
+// The maps into ASSETS/Maps and the default level table into ASSETS/WorldData; false, with the
+// reason in `error`, when a file cannot be written.
+bool WriteCampaign(const std::vector<Level>& levels, const std::filesystem::path& assets,
+                   std::string& error);
 
 }  // namespace jc::levels

@@ -17,11 +17,12 @@ using namespace jc::levels;
 
 int Usage() {
     std::fputs(
-        "usage: jewels_levels [--seed S] write MAPS_DIR\n"
+        "usage: jewels_levels [--seed S] write ASSETS_DIR\n"
         "       jewels_levels check ASSETS_DIR [MAP...]\n"
         "       jewels_levels sheets ASSETS_DIR OUT_DIR\n"
         "       jewels_levels figures ASSETS_DIR\n"
-        "write   makes the 297 campaign maps into MAPS_DIR (assets/Maps)\n"
+        "write   makes the 297 campaign maps into ASSETS_DIR/Maps and their default level table,\n"
+        "        ASSETS_DIR/WorldData\n"
         "check   reads ASSETS_DIR/Maps/<w>-<nnn> (or the maps named) with the game's reader and\n"
         "        checks the level rules; one line per map, exit code 1 when one breaks a rule\n"
         "sheets  draws each world's 99 maps on one PNG, OUT_DIR/levels-world<w>.png\n"
@@ -105,7 +106,7 @@ int main(int argc, char** argv) {
     const std::string& what = args[0];
     if (what == "write" && args.size() == 2) {
         std::string error;
-        if (!WriteMaps(GenerateCampaign(seed), args[1], error)) {
+        if (!WriteCampaign(GenerateCampaign(seed), args[1], error)) {
             std::fprintf(stderr, "%s\n", error.c_str());
             return 1;
         }

@@ -65,6 +65,12 @@ TEST(CampaignTest, GeneratorReproducesTheShippedMapsByteForByte) {
     EXPECT_EQ(LevelName(3, 99), "3-099");
 }
 
+TEST(CampaignTest, GeneratorWritesTheShippedDefaultLevelTable) {
+    // Test that the campaign's "WorldData", written by the game's level-document writer, is the
+    // shipped asset byte for byte, so the table names exactly the generated maps.
+    EXPECT_EQ(WorldDataText(Generated()), FileText(kAssets / "WorldData"));
+}
+
 TEST(CampaignTest, AnotherSeedMakesOtherMaps) {
     // Test that the maps come from the seed: another seed changes most of them.
     const std::vector<Level> other = GenerateCampaign(kCampaignSeed + 1);

@@ -1,0 +1,29 @@
+// The stored best classic score.
+#include "progress/ClassicHightScore.h"
+
+#include <charconv>
+#include <string>
+
+#include "platform/log.h"
+#include "platform/store.h"
+
+namespace jc {
+
+std::optional<std::int64_t> ParseHightScore(std::string_view text) {
+    std::int64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end) return std::nullopt;
+    return value;
+}
+
+std::int64_t ReadClassicHightScore() {
+    const std::string stored = Store::GetString("ClassicHightScore", "0");
+    if (const auto best = ParseHightScore(stored)) return *best;
+    Log::Once(LogCode::StoredScoreInvalid, "ClassicHightScore",
+              "stored best classic score '" + stored +
+                  "' is not a whole number; it counts as 0 until a game beats it");
+    return 0;
+}
+
+}  // namespace jc

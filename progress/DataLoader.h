@@ -1,0 +1,42 @@
+// The level table and the world screen's lock marks and counters. Creating the world screen
+// loads the stored table (seeding it from the game's default table on first use) into the
+// process-wide DataPlayer, which the level screen and the win panel share afterwards.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/handle.h"
+#include "platform/scene_object.h"
+#include "progress/Player.h"
+
+namespace jc {
+
+class DataLoader : public Behaviour<DataLoader> {
+  public:
+    static constexpr int kLevelsPerWorld = 99;
+    static constexpr int kWorlds = 3;
+    static constexpr int kLevels = kLevelsPerWorld * kWorlds;
+
+    // The 297 records in level order: level n at index n-1. Rebuilt by every world screen;
+    // empty until the first one.
+    static std::vector<PlayerRef> DataPlayer;
+
+    // World 1 first. Each has child 0 the lock mark, child 1 the counter text and a hit area.
+    std::array<Ref<SceneObject>, kWorlds> worlds;
+
+    void OnCreate() override;
+
+    // First run: the default table becomes the stored one.
+    void DataDefaultLoader();
+    // The stored table into DataPlayer, then the world buttons.
+    void SaveDataToList();
+    void setWorldUnlock();
+    // Unlocked records among l[99 w] .. l[99 w + 98].
+    static int UnlockCount(const std::vector<PlayerRef>& l, int worldindex);
+
+    static void ResetStatics();
+};
+
+}  // namespace jc

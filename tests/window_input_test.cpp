@@ -25,10 +25,11 @@ TEST(WindowInputTest, TheMouseMovesThePointerOnlyWhileItsButtonIsDown) {
         game.Frames(1);
         return game.engine().input();
     };
-    InputFrame in = frame({{1, Kind::Down, {100, 200}}, {1, Kind::Up, {100, 200}}});
+    InputFrame in = frame({{1, Kind::Down, {100, 200}}});
     EXPECT_TRUE(in.pressed);
-    EXPECT_TRUE(in.released);
     EXPECT_EQ(in.position, (Vec2{100, 200}));
+    in = frame({{1, Kind::Up, {100, 200}}});
+    EXPECT_TRUE(in.released);
     in = frame({{1, Kind::Move, {300, 400}}});
     EXPECT_EQ(in.position, (Vec2{100, 200})) << "a hover moved the pointer";
     in = frame({{1, Kind::Down, {120, 220}}, {1, Kind::Move, {250, 260}}});
@@ -42,6 +43,35 @@ TEST(WindowInputTest, TheMouseMovesThePointerOnlyWhileItsButtonIsDown) {
     EXPECT_EQ(in.position, (Vec2{270, 280}));
     in = frame({{1, Kind::Back, {}}});
     EXPECT_TRUE(in.back);
+}
+
+TEST(WindowInputTest, AClickShorterThanAFrameIsHeldForOneFrame) {
+    // Test that a press and its release that reach the window between two frames arrive in two
+    // frames, pressed then released, so that a button acting on its release sees it held; and
+    // that two taps of the back key in one frame are two backs.
+    test::WindowGame game;
+    game.BuildFixture([] {});
+    game.Frames(1);
+    SdlBackend& window = game.backend();
+    window.PostInput({1, Kind::Down, {100, 200}});
+    window.PostInput({1, Kind::Up, {110, 210}});
+    window.PostInput({1, Kind::Back, {}});
+    window.PostInput({1, Kind::Back, {}});
+    game.Frames(1);
+    InputFrame in = game.engine().input();
+    EXPECT_TRUE(in.pressed && in.held && !in.released);
+    EXPECT_EQ(in.position, (Vec2{100, 200}));
+    game.Frames(1);
+    in = game.engine().input();
+    EXPECT_TRUE(in.released && !in.pressed && !in.held);
+    EXPECT_EQ(in.position, (Vec2{110, 210}));
+    EXPECT_TRUE(in.back);
+    game.Frames(1);
+    in = game.engine().input();
+    EXPECT_TRUE(in.back);
+    EXPECT_FALSE(in.pressed || in.released);
+    game.Frames(1);
+    EXPECT_FALSE(game.engine().input().back);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <deque>
 
 #include "platform/draw_list.h"
 #include "platform/engine.h"
@@ -46,6 +47,10 @@ struct SdlBackend::Impl {
     std::unique_ptr<MixerAudio> audio;
     DrawListBuilder drawList;
     InputFrame pending;
+    // Input that must wait for the next frame: a click shorter than a frame would otherwise
+    // press and release in one frame, and a button that acts on its release would never see it
+    // held; two taps of the back key would merge into one.
+    std::deque<InputEvent> deferred;
     ScreenSize screen;
     float pixelsPerPoint = 1;  // renderer pixels per window coordinate (high-DPI)
     bool quit = false;
@@ -82,6 +87,35 @@ struct SdlBackend::Impl {
         return {static_cast<float>(x) * pixelsPerPoint, static_cast<float>(y) * pixelsPerPoint};
     }
 
+    // Applies an event to this frame's input, or keeps it for a later frame when this frame
+    // already has an edge it would undo or repeat (once one event waits, the rest wait behind it).
+    bool Clashes(const InputEvent& e) const {
+        switch (e.kind) {
+            case InputEvent::Kind::Down:
+            case InputEvent::Kind::Up:
+                return pending.pressed || pending.released;
+            case InputEvent::Kind::Back:
+                return pending.back;
+            case InputEvent::Kind::Move:
+                return false;
+        }
+        return false;
+    }
+    void Apply(const InputEvent& e) {
+        if (!deferred.empty() || Clashes(e)) {
+            deferred.push_back(e);
+            return;
+        }
+        ApplyInputEvent(pending, e);
+    }
+    // At the start of a frame: what waited goes in, up to the next clash.
+    void TakeDeferred() {
+        while (!deferred.empty() && !Clashes(deferred.front())) {
+            ApplyInputEvent(pending, deferred.front());
+            deferred.pop_front();
+        }
+    }
+
     void Handle(const SDL_Event& e) {
         // A mouse moving with its button up is no input at all (the pointer stays where the
         // last press or release left it), so it does not wake a board at rest either.
@@ -107,22 +141,19 @@ struct SdlBackend::Impl {
             // only while the button is down, and on the press and the release themselves.
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button != SDL_BUTTON_LEFT) break;
-                ApplyInputEvent(pending,
-                                {1, InputEvent::Kind::Down, ToPixels(e.button.x, e.button.y)});
+                Apply({1, InputEvent::Kind::Down, ToPixels(e.button.x, e.button.y)});
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button != SDL_BUTTON_LEFT) break;
-                ApplyInputEvent(pending,
-                                {1, InputEvent::Kind::Up, ToPixels(e.button.x, e.button.y)});
+                Apply({1, InputEvent::Kind::Up, ToPixels(e.button.x, e.button.y)});
                 break;
             case SDL_MOUSEMOTION:
-                ApplyInputEvent(pending,
-                                {1, InputEvent::Kind::Move, ToPixels(e.motion.x, e.motion.y)});
+                Apply({1, InputEvent::Kind::Move, ToPixels(e.motion.x, e.motion.y)});
                 break;
             case SDL_KEYDOWN:
                 if (!e.key.repeat &&
                     (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
-                    ApplyInputEvent(pending, {1, InputEvent::Kind::Back, {}});
+                    Apply({1, InputEvent::Kind::Back, {}});
                 break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
@@ -176,7 +207,8 @@ struct SdlBackend::Impl {
         // Each look at the event queue asks the display server, so the loop looks once per
         // wait and takes what that brought without asking again.
         bool pumped = false;
-        woken = false;
+        // Input held over from the last frame is input still arriving: no waiting for it.
+        woken = !deferred.empty();
         for (;;) {
             if (quit) return;
             if (hidden) {
@@ -338,6 +370,7 @@ double SdlBackend::BeginFrame() {
 InputFrame SdlBackend::PollInput() {
     InputFrame now = impl_->pending;
     impl_->pending.pressed = impl_->pending.released = impl_->pending.back = false;
+    impl_->TakeDeferred();
     return now;
 }
 

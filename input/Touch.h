@@ -63,7 +63,8 @@ class Touch : public Behaviour<Touch> {
     void RemoveSelectEffect(Ref<SceneObject> obj);
     // The neighbour test on current local positions: one step along x or along y.
     bool DistanceCheck(Ref<SceneObject> obj1, Ref<SceneObject> obj2) const;
-    // Resolves a swap attempt of the selected jewel obj1 with its partner obj2.
+    // Resolves a swap attempt of the selected jewel obj1 with its partner obj2. Nothing is
+    // swapped while either is moving or being cleared; the attempt still counts.
     void WaitToBack(Ref<SceneObject> obj1, Ref<SceneObject> obj2);
     // obj1, moved into obj2's cell, would line up with at least two jewels of its type.
     bool BackChecker(Ref<SceneObject> obj1, Ref<SceneObject> obj2) const;
@@ -90,6 +91,7 @@ class Touch : public Behaviour<Touch> {
 
   private:
     void InputCooldown();
+    void DropSelectionOnTheMove();
     void BoardInput();
     void PauseButton();
     void BackKey();
@@ -97,6 +99,8 @@ class Touch : public Behaviour<Touch> {
     Routine waittodopause(int sprite, int sprite1);
     // The classic loss, entered once.
     void ClassicNoMove();
+    // The swap, the colour bomb's sweep or the nudge of two settled jewels.
+    void SwapOrNudge(Ref<SceneObject> obj1, Ref<SceneObject> obj2, Jewel& a, Jewel& b);
 
     Ref<SceneObject> selectMarker_;  // the marker of the current selection
 };

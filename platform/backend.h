@@ -18,6 +18,9 @@
 namespace jc {
 
 class Engine;
+struct Camera;
+class InputRecorder;
+class InputReplay;
 
 struct ScreenSize {
     int width = 720;
@@ -53,12 +56,24 @@ class Backend {
     // The platform asked to close (a window's close button).
     virtual bool closeRequested() const { return false; }
 
+    // The input the engine takes for frame `frame`: the live input, or a replay's snapshot in
+    // its place, written down by a recorder when there is one. `camera` turns script pixels
+    // into this screen's. The live input is taken either way, so it never piles up.
+    InputFrame NextInput(long long frame, const Camera& camera);
+    // Either may be none; both must outlive the runs they take part in.
+    void SetReplay(InputReplay* replay) { replay_ = replay; }
+    void SetRecorder(InputRecorder* recorder) { recorder_ = recorder; }
+
   protected:
     // Whether a run with this plan is over after `framesRun` frames.
     static bool RunIsOver(const Engine& engine, const RunPlan& plan, long long framesRun);
     // One frame of a run: the hook before, the engine's frame, the hook after. False when the
     // hook after ends the run.
     static bool Turn(Engine& engine, const RunPlan& plan, long long& framesRun);
+
+  private:
+    InputReplay* replay_ = nullptr;
+    InputRecorder* recorder_ = nullptr;
 };
 
 }  // namespace jc

@@ -91,10 +91,13 @@ void MapLoader::setbackground() {
         const std::string name = MapPlayer ? MapPlayer->Name : std::string();
         index = name.empty() ? 0 : name.front() - '0';
         if (index < 1 || index > static_cast<int>(BackGroundSprite.size())) {
-            Log::Once(LogCode::MapInvalid, "background:" + name,
-                      "level '" + name +
-                          "' names no background (its first character must be 1 to 3); "
-                          "showing the first one");
+            // A level whose map is missing has said so once already, in its own line, and
+            // plays nothing: a second line about its background would tell nothing new.
+            if (TextAssets::Exists("Maps/" + name))
+                Log::Once(LogCode::BackgroundFallback, "background:" + name,
+                          "level '" + name +
+                              "' names no background (its first character must be 1 to 3); "
+                              "showing the first one");
             index = 1;
         }
     } else {

@@ -10,12 +10,20 @@
 
 namespace jc {
 
+std::int64_t WinUI::FinalScore() {
+    // Whole seconds only: 100.7 s left is worth 100 of them.
+    return MapLoader::score + static_cast<std::int64_t>(MapLoader::time) * kBonusPerSecond;
+}
+
+int WinUI::StarsFor(std::int64_t _score) {
+    return _score >= kThreeStars ? 3 : _score >= kTwoStars ? 2 : 1;
+}
+
 void WinUI::OnStart() {
     HideBanner();
     GameEditor::down = true;
-    // Whole seconds only: 100.7 s left is worth 100 of them.
-    const std::int64_t bonus = static_cast<std::int64_t>(MapLoader::time) * kBonusPerSecond;
-    score = MapLoader::score + bonus;
+    score = FinalScore();
+    const std::int64_t bonus = score - MapLoader::score;
     const std::int64_t best = MapLoader::MapPlayer ? MapLoader::MapPlayer->HightScore : 0;
     // The best as it will be once saved, shown before anything is.
     if (Text* t = text[0].get()) t->text = std::to_string(score);
@@ -25,14 +33,10 @@ void WinUI::OnStart() {
 }
 
 int WinUI::setStar(std::int64_t _score) {
-    int stars = 0;
-    for (int i = 0; i < 3; ++i) {
-        if (i == 1 && _score < kTwoStars) break;
-        if (i == 2 && _score < kThreeStars) break;
+    const int stars = StarsFor(_score);
+    for (int i = 0; i < stars; ++i)
         if (const SceneObject* place = star[static_cast<std::size_t>(i)].get())
             spawnStar(place->localPosition);
-        ++stars;
-    }
     return stars;
 }
 

@@ -29,6 +29,10 @@ class WinUI : public Behaviour<WinUI, PanelButtons> {
     static constexpr std::int64_t kTwoStars = 60001;
     static constexpr std::int64_t kThreeStars = 80001;
 
+    // The score with the bonus for the clock left, and the stars it earns.
+    static std::int64_t FinalScore();
+    static int StarsFor(std::int64_t _score);
+
     // Shown once per won level.
     void OnStart() override;
     void OnFrame() override { HeldButtons(); }

@@ -21,6 +21,7 @@
 #include "play/MapLoader.h"
 #include "play/Menu.h"
 #include "play/Process.h"
+#include "scenes/Backdrop.h"
 #include "play/StarMove.h"
 #include "scenes/PersistentObjects.h"
 #include "scenes/PlayEffects.h"
@@ -104,8 +105,10 @@ Ref<SceneObject> BannerTemplates(Ref<SceneObject>& number) {
     Ref<SceneObject> label = Engine::current().CreateTemplate("LevelLabel");
     label->localPosition = {0, 0.7f, -3};
     AddSprite(label, "level_label", {3.2f, 1}, 20);
+    label->AddComponent<Animator>().controller = std::string(controllers::kBanner);
     number = Engine::current().CreateTemplate("LevelNumber");
     number->localPosition = {0, -0.6f, -3};
+    number->AddComponent<Animator>().controller = std::string(controllers::kBanner);
     for (const char* digit : {"Tens", "Units"}) {
         Ref<SceneObject> d = CreateObject(digit, number);
         d->localPosition = {digit[0] == 'T' ? -0.38f : 0.38f, 0, 0};
@@ -124,6 +127,13 @@ void BuildPlayScene() {
     Ref<SceneObject> background = CreateObject("BackGround");
     background->localPosition = {0, 0, 5};
     Sprite& bg = AddSprite(background, "bg1", {7.2f, 12.8f}, -100);
+    // A window of another shape than the view's shows the background's art carried on around
+    // it, not bars: the wide picture, just in front of the background and only then.
+    Ref<SceneObject> backdrop = CreateObject("Backdrop");
+    backdrop->localPosition = {0, 0, 4.9f};
+    Sprite& wide = AddSprite(backdrop, "", {22.8f, 16.8f}, -99);
+    wide.backdrop = true;
+    backdrop->AddComponent<Backdrop>().of = Ref<Sprite>(bg);
 
     // The header: a panel over the top of the screen, in front of the jewels, so that new
     // jewels come out from under it at the top of the board; the texts sit on it.

@@ -47,6 +47,7 @@ class Canvas {
         bool additive = false;
         bool opaque = false;  // the art has no transparent pixel: copied, not blended
         bool ambient = false;
+        bool backdrop = false;  // painted in the bars beside the view too
         SDL_Color color{};
         std::uint64_t key = 0;
         float z = 0;
@@ -65,7 +66,10 @@ class Canvas {
     const CachedTexture* SpriteTexture(std::string_view name, int width, int height);
     const CachedTexture* TextTexture(std::string_view text, int pixels);
     TTF_Font* Font(int pixels);
-    void Paint(const SDL_Rect* clip);
+    // Paints what lies in `clip`: inside the view every op, in a bar the backdrops alone.
+    void Paint(const SDL_Rect* clip, bool bar = false);
+    // The parts of the screen outside the view, none to four of them.
+    std::vector<SDL_Rect> Bars() const;
     void FreeUnusedText();
 
     SDL_Renderer* renderer_;
@@ -76,6 +80,7 @@ class Canvas {
     bool moved_ = false;
     std::uint64_t drawNumber_ = 0;
     SDL_Rect view_{};
+    SDL_Rect screen_{};
     std::vector<Op> ops_, last_;
     std::vector<SDL_Rect> dirty_, repainted_;
     std::unordered_map<std::uint64_t, std::size_t> lastByKey_;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/solver.h"
 #include "app/state_line.h"
 #include "clearing/Jewel.h"
 #include "input/Supporter.h"
@@ -13,6 +14,8 @@
 #include "platform/store.h"
 #include "play/BoardQuiet.h"
 #include "play/BoardText.h"
+#include "play/Cell.h"
+#include "play/CellScript.h"
 #include "play/JewelSpawn.h"
 #include "play/MapLoader.h"
 #include "play/Menu.h"
@@ -21,6 +24,12 @@ namespace jc {
 
 Bot::Bot(Engine& engine, HeadlessBackend& backend, Style style, std::uint64_t seed)
     : engine_(engine), backend_(backend), style_(style), monkey_(engine, backend, seed) {}
+
+Bot::Style Bot::StyleNamed(const std::string& word) {
+    if (word == "solver") return Style::Solver;
+    if (word == "monkey") return Style::Monkey;
+    return Style::Finder;
+}
 
 bool Bot::ReadyToMove() {
     if (!IsBoardQuiet()) return false;
@@ -50,8 +59,68 @@ bool Bot::Play(long long frames) {
 void Bot::BeforeFrame() {
     if (style_ == Style::Monkey)
         monkey_.BeforeFrame();
+    else if (style_ == Style::Solver)
+        PlaySolverMove();
     else
         PlayFinderMove();
+}
+
+bool Bot::PressPair(const Jewel& a, Ref<Jewel> b) {
+    const Jewel* second = b.get();
+    if (!second || &a == second) return false;
+    const Pair pair{a.serial(), second->serial(), a.PosMap, second->PosMap};
+    if (pair == lastPair_) return false;
+    lastPair_ = pair;
+    PressAt(a);
+    second_ = std::move(b);
+    return true;
+}
+
+namespace {
+
+// The board as the solver weighs it: settled jewels only, since a move can only be taken on
+// jewels that rest in their cells.
+SolverBoard SolverView() {
+    SolverBoard b;
+    for (int x = 0; x < kColumns; ++x)
+        for (int y = 0; y < kRows; ++y) {
+            SolverCell& c = b.at[x][y];
+            const int code = CellScript::map[x][y];
+            c.cell = IsCell(code);
+            c.overlay = HasOverlay(code);
+            if (const Cell* cell = CellScript::Cells[x][y].get())
+                c.layers = cell->isEmpty || HasOverlay(cell->Type) ? 0 : cell->Type;
+            const Jewel* j = JewelSpawn::JewelList[x][y].get();
+            if (j && !j->isDestroy && !j->isMoving()) c.jewel = j->type;
+            if (j && j->type == JewelType::kStar && MapLoader::starwin.get() == j) {
+                b.starX = x;
+                b.starY = y;
+            }
+        }
+    return b;
+}
+
+}  // namespace
+
+void Bot::PlaySolverMove() {
+    if (const Jewel* second = second_.get()) {
+        PressAt(*second);
+        ++counts_.moves;
+        second_ = nullptr;
+        return;
+    }
+    second_ = nullptr;
+    if (!ReadyToMove()) return;
+    for (const WeighedMove& w : SolverMoves(SolverView())) {
+        if (w.weight <= 0) break;
+        const BoardMove& m = w.move;
+        const Jewel* a = JewelSpawn::JewelList[m.x0][m.y0].get();
+        if (a && PressPair(*a, JewelSpawn::JewelList[m.x1][m.y1])) return;
+    }
+    // Nothing serves the level's goal: the move finder's move keeps the board going.
+    Supporter finder;
+    const std::array<Ref<Jewel>, 2> move = finder.MoveSupportGameObject();
+    if (const Jewel* a = move[0].get()) PressPair(*a, move[1]);
 }
 
 void Bot::PlayFinderMove() {
@@ -62,16 +131,7 @@ void Bot::PlayFinderMove() {
     } else if (ReadyToMove()) {
         Supporter finder;
         const std::array<Ref<Jewel>, 2> move = finder.MoveSupportGameObject();
-        const Jewel* a = move[0].get();
-        const Jewel* b = move[1].get();
-        if (a && b && a != b) {
-            const Pair pair{a->serial(), b->serial(), a->PosMap, b->PosMap};
-            if (!(pair == lastPair_)) {
-                lastPair_ = pair;
-                PressAt(*a);
-                second_ = move[1];
-            }
-        }
+        if (const Jewel* a = move[0].get()) PressPair(*a, move[1]);
     }
 }
 

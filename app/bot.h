@@ -1,9 +1,10 @@
 // A bot that plays the board the way a player does, through the headless pointer at screen
 // points. In its plain style ("finder") it asks the move finder for a pair on a quiet board and
-// presses the first jewel, then the second; as a monkey (app/monkey.h) it does whatever comes,
-// whenever it comes. After every frame it checks the board rules and counts what the game
-// made, and it stops in the frame the game is won or lost. The same seed gives the same game,
-// move for move.
+// presses the first jewel, then the second; as a solver (app/solver.h) it weighs every move on
+// a quiet board by what it does for the level and presses the heaviest, the finder's move when
+// none serves; as a monkey (app/monkey.h) it does whatever comes, whenever it comes. After every
+// frame it checks the board rules and counts what the game made, and it stops in the frame the game
+// is won or lost. The same seed gives the same game, move for move.
 #pragma once
 
 #include <cstdint>
@@ -35,7 +36,9 @@ class Bot {
         long long clocks = 0;       // clock jewels made by the refill
     };
 
-    enum class Style { Finder, Monkey };
+    enum class Style { Finder, Solver, Monkey };
+    // The style of --bot-style's word; the finder for any other.
+    static Style StyleNamed(const std::string& word);
 
     // The monkey's own choices are drawn from `seed`; the finder draws nothing.
     Bot(Engine& engine, HeadlessBackend& backend, Style style = Style::Finder,
@@ -73,6 +76,10 @@ class Bot {
     bool ReadyToMove();
     void PressAt(const Jewel& jewel);
     void PlayFinderMove();
+    void PlaySolverMove();
+    // Presses the first jewel now and keeps the second for the next frame; false when the pair
+    // is the one pressed last.
+    bool PressPair(const Jewel& a, Ref<Jewel> b);
     void Count();
 
     Engine& engine_;

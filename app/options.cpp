@@ -42,11 +42,12 @@ const std::vector<OptionSpec>& Specs() {
              return std::string();
          }},
         {"--bot-style", "STYLE",
-         "finder (the default: plays the move finder's moves on a quiet board) or monkey (taps, "
-         "drags, moves and the back key at random moments, seeded)",
+         "finder (the default: plays the move finder's moves on a quiet board), solver (plays "
+         "the move that does most for the level: layers, locks and ice, then the star) or "
+         "monkey (taps, drags, moves and the back key at random moments, seeded)",
          [](Options& o, const std::string& v) {
-             if (v != "finder" && v != "monkey")
-                 return "--bot-style is finder or monkey, not '" + v + "'";
+             if (v != "finder" && v != "solver" && v != "monkey")
+                 return "--bot-style is finder, solver or monkey, not '" + v + "'";
              o.botStyle = v;
              o.botStyleGiven = true;
              return std::string();

@@ -12,7 +12,7 @@ struct Options {
     bool help = false;
     bool headless = false;
     bool bot = false;                 // play with the bot and print what it did
-    std::string botStyle = "finder";  // "finder" (the move finder's moves) or "monkey"
+    std::string botStyle = "finder";  // "finder" (the move finder's moves), "solver" or "monkey"
     bool botStyleGiven = false;
     bool checkRules = false;            // check the board rules after every frame
     std::optional<long long> frames;    // run this many frames, then exit

@@ -1,6 +1,6 @@
 #!/bin/sh
 # Test that `jewels --bot` prints its one summary line, the same line for the same seed and
-# another for another seed, on a classic and a campaign map, in both styles, and refuses to run
+# another for another seed, on a classic and a campaign map, in every style, and refuses to run
 # without --frames or to take a style without --bot.
 set -eu
 jewels="$1"
@@ -24,6 +24,11 @@ l=$(bot --map 1-mixed --seed 5 --bot-style monkey)
 [ "$k" = "$l" ] || { echo "same seed, different monkey games: $k / $l"; exit 1; }
 [ "$k" != "$m" ] || { echo "the monkey played as the finder: $k"; exit 1; }
 printf '%s\n' "$k" | grep -Eq "$pattern" || { echo "bad monkey line: $k"; exit 1; }
+v=$(bot --map 1-mixed --seed 5 --bot-style solver)
+[ "$v" = "$(bot --map 1-mixed --seed 5 --bot-style solver)" ] ||
+    { echo "same seed, different solver games: $v"; exit 1; }
+[ "$v" != "$m" ] || { echo "the solver played as the finder: $v"; exit 1; }
+printf '%s\n' "$v" | grep -Eq "$pattern" || { echo "bad solver line: $v"; exit 1; }
 [ "$(bot --map 1-mixed --seed 5 --bot-style finder)" = "$(bot --map 1-mixed --seed 5)" ] ||
     { echo "finder is not the default style"; exit 1; }
 

@@ -5,6 +5,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app/level_check.h"
 #include "app/options.h"
 #include "app/run.h"
 
@@ -22,5 +23,10 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) exe = std::filesystem::absolute(argv[0], ec);
+    if (parsed.options.checkLevels) {
+        const std::filesystem::path assets =
+            jc::AssetsOrComplain(parsed.options, exe.parent_path());
+        return assets.empty() ? 2 : jc::RunLevelCheck(parsed.options, assets);
+    }
     return jc::RunGame(parsed.options, exe.parent_path());
 }

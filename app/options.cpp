@@ -163,6 +163,56 @@ const std::vector<OptionSpec>& Specs() {
              o.timing = true;
              return std::string();
          }},
+        {"--check-levels", nullptr,
+         "hold every level to the level rules and play it with the solver bot, one process a "
+         "game; exit code 1 when a rule breaks (see the README's Level maps)",
+         [](Options& o, const std::string&) {
+             o.checkLevels = true;
+             return std::string();
+         }},
+        {"--check-seeds", "N", "seeds the level check plays each level with (default 10)",
+         [](Options& o, const std::string& v) {
+             int n = 0;
+             if (!ParseNumber(v, n) || n < 1 || n > 1000)
+                 return "--check-seeds needs a whole number from 1 to 1000, not '" + v + "'";
+             o.checkSeeds = n;
+             return std::string();
+         }},
+        {"--check-every", "N", "the level check takes every Nth level of the campaign (default 1)",
+         [](Options& o, const std::string& v) {
+             int n = 0;
+             if (!ParseNumber(v, n) || n < 1)
+                 return "--check-every needs a whole number >= 1, not '" + v + "'";
+             o.checkEvery = n;
+             return std::string();
+         }},
+        {"--check-maps", "A,B", "the level check takes these maps instead of the campaign",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) return std::string("--check-maps needs map names");
+             o.checkMaps = v;
+             return std::string();
+         }},
+        {"--jobs", "N", "games the level check runs at once (default: the usable cores)",
+         [](Options& o, const std::string& v) {
+             int n = 0;
+             if (!ParseNumber(v, n) || n < 1 || n > 256)
+                 return "--jobs needs a whole number from 1 to 256, not '" + v + "'";
+             o.jobs = n;
+             return std::string();
+         }},
+        {"--csv", "FILE", "the level check writes a line per game into FILE",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) return std::string("--csv needs a file");
+             o.csv = v;
+             return std::string();
+         }},
+        {"--summary", "FILE",
+         "the level check writes its figures into the Markdown FILE, between its own markers",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) return std::string("--summary needs a file");
+             o.summary = v;
+             return std::string();
+         }},
     };
     return specs;
 }
@@ -207,6 +257,15 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
 }
 
 std::string CheckOptions(const Options& o) {
+    const bool checkOnly = o.checkSeeds != 10 || o.checkEvery != 1 || !o.checkMaps.empty() ||
+                           !o.csv.empty() || !o.summary.empty();
+    if (checkOnly && !o.checkLevels)
+        return "--check-seeds, --check-every, --check-maps, --csv and --summary need "
+               "--check-levels";
+    if (o.checkLevels && (o.bot || !o.mode.empty() || !o.map.empty() || o.frames ||
+                          !o.replay.empty() || !o.record.empty()))
+        return "--check-levels plays its own games; leave out --bot, --mode, --map, --frames, "
+               "--record and --replay";
     const bool replay = !o.replay.empty();
     if (replay && o.bot) return "--replay plays its script's input; it cannot be --bot";
     if (replay && (!o.mode.empty() || !o.map.empty() || o.level))

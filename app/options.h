@@ -29,6 +29,14 @@ struct Options {
     std::string screenshot;             // write a PNG of the last frame here (no display)
     std::string renderer = "auto";      // "auto", "software" or "accelerated"
     bool timing = false;                // report when the first frame showed, at exit
+    // The level check: every level held to the rules and played by the solver.
+    bool checkLevels = false;
+    int checkSeeds = 10;      // seeds a level
+    int checkEvery = 1;       // every Nth level of the campaign
+    std::string checkMaps;    // these maps (comma-separated) instead of the campaign
+    std::optional<int> jobs;  // games at once; default: the usable cores
+    std::string csv;          // the check's games, a line each
+    std::string summary;      // the Markdown file whose summary part the check rewrites
 };
 
 struct ParseResult {

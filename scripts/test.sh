@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Every check CI makes, in this order: the C++ files against the repository's clang-format
-# style; a GCC build with warnings as errors and every test; then a Clang build with warnings
-# as errors under AddressSanitizer and UndefinedBehaviorSanitizer (build-sanitize/) and every
-# test again. Missing Debian packages are installed as setup.sh installs them.
+# style; a GCC build with warnings as errors and every test; the level check on every tenth
+# level with 3 seeds; then a Clang build with warnings as errors under AddressSanitizer and
+# UndefinedBehaviorSanitizer (build-sanitize/) and every test again. Missing Debian packages are installed as setup.sh installs them.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$here"
@@ -37,6 +37,10 @@ find . \( -name 'build*' -o -name '.git' \) -prune -o \( -name '*.cpp' -o -name 
 echo "== GCC: build and tests ($SECONDS s)"
 JC_WERROR=ON bash scripts/setup.sh --tests
 (cd build && ctest --output-on-failure --parallel "$jobs" --timeout 300)
+
+echo "== the level check: every tenth level with 3 seeds ($SECONDS s)"
+check=$(build/jewels --check-levels --check-every 10 --check-seeds 3) ||
+  { printf '%s\n' "$check"; exit 1; }
 
 echo "== Clang with AddressSanitizer and UndefinedBehaviorSanitizer: build and tests ($SECONDS s)"
 CC=clang CXX=clang++ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

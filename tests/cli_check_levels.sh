@@ -1,0 +1,59 @@
+#!/bin/sh
+# Test that `jewels --check-levels` passes a sound map and catches, each on its own line with
+# its rule, a column that cannot take the star, a cell that can never receive a jewel, a
+# malformed map, a first fill that gives up (E401) and a map the solver never wins; that it
+# exits with code 1 then, writes a CSV line per game and rewrites only its own part of the
+# summary file.
+set -eu
+jewels="$1"
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+mkdir -p "$dir/assets/Maps"
+# Rows top first: '#' a cell of one layer, '.' a hole, 'L' a lock, 'I' ice.
+map() {
+    name=$1; shift
+    for row in "$@"; do
+        printf '%s\n' "$row" | sed 's/#/1\t/g; s/\./0\t/g; s/L/14\t/g; s/I/15\t/g; s/\t$//'
+    done > "$dir/assets/Maps/$name"
+}
+map 1-sound   '#######' '#######' '#######' '#######' '#######' '#######' '#######' '#######' '#######'
+# Column 0 rises alone above a hole.
+map 1-spire   '#......' '#......' '#......' '.......' '#######' '#######' '#######' '#######' '#######'
+# A lock with holes left, right and above: no match beside it ever breaks it.
+map 1-sealed  '#######' '#######' '#######' '###.###' '##.L.##' '#######' '#######' '#######' '#######'
+# Ice on every other cell: no three free jewels ever line up, so no move is ever found and
+# the board is rebuilt again and again (the bonus lightning of a real game never comes).
+map 3-frozen  '#I#I#I#' 'I#I#I#I' '#I#I#I#' 'I#I#I#I' '#I#I#I#' 'I#I#I#I' '#I#I#I#' 'I#I#I#I' '#I#I#I#'
+# Four cells: no fill of them has a move, and the first fill gives up after 1,000 tries.
+map 1-tiny    '.......' '.......' '.......' '.......' '..##...' '..##...' '.......' '.......' '.......'
+printf '1\t2\t3\nx\n' > "$dir/assets/Maps/1-malformed"
+
+check() { "$jewels" --check-levels --assets "$dir/assets" --check-seeds 2 --jobs 2 "$@" 2>/dev/null; }
+
+out=$(check --check-maps 1-sound --csv "$dir/sound.csv") ||
+    { echo "a sound map failed the check: $out"; exit 1; }
+printf '%s\n' "$out" | grep -q '^1-sound ok won=2/2 ' || { echo "bad line: $out"; exit 1; }
+[ "$(wc -l < "$dir/sound.csv")" -eq 3 ] || { echo "not a line per game:"; cat "$dir/sound.csv"; exit 1; }
+head -1 "$dir/sound.csv" | grep -q '^level,name,world,seed,outcome,time_left,score,final_score,stars$' ||
+    { echo "bad CSV header"; exit 1; }
+grep -q '^1,1-sound,1,1,won,' "$dir/sound.csv" || { echo "bad CSV line"; cat "$dir/sound.csv"; exit 1; }
+
+printf '# Levels\n\nkept above\n' > "$dir/levels.md"
+if out=$(check --check-maps 1-sound,1-spire,1-sealed,1-malformed,3-frozen,1-tiny --summary "$dir/levels.md"); then
+    echo "broken maps passed the check: $out"; exit 1
+fi
+expect() {
+    printf '%s\n' "$out" | grep -q "$1" || { echo "expected '$1' in:"; printf '%s\n' "$out"; exit 1; }
+}
+expect '^1-sound ok '
+expect '^1-spire BROKEN.*| star-stuck: column 0'
+expect '^1-sealed BROKEN.*| never-jewel: '
+expect '^1-malformed BROKEN | map: '
+expect '^1-tiny BROKEN.*| first-fill-bound: seed 1: .*(E401)'
+expect '^3-frozen BROKEN won=0/2 .*| never-won: won in 0 of 2 seeds'
+printf '%s\n' "$out" | grep '^1-sound' | grep -vq 'never-won' || { echo "1-sound reported unwon"; exit 1; }
+grep -q '^kept above$' "$dir/levels.md" || { echo "the summary file lost its own text"; exit 1; }
+grep -q '^| games won |' "$dir/levels.md" || { echo "no summary written"; exit 1; }
+check --check-maps 1-sound --summary "$dir/levels.md" >/dev/null
+[ "$(grep -c '^| games won |' "$dir/levels.md")" -eq 1 ] || { echo "the summary was added twice"; exit 1; }
+echo "cli check-levels: ok"

@@ -22,6 +22,10 @@ struct GameOptions {
     std::uint64_t seed = 1;
     bool registerGameScenes = true;
     std::string assets = JC_SOURCE_ASSETS;
+    // Run on these instead of the in-memory store and the recording SDK (a save file, the
+    // offline SDK); they must outlive the game.
+    KeyValueStore* store = nullptr;
+    AdsSdk* ads = nullptr;
 };
 
 class TestGame {

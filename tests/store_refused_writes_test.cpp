@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,21 @@ class StoreRefusedWritesTest : public ::testing::Test {
 // time, so that is where it stands for a full disk. A full tmpfs refuses even the journal of a
 // rewrite, so it takes the win too.
 enum class FullDisk { PageLimitAtTheFirstTable, FullTmpfsAtTheFirstTable, FullTmpfsAtAWin };
+
+const char* Name(FullDisk disk) {
+    switch (disk) {
+        case FullDisk::PageLimitAtTheFirstTable:
+            return "PageLimitAtTheFirstTable";
+        case FullDisk::FullTmpfsAtTheFirstTable:
+            return "FullTmpfsAtTheFirstTable";
+        case FullDisk::FullTmpfsAtAWin:
+            break;
+    }
+    return "FullTmpfsAtAWin";
+}
+void PrintTo(FullDisk disk, std::ostream* out) {
+    *out << Name(disk);
+}
 
 // A small tmpfs mounted over a folder while it lives. Mounting needs rights a container or a
 // user may not have; mounted() then says so and the test that needs it is skipped.
@@ -196,21 +212,26 @@ INSTANTIATE_TEST_SUITE_P(Disks, StoreFullDiskTest,
                          ::testing::Values(FullDisk::PageLimitAtTheFirstTable,
                                            FullDisk::FullTmpfsAtTheFirstTable,
                                            FullDisk::FullTmpfsAtAWin),
-                         [](const auto& info) {
-                             switch (info.param) {
-                                 case FullDisk::PageLimitAtTheFirstTable:
-                                     return "PageLimitAtTheFirstTable";
-                                 case FullDisk::FullTmpfsAtTheFirstTable:
-                                     return "FullTmpfsAtTheFirstTable";
-                                 case FullDisk::FullTmpfsAtAWin:
-                                     break;
-                             }
-                             return "FullTmpfsAtAWin";
-                         });
+                         [](const auto& info) { return std::string(Name(info.param)); });
 
 // --- a read-only file
 
-enum class ReadOnly { OpenedReadOnly, ReadOnlyMount };
+enum class ReadOnly { OpenedReadOnly, ReadOnlyMount, FileOfMode0444 };
+
+const char* Name(ReadOnly how) {
+    switch (how) {
+        case ReadOnly::OpenedReadOnly:
+            return "OpenedReadOnly";
+        case ReadOnly::ReadOnlyMount:
+            return "ReadOnlyMount";
+        case ReadOnly::FileOfMode0444:
+            break;
+    }
+    return "FileOfMode0444";
+}
+void PrintTo(ReadOnly how, std::ostream* out) {
+    *out << Name(how);
+}
 
 // The folder again, read-only, at a second place, while it lives; mounted() as for SmallDisk.
 class ReadOnlyView {
@@ -243,8 +264,9 @@ class StoreReadOnlyTest : public StoreRefusedWritesTest,
                           public ::testing::WithParamInterface<ReadOnly> {};
 
 TEST_P(StoreReadOnlyTest, GameShowsTheSaveGoesOnInMemoryAndLeavesTheFileAlone) {
-    // Test that a save file that can only be read (opened read-only, as a player's 0444 file
-    // would be; or on a read-only mount, where one can be made) shows the earlier progress,
+    // Test that a save file that can only be read (opened read-only through the seam; on a
+    // read-only mount, where one can be made; a file of mode 0444, for a player who is not
+    // root, as root writes to it anyway) shows the earlier progress,
     // says once at the start that it is read-only and never that a write failed, lets the game
     // go on with wins and settings in memory, and is left byte for byte as it was.
     test::SaveFolder folder;
@@ -259,6 +281,11 @@ TEST_P(StoreReadOnlyTest, GameShowsTheSaveGoesOnInMemoryAndLeavesTheFileAlone) {
         if (!view->mounted())
             GTEST_SKIP() << "no read-only mount can be made here: " << view->why();
         file = viewFolder.path() / "view" / "save.db";
+    }
+    if (GetParam() == ReadOnly::FileOfMode0444) {
+        if (::geteuid() == 0) GTEST_SKIP() << "root writes to a file of mode 0444";
+        fs::permissions(file,
+                        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     }
     const std::string earlier = test::StoredText(file, "DATA");
     const std::string bytes = test::FileBytes(file);
@@ -277,11 +304,9 @@ TEST_P(StoreReadOnlyTest, GameShowsTheSaveGoesOnInMemoryAndLeavesTheFileAlone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, StoreReadOnlyTest,
-                         ::testing::Values(ReadOnly::OpenedReadOnly, ReadOnly::ReadOnlyMount),
-                         [](const auto& info) {
-                             return info.param == ReadOnly::OpenedReadOnly ? "OpenedReadOnly"
-                                                                           : "ReadOnlyMount";
-                         });
+                         ::testing::Values(ReadOnly::OpenedReadOnly, ReadOnly::ReadOnlyMount,
+                                           ReadOnly::FileOfMode0444),
+                         [](const auto& info) { return std::string(Name(info.param)); });
 
 // --- a file another program holds locked
 
@@ -340,6 +365,21 @@ class LockingProcess {
 
 enum class LockedAt { Start, AWin, ASetting };
 
+const char* Name(LockedAt when) {
+    switch (when) {
+        case LockedAt::Start:
+            return "Start";
+        case LockedAt::AWin:
+            return "AWin";
+        case LockedAt::ASetting:
+            break;
+    }
+    return "ASetting";
+}
+void PrintTo(LockedAt when, std::ostream* out) {
+    *out << Name(when);
+}
+
 class StoreLockedTest : public StoreRefusedWritesTest,
                         public ::testing::WithParamInterface<LockedAt> {};
 
@@ -392,17 +432,7 @@ TEST_P(StoreLockedTest, GameWaitsBrieflyThenGoesOnInMemoryForTheRestOfTheRun) {
 
 INSTANTIATE_TEST_SUITE_P(Moments, StoreLockedTest,
                          ::testing::Values(LockedAt::Start, LockedAt::AWin, LockedAt::ASetting),
-                         [](const auto& info) {
-                             switch (info.param) {
-                                 case LockedAt::Start:
-                                     return "Start";
-                                 case LockedAt::AWin:
-                                     return "AWin";
-                                 case LockedAt::ASetting:
-                                     break;
-                             }
-                             return "ASetting";
-                         });
+                         [](const auto& info) { return std::string(Name(info.param)); });
 
 }  // namespace
 }  // namespace jc

@@ -164,8 +164,11 @@ TEST_P(StoreFullDiskTest, GameGoesOnInMemoryAndTheFileKeepsTheEarlierSave) {
     const bool tmpfs = disk != FullDisk::PageLimitAtTheFirstTable;
     const bool firstTable = disk != FullDisk::FullTmpfsAtAWin;
     test::SaveFolder folder;
-    SmallDisk small(folder.path());
-    if (tmpfs && !small.mounted()) GTEST_SKIP() << "no tmpfs can be mounted here: " << small.why();
+    std::optional<SmallDisk> small;
+    if (tmpfs) {
+        small.emplace(folder.path());
+        if (!small->mounted()) GTEST_SKIP() << "no tmpfs can be mounted here: " << small->why();
+    }
     const fs::path file = folder.file();
     if (firstTable)
         MakeClassicOnlySave(file);
@@ -174,7 +177,7 @@ TEST_P(StoreFullDiskTest, GameGoesOnInMemoryAndTheFileKeepsTheEarlierSave) {
     const std::string earlier = test::StoredText(file, "DATA");
     SqliteStoreSeam seam;
     if (tmpfs) {
-        small.FillUp();
+        small->FillUp();
     } else {
         seam.maxPageCount = PageCount(file);
         ASSERT_GT(seam.maxPageCount, 0);

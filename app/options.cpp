@@ -124,6 +124,15 @@ const std::vector<OptionSpec>& Specs() {
              o.timing = true;
              return std::string();
          }},
+        {"--ads", "SDK",
+         "house or offline: the game's own ads, or none as with no network (default: house in "
+         "a window, offline for --screenshot, a recording SDK headless)",
+         [](Options& o, const std::string& v) {
+             if (v != "house" && v != "offline")
+                 return "--ads is house or offline, not '" + v + "'";
+             o.ads = v;
+             return std::string();
+         }},
     };
     return specs;
 }

@@ -23,6 +23,7 @@ struct Options {
     std::string screenshot;             // write a PNG of the last frame here (no display)
     std::string renderer = "auto";      // "auto", "software" or "accelerated"
     bool timing = false;                // report when the first frame showed, at exit
+    std::string ads;                    // "house" or "offline"; empty: by how the game runs
 };
 
 struct ParseResult {

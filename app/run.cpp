@@ -7,6 +7,7 @@
 #include <memory>
 #include <system_error>
 
+#include "app/ads_choice.h"
 #include "app/bot.h"
 #include "app/window.h"
 #include "content/GameContent.h"
@@ -100,8 +101,9 @@ int RunGame(const Options& options, const fs::path& exeDir) {
     Backend& backend = window ? window->backend() : headless;
     const fs::path storePath = options.store.empty() ? DefaultStorePath() : fs::path(options.store);
     std::unique_ptr<KeyValueStore> store = OpenSaveStore(storePath);
-    OfflineAdsSdk ads;
-    Engine engine(backend, *store, ads, {SeedFrom(options), assets});
+    const AdsChoice ads = ChooseAds(options);
+    backend.SetHouseAds(ads.house);
+    Engine engine(backend, *store, *ads.sdk, {SeedFrom(options), assets});
     RegisterGameScenes(engine);
     LoadStartScene(engine, options);
 

@@ -9,7 +9,7 @@ TestGame::TestGame(GameOptions options) {
     Statics::ResetAll();
     Log::Clear();
     Log::SetEcho(false);
-    engine_ = std::make_unique<Engine>(backend_, store_, ads_,
+    engine_ = std::make_unique<Engine>(backend_, store_, options.ads ? *options.ads : ads_,
                                        EngineConfig{options.seed, options.assets});
     if (options.registerGameScenes) RegisterGameScenes(*engine_);
 }
@@ -31,6 +31,12 @@ void TestGame::Load(std::string_view scene) {
 void TestGame::Frames(int n) {
     for (int i = 0; i < n; ++i)
         engine_->RunFrame();
+}
+
+void TestGame::Steps(int n) {
+    RunPlan plan;
+    plan.frames = n;
+    backend_.Run(*engine_, plan);
 }
 
 void TestGame::Seconds(double seconds) {

@@ -17,7 +17,9 @@
 
 #include "platform/draw_list.h"
 #include "platform/engine.h"
+#include "platform/house_ads.h"
 #include "platform/log.h"
+#include "platform/sdl/house_ad_view.h"
 #include "platform/sdl/renderer_choice.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_canvas.h"
@@ -44,6 +46,7 @@ struct SdlBackend::Impl {
     std::unique_ptr<Canvas> canvas;
     std::unique_ptr<MixerAudio> audio;
     DrawListBuilder drawList;
+    std::vector<DrawItem> withAds;  // the frame's list with the house ads on top
     InputFrame pending;
     ScreenSize screen;
     float pixelsPerPoint = 1;  // renderer pixels per window coordinate (high-DPI)
@@ -345,8 +348,14 @@ void SdlBackend::Present(const Engine& engine) {
     Impl& m = *impl_;
     // Inside a batch at rest only the last step's picture is shown.
     if (m.batchLeft > 0) return;
-    const auto& items = m.drawList.Build(engine);
-    const bool drew = m.canvas->Draw(items, engine.camera());
+    const std::vector<DrawItem>* items = &m.drawList.Build(engine);
+    if (const HouseAdsSdk* ads = houseAds();
+        ads && (ads->bannerShowing() || ads->interstitialShowing())) {
+        m.withAds = *items;
+        AddHouseAdItems(*ads, engine.camera(), m.withAds);
+        items = &m.withAds;
+    }
+    const bool drew = m.canvas->Draw(*items, engine.camera());
     if (drew && m.canvas->moved())
         m.stepsSinceMotion = 0;
     else

@@ -25,7 +25,9 @@ WindowGame::WindowGame(WindowOptions options) {
     sdl.height = options.height;
     backend_ = SdlBackend::Open(sdl);
     if (!backend_) throw std::runtime_error("no offscreen window could be made");
-    engine_ = std::make_unique<Engine>(*backend_, store_, ads_, EngineConfig{1, JC_SOURCE_ASSETS});
+    AdsSdk& ads = options.houseAds ? static_cast<AdsSdk&>(*options.houseAds) : ads_;
+    backend_->SetHouseAds(options.houseAds);
+    engine_ = std::make_unique<Engine>(*backend_, store_, ads, EngineConfig{1, JC_SOURCE_ASSETS});
 }
 
 WindowGame::~WindowGame() {

@@ -11,6 +11,7 @@
 #include "content/GameContent.h"
 #include "platform/engine.h"
 #include "platform/headless/recording_ads.h"
+#include "platform/house_ads.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/store.h"
 
@@ -20,6 +21,8 @@ struct WindowOptions {
     int width = 720;
     int height = 1280;
     bool sound = false;
+    // House ads to run above the scenes instead of the recording SDK; must outlive the game.
+    HouseAdsSdk* houseAds = nullptr;
 };
 
 class WindowGame {

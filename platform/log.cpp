@@ -12,6 +12,7 @@ struct LogState {
     std::vector<LogEntry> entries;
     std::set<std::pair<int, std::string>> onceKeys;
     bool echo = true;
+    bool verbose = false;
 };
 
 LogState& state() {
@@ -22,11 +23,19 @@ LogState& state() {
 }  // namespace
 
 void Log::Write(LogCode code, std::string_view text) {
+    Keep(code, text, state().echo);
+}
+
+void Log::Detail(LogCode code, std::string_view text) {
+    Keep(code, text, state().echo && state().verbose);
+}
+
+void Log::Keep(LogCode code, std::string_view text, bool echo) {
     LogState& s = state();
     // A long bot run can log forever; keep the recent history bounded.
     if (s.entries.size() >= 10000) s.entries.erase(s.entries.begin(), s.entries.begin() + 5000);
     s.entries.push_back({code, std::string(text)});
-    if (!s.echo) return;
+    if (!echo) return;
     if (code == LogCode::Message) {
         std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
     } else {
@@ -62,6 +71,10 @@ void Log::Clear() {
 
 void Log::SetEcho(bool echo) {
     state().echo = echo;
+}
+
+void Log::SetVerbose(bool verbose) {
+    state().verbose = verbose;
 }
 
 }  // namespace jc

@@ -40,6 +40,9 @@ class Log {
     static void Write(LogCode code, std::string_view text);
     // Writes only the first time this code is logged with this key.
     static void Once(LogCode code, std::string_view key, std::string_view text);
+    // Keeps the line for tests but writes it to stderr only in a verbose run: chatter that is
+    // no fault, such as the advertising events, stays off a player's terminal.
+    static void Detail(LogCode code, std::string_view text);
 
     static const std::vector<LogEntry>& Entries();
     static bool Has(LogCode code);
@@ -47,6 +50,11 @@ class Log {
     static void Clear();
     // Tests keep stderr quiet; the entries are recorded either way.
     static void SetEcho(bool echo);
+    // Off by default: Detail lines are recorded only.
+    static void SetVerbose(bool verbose);
+
+  private:
+    static void Keep(LogCode code, std::string_view text, bool echo);
 };
 
 }  // namespace jc

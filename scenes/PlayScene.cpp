@@ -9,6 +9,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "ads/Ads.h"
 #include "clearing/EffectTimer.h"
 #include "clearing/Jewel.h"
 #include "content/JewelLooks.h"
@@ -20,7 +21,7 @@
 #include "play/MapLoader.h"
 #include "play/Menu.h"
 #include "play/Process.h"
-#include "scenes/AudioObjects.h"
+#include "scenes/PersistentObjects.h"
 #include "scenes/PlayEffects.h"
 
 namespace jc {
@@ -117,7 +118,9 @@ Ref<SceneObject> BannerTemplates(Ref<SceneObject>& number) {
 }  // namespace
 
 void BuildPlayScene() {
-    AddAudioObjects();
+    AddPersistentObjects();
+    // Each game asks for a fresh interstitial and brings the banner back below the board.
+    CreateObject("Ads")->AddComponent<Ads>();
 
     Ref<SceneObject> background = CreateObject("BackGround");
     background->localPosition = {0, 0, 5};

@@ -1,21 +1,22 @@
 // The five scenes and what they hold. A builder makes a scene's objects, components and
 // templates and sets their fields; it holds no game rules.
-//
-// Only the play screen has content so far; the other scenes are registered so that loading
-// them by name works, and build nothing yet.
 #include "scenes/Scenes.h"
 
 #include "frontend/GlobalConsts.h"
 #include "platform/engine.h"
+#include "scenes/HomeScene.h"
+#include "scenes/LevelScene.h"
+#include "scenes/LoadingScene.h"
 #include "scenes/PlayScene.h"
+#include "scenes/WorldScene.h"
 
 namespace jc {
 
 void RegisterGameScenes(Engine& engine) {
-    engine.RegisterScene(GlobalConsts::SCENE_LOADING, [] {});
-    engine.RegisterScene(GlobalConsts::SCENE_HOME, [] {});
-    engine.RegisterScene(GlobalConsts::SCENE_WORD_SELECT, [] {});
-    engine.RegisterScene(GlobalConsts::SCENE_MAP_SELECT, [] {});
+    engine.RegisterScene(GlobalConsts::SCENE_LOADING, BuildLoadingScene);
+    engine.RegisterScene(GlobalConsts::SCENE_HOME, BuildHomeScene);
+    engine.RegisterScene(GlobalConsts::SCENE_WORD_SELECT, BuildWorldScene);
+    engine.RegisterScene(GlobalConsts::SCENE_MAP_SELECT, BuildLevelScene);
     engine.RegisterScene(GlobalConsts::SCENE_PLAY, BuildPlayScene);
 }
 

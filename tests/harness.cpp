@@ -9,8 +9,10 @@ TestGame::TestGame(GameOptions options) {
     Statics::ResetAll();
     Log::Clear();
     Log::SetEcho(false);
-    engine_ = std::make_unique<Engine>(backend_, store_, options.ads ? *options.ads : ads_,
-                                       EngineConfig{options.seed, options.assets});
+    engine_ = std::make_unique<Engine>(
+        backend_, options.store ? *options.store : static_cast<KeyValueStore&>(store_),
+        options.ads ? *options.ads : static_cast<AdsSdk&>(ads_),
+        EngineConfig{options.seed, options.assets});
     if (options.registerGameScenes) RegisterGameScenes(*engine_);
 }
 

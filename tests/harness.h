@@ -22,7 +22,9 @@ struct GameOptions {
     std::uint64_t seed = 1;
     bool registerGameScenes = true;
     std::string assets = JC_SOURCE_ASSETS;
-    // The SDK the engine talks to instead of the recording one; it must outlive the game.
+    // Run on these instead of the in-memory store and the recording SDK (a save file, the
+    // offline SDK); they must outlive the game.
+    KeyValueStore* store = nullptr;
     AdsSdk* ads = nullptr;
 };
 

@@ -1,0 +1,143 @@
+// The level screen's input. A press is a drag once the pointer is more than 20 screen pixels
+// to the side of the reference, which is refreshed 0.4 s behind the pointer while it is held.
+// A drag aims the strip one page on; every held frame aims at that same page until the strip
+// arrives, because the page index changes only then.
+#include "progress/screens/SelectMapTouch.h"
+
+#include <cmath>
+
+#include "ads/GoogleMobileAdsScript.h"
+#include "frontend/GlobalConsts.h"
+#include "frontend/PressEffect.h"
+#include "platform/engine.h"
+#include "platform/presentation.h"
+#include "platform/statics.h"
+#include "play/MapLoader.h"
+#include "progress/WorldData.h"
+#include "progress/level.h"
+#include "progress/screens/GroupMove.h"
+
+namespace jc {
+
+namespace {
+constexpr int kPages = 5;
+constexpr float kDragPixels = 20;
+constexpr float kPageWidth = 5.5f;
+
+// SelectMapTouch's statics as the program starts, for their definitions and ResetStatics alike.
+struct SelectMapTouchStart {
+    int GroupIndex = 0;
+    int world = 1;
+};
+
+Vec3 PointerAt() {
+    const Vec2 p = Input::PointerPosition();
+    return {p.x, p.y, 0};
+}
+}  // namespace
+
+int SelectMapTouch::GroupIndex = SelectMapTouchStart{}.GroupIndex;
+int SelectMapTouch::world = SelectMapTouchStart{}.world;
+
+void SelectMapTouch::ResetStatics() {
+    const SelectMapTouchStart start;
+    GroupIndex = start.GroupIndex;
+    world = start.world;
+}
+JC_REGISTER_STATICS(SelectMapTouch);
+
+std::string SelectMapTouch::PageKey(int worldNumber) {
+    return "WORLD" + std::to_string(worldNumber) + "GROUPMAP";
+}
+
+void SelectMapTouch::OnCreate() {
+    world = WorldData::world + 1;
+    const std::string key = PageKey(world);
+    storedPage_ = Store::HasKey(key) ? Store::GetInt(key, 0) : -1;
+    GroupIndex = Store::GetInt(key, 0);
+    // Only this screen writes the key; a value from elsewhere that names no page shows the first.
+    if (GroupIndex < 0 || GroupIndex >= kPages) GroupIndex = 0;
+    worldsetposistion(GroupIndex);
+    ButtonBotSetting(GroupIndex);
+    if (GoogleMobileAdsScript* ads = GoogleMobileAdsScript::advertise.get()) ads->HideBanner();
+}
+
+void SelectMapTouch::worldsetposistion(int index) {
+    worldparent->localPosition = {-kPageWidth * static_cast<float>(index), 0.09f, -1};
+}
+
+void SelectMapTouch::ButtonBotSetting(int index) {
+    for (const Ref<SceneObject>& dot : botButton)
+        dot->GetComponent<Sprite>()->sprite = botButtonSprite[0];
+    botButton.at(static_cast<std::size_t>(index))->GetComponent<Sprite>()->sprite =
+        botButtonSprite[1];
+}
+
+void SelectMapTouch::TouchProcess() {
+    if (Input::PointerPressed()) {
+        isHold = true;
+        isMove = false;
+        previuosPosition = PointerAt();
+    } else if (Input::PointerReleased()) {
+        isHold = false;
+        if (!isMove) {
+            Engine& engine = Engine::current();
+            if (const Ref<SceneObject> hit =
+                    engine.HitTest(engine.camera().ScreenToWorld(Input::PointerPosition())))
+                ClickProcess(hit);
+        }
+    }
+    if (isHold) {
+        StartRoutine(refreshPreMousePosition());
+        const float dx = Input::PointerPosition().x - previuosPosition.x;
+        if (std::fabs(dx) > kDragPixels) {
+            isMove = true;
+            // A drag past the first or the last page still counts as a drag.
+            if (dx < 0 && GroupIndex <= kPages - 2)
+                AimAt(GroupIndex + 1);
+            else if (dx > 0 && GroupIndex >= 1)
+                AimAt(GroupIndex - 1);
+        }
+    }
+    if (Input::BackPressed()) LoadScene(GlobalConsts::SCENE_WORD_SELECT);
+}
+
+void SelectMapTouch::AimAt(int page) {
+    worldparent->GetComponent<GroupMove>()->X = -kPageWidth * static_cast<float>(page);
+    ButtonBotSetting(page);
+    // Written when the change begins, so leaving during the slide reopens on this page. A drag
+    // held for many frames aims at the same page each frame; the store hears of it once.
+    if (page != storedPage_) {
+        Store::SetInt(PageKey(world), page);
+        storedPage_ = page;
+    }
+}
+
+void SelectMapTouch::ClickProcess(Ref<SceneObject> obj) {
+    const std::string& name = obj->name();
+    if (name.find("level1") != std::string::npos)
+        StartRoutine(waitToloadlevel(obj));
+    else if (name.find("btn_back") != std::string::npos)
+        StartRoutine(waitback(obj));
+}
+
+Routine SelectMapTouch::waitToloadlevel(Ref<SceneObject> obj) {
+    TurnOnPressEffect(obj);
+    co_await WaitSeconds{0.15f};
+    MapLoader::MapPlayer = obj->GetComponent<level>()->map;
+    MapLoader::Mode = 1;
+    LoadScene(GlobalConsts::SCENE_PLAY);
+}
+
+Routine SelectMapTouch::waitback(Ref<SceneObject> obj) {
+    TurnOnPressEffect(obj);
+    co_await WaitSeconds{0.2f};
+    LoadScene(GlobalConsts::SCENE_WORD_SELECT);
+}
+
+Routine SelectMapTouch::refreshPreMousePosition() {
+    co_await WaitSeconds{0.4f};
+    previuosPosition = PointerAt();
+}
+
+}  // namespace jc

@@ -1,0 +1,50 @@
+// The level screen's input: sideways drags page through the five pages of level buttons, a tap
+// on an open level starts it, and the back button and back key return to the world screen.
+// The page is remembered per world in the store from the moment a page change begins.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/component.h"
+#include "platform/handle.h"
+#include "platform/math.h"
+#include "platform/routine.h"
+#include "platform/scene_object.h"
+
+namespace jc {
+
+class SelectMapTouch final : public Behaviour<SelectMapTouch> {
+  public:
+    static int GroupIndex;  // the page shown, 0..4; changes when the strip arrives
+    static int world;       // the chosen world, 1..3, in the page key
+
+    bool isHold = false;
+    Vec3 previuosPosition;  // screen pixels: the drag reference, trailing the pointer by 0.4 s
+    bool isMove = false;    // this press became a drag, so its release is no tap
+    Ref<SceneObject> worldparent;                // the page strip, with a GroupMove
+    std::array<Ref<SceneObject>, 5> botButton;   // page dots
+    std::array<std::string, 2> botButtonSprite;  // 0 other page, 1 this page
+
+    void OnCreate() override;
+    void OnFrame() override { TouchProcess(); }
+
+    void worldsetposistion(int index);
+    void ButtonBotSetting(int index);
+    void ClickProcess(Ref<SceneObject> obj);
+    void TouchProcess();
+    Routine waitToloadlevel(Ref<SceneObject> obj);
+    Routine waitback(Ref<SceneObject> obj);
+    Routine refreshPreMousePosition();
+
+    // "WORLD" + n + "GROUPMAP": the last page shown for world n.
+    static std::string PageKey(int worldNumber);
+
+    static void ResetStatics();
+
+  private:
+    void AimAt(int page);
+    int storedPage_ = -1;  // what the store holds under the page key; -1 nothing yet
+};
+
+}  // namespace jc

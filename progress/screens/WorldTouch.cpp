@@ -1,0 +1,89 @@
+// The world screen's input. Tapping a world loads the level screen at once; the back button
+// shows its press and waits 0.15 s; the back key goes home at once.
+#include "progress/screens/WorldTouch.h"
+
+#include "ads/GoogleMobileAdsScript.h"
+#include "frontend/GlobalConsts.h"
+#include "frontend/PressEffect.h"
+#include "platform/engine.h"
+#include "platform/presentation.h"
+#include "platform/statics.h"
+#include "progress/WorldData.h"
+#include "progress/screens/SelectMapTouch.h"
+
+namespace jc {
+
+namespace {
+constexpr int kWorlds = 3;
+// WorldTouch's static as the program starts, for its definition and ResetStatics alike.
+struct WorldTouchStart {
+    int WorldIndex = 0;
+};
+}  // namespace
+
+int WorldTouch::WorldIndex = WorldTouchStart{}.WorldIndex;
+
+void WorldTouch::ResetStatics() {
+    const WorldTouchStart start;
+    WorldIndex = start.WorldIndex;
+}
+JC_REGISTER_STATICS(WorldTouch);
+
+void WorldTouch::OnCreate() {
+    WorldIndex = Store::GetInt("WORLD", 0);
+    // The game never writes this key; a value from elsewhere that names no world shows the first.
+    if (WorldIndex < 0 || WorldIndex >= kWorlds) WorldIndex = 0;
+    worldsetposistion(WorldIndex);
+    ButtonBotSetting(WorldIndex);
+    if (GoogleMobileAdsScript* ads = GoogleMobileAdsScript::advertise.get()) ads->HideBanner();
+}
+
+void WorldTouch::worldsetposistion(int index) {
+    worldparent->localPosition = {-5.0f * static_cast<float>(index), -0.8f, 0};
+}
+
+void WorldTouch::ButtonBotSetting(int index) {
+    for (const Ref<SceneObject>& dot : botButton)
+        dot->GetComponent<Sprite>()->sprite = botButtonSprite[0];
+    botButton.at(static_cast<std::size_t>(index))->GetComponent<Sprite>()->sprite =
+        botButtonSprite[1];
+    title->GetComponent<Sprite>()->sprite = titlesprite.at(static_cast<std::size_t>(index));
+}
+
+void WorldTouch::TouchProcess() {
+    if (Input::PointerPressed()) {
+        isMove = false;
+        isHold = true;
+        const Vec2 p = Input::PointerPosition();
+        previuosPosition = {p.x, p.y, 0};
+    } else if (Input::PointerReleased()) {
+        isHold = false;
+        if (!isMove) {
+            Engine& engine = Engine::current();
+            if (const Ref<SceneObject> hit =
+                    engine.HitTest(engine.camera().ScreenToWorld(Input::PointerPosition())))
+                ClickProcess(hit);
+        }
+    }
+    if (Input::BackPressed()) LoadScene(GlobalConsts::SCENE_HOME);
+}
+
+void WorldTouch::ClickProcess(Ref<SceneObject> obj) {
+    const std::string& name = obj->name();
+    for (int w = 0; w < kWorlds; ++w) {
+        if (name != "World" + std::to_string(w + 1)) continue;
+        WorldData::world = w;
+        SelectMapTouch::world = w + 1;
+        LoadScene(GlobalConsts::SCENE_MAP_SELECT);
+        return;
+    }
+    if (name == "back") StartRoutine(waitback(obj));
+}
+
+Routine WorldTouch::waitback(Ref<SceneObject> obj) {
+    TurnOnPressEffect(obj);
+    co_await WaitSeconds{0.15f};
+    LoadScene(GlobalConsts::SCENE_HOME);
+}
+
+}  // namespace jc

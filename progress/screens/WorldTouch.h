@@ -1,0 +1,42 @@
+// The world screen: taps on the three worlds and the back button, the page dots and the title.
+// An open world is entered by tapping it; a locked one has its hit area turned off by the level
+// table's loader, so it cannot be tapped.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/component.h"
+#include "platform/handle.h"
+#include "platform/math.h"
+#include "platform/routine.h"
+#include "platform/scene_object.h"
+
+namespace jc {
+
+class WorldTouch final : public Behaviour<WorldTouch> {
+  public:
+    static int WorldIndex;  // the world page shown, 0..2
+
+    bool isHold = false;
+    Vec3 previuosPosition;                       // screen pixels, where the pointer went down
+    bool isMove = false;                         // never set here: every release is a tap
+    Ref<SceneObject> worldparent;                // the strip holding the world buttons
+    std::array<Ref<SceneObject>, 3> botButton;   // page dots
+    std::array<std::string, 2> botButtonSprite;  // 0 other page, 1 this page
+    Ref<SceneObject> title;                      // the world title
+    std::array<std::string, 3> titlesprite;      // a title per world
+
+    void OnCreate() override;
+    void OnFrame() override { TouchProcess(); }
+
+    void worldsetposistion(int index);
+    void ButtonBotSetting(int index);
+    void ClickProcess(Ref<SceneObject> obj);
+    void TouchProcess();
+    Routine waitback(Ref<SceneObject> obj);
+
+    static void ResetStatics();
+};
+
+}  // namespace jc

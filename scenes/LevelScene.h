@@ -1,0 +1,8 @@
+// The content of the level screen "4. Level".
+#pragma once
+
+namespace jc {
+
+void BuildLevelScene();
+
+}  // namespace jc

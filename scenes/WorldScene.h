@@ -1,0 +1,8 @@
+// The content of the world screen "3. World".
+#pragma once
+
+namespace jc {
+
+void BuildWorldScene();
+
+}  // namespace jc

@@ -1,0 +1,75 @@
+// What the menu screens show in a window, at two window shapes: the home menu's buttons and the
+// level screen's open and locked levels where the scenes put them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "frontend/GlobalConsts.h"
+#include "platform/log.h"
+#include "progress/level.h"
+#include "scenes/Scenes.h"
+#include "tests/picture_sampling.h"
+#include "tests/window_harness.h"
+
+namespace jc {
+namespace {
+
+float Saturation(test::Rgb c) {
+    const float hi = std::max({c.r, c.g, c.b}), lo = std::min({c.r, c.g, c.b});
+    return hi > 0 ? (hi - lo) / hi : 0;
+}
+
+Vec2 LevelButtonAt(int lv) {
+    Vec2 at;
+    Engine::current().ForEachObject([&](SceneObject& o) {
+        if (const Ref<level> l = o.GetComponent<level>(); l && l->map->Level == lv)
+            at = o.position().xy();
+    });
+    return at;
+}
+
+TEST(MenuPictureTest, TheHomeButtonsAndTheLevelsShowWhereTheScenesPutThem) {
+    // Test that at a phone-shaped and a squarer window the home menu draws "Arcade" gold and
+    // "classic" blue at their places, and the level screen draws level 1 in colour and the
+    // locked level 2 in grey, with every picture found.
+    struct Shape {
+        int width, height;
+    };
+    for (const Shape s : {Shape{720, 1280}, Shape{900, 1200}}) {
+        SCOPED_TRACE(testing::Message() << s.width << "x" << s.height);
+        test::WindowGame game({s.width, s.height});
+        RegisterGameScenes(game.engine());
+        game.engine().LoadFirstScene(GlobalConsts::SCENE_WORD_SELECT);  // seeds the level table
+        LoadScene(GlobalConsts::SCENE_HOME);
+        game.Frames(60);  // the home screen clears from its dimming in half a second
+        const SdlBackend::Picture home = game.Capture();
+        game.Keep("home_" + std::to_string(s.width) + "x" + std::to_string(s.height));
+        const int radius = std::max(2, s.width / 150);
+        const test::Rgb arcade = test::Patch(
+            home, game.ToScreen(Find("Arcade")->position().xy() + Vec2{0.9f, 0}), radius);
+        const test::Rgb classic = test::Patch(
+            home, game.ToScreen(Find("classic")->position().xy() + Vec2{0.9f, 0.3f}), radius);
+        const float arcadeHue = test::Hue(arcade.r, arcade.g, arcade.b);
+        const float classicHue = test::Hue(classic.r, classic.g, classic.b);
+        EXPECT_GT(arcadeHue, 15);
+        EXPECT_LT(arcadeHue, 50);
+        EXPECT_GT(classicHue, 200);
+        EXPECT_LT(classicHue, 240);
+
+        LoadScene(GlobalConsts::SCENE_MAP_SELECT);
+        game.Frames(2);
+        const SdlBackend::Picture levels = game.Capture();
+        game.Keep("levels_" + std::to_string(s.width) + "x" + std::to_string(s.height));
+        // The button's bevel, left of its number: violet on an open level, grey on a locked one.
+        const Vec2 bevel{-0.47f, 0};
+        const test::Rgb open = test::Patch(levels, game.ToScreen(LevelButtonAt(1) + bevel), 2);
+        const test::Rgb locked = test::Patch(levels, game.ToScreen(LevelButtonAt(2) + bevel), 2);
+        EXPECT_GT(Saturation(open), 0.35f);
+        EXPECT_LT(Saturation(locked), 0.28f);
+    }
+    EXPECT_FALSE(Log::Has(LogCode::ArtMissing));
+}
+
+}  // namespace
+}  // namespace jc

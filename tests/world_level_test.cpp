@@ -1,0 +1,281 @@
+// The world and level screens: the world page from the store, the locks, the level buttons and
+// their numbers, paging by drag with its 20-pixel rule and its trailing reference, the page
+// kept per world, and the ways back.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+#include "frontend/GlobalConsts.h"
+#include "play/MapLoader.h"
+#include "progress/DataLoader.h"
+#include "progress/WorldData.h"
+#include "progress/level.h"
+#include "progress/screens/GroupMove.h"
+#include "progress/screens/SelectMapTouch.h"
+#include "progress/screens/WorldTouch.h"
+#include "tests/menu_driver.h"
+
+namespace jc {
+namespace {
+
+using test::At;
+using test::PictureOf;
+using test::Tap;
+
+// The level screen's button for `lv` (1..297) of the world it shows.
+Ref<SceneObject> ButtonOf(int lv) {
+    Ref<SceneObject> found;
+    Engine::current().ForEachObject([&](SceneObject& o) {
+        if (const Ref<level> l = o.GetComponent<level>(); l && l->map->Level == lv)
+            found = Ref<SceneObject>(o);
+    });
+    return found;
+}
+
+std::string NumberOn(const Ref<SceneObject>& button) {
+    return button->Child(1)->GetComponent<Text>()->text;
+}
+
+int Page() {
+    return SelectMapTouch::GroupIndex;
+}
+
+TEST(WorldScreenTest, ThePageShownComesFromTheStore) {
+    // Test that the world screen shows the page stored under "WORLD", its dot highlighted and
+    // its title, page 0 when the key is absent or names no world.
+    struct Case {
+        int stored;  // -1: absent
+        int page;
+    };
+    for (const Case c : {Case{-1, 0}, Case{2, 2}, Case{1, 1}, Case{7, 0}}) {
+        SCOPED_TRACE(c.stored);
+        test::TestGame game;
+        if (c.stored >= 0) game.store().SetInt("WORLD", c.stored);
+        test::ToWorld(game);
+        EXPECT_EQ(WorldTouch::WorldIndex, c.page);
+        for (int d = 0; d < 3; ++d)
+            EXPECT_EQ(PictureOf("Dot" + std::to_string(d + 1)),
+                      d == c.page ? "dot_current" : "dot");
+        EXPECT_EQ(PictureOf("Title"), "title_world" + std::to_string(c.page + 1));
+        EXPECT_FLOAT_EQ(Find("Worlds")->localPosition.x, -5.0f * static_cast<float>(c.page));
+    }
+}
+
+TEST(WorldScreenTest, AllThreeWorldsAreOnThePageTheScreenShows) {
+    // Test that with the strip where the screen puts it every world button lies inside the view.
+    test::TestGame game;
+    test::ToWorld(game);
+    for (const char* name : {"World1", "World2", "World3"}) {
+        const Vec2 p = game.ToScreen(At(name));
+        EXPECT_GT(p.x, 0) << name;
+        EXPECT_LT(p.x, 720) << name;
+        EXPECT_GT(p.y, 0) << name;
+        EXPECT_LT(p.y, 1280) << name;
+    }
+}
+
+TEST(WorldScreenTest, ATapOnAnOpenWorldOpensItsLevelsAndALockedWorldCannotBeTapped) {
+    // Test that a fresh game has world 1 open (its counter "1/99", no lock) and worlds 2 and 3
+    // locked, that tapping a locked world does nothing, and that each open world opens the
+    // level screen on its own levels at once.
+    test::TestGame game;
+    test::ToWorld(game);
+    EXPECT_EQ(Find("World1")->Child(1)->GetComponent<Text>()->text, "1/99");
+    EXPECT_FALSE(Find("World1")->Child(0)->activeSelf());
+    for (const char* locked : {"World2", "World3"}) {
+        Tap(game, locked);
+        EXPECT_EQ(game.engine().sceneName(), GlobalConsts::SCENE_WORD_SELECT) << locked;
+    }
+    test::OpenLevels({{100, 0}, {199, 0}});
+    test::ToLevels(game, 1);
+    test::ToWorldFromLevels(game);  // a world screen that has loaded the table as changed
+    for (int w = 0; w < 3; ++w) {
+        SCOPED_TRACE(w);
+        Tap(game, "World" + std::to_string(w + 1));
+        EXPECT_EQ(game.engine().sceneName(), GlobalConsts::SCENE_MAP_SELECT);
+        EXPECT_EQ(WorldData::world, w);
+        EXPECT_EQ(SelectMapTouch::world, w + 1);
+        ASSERT_EQ(WorldData::Maps.size(), 99u);
+        EXPECT_TRUE(WorldData::Maps.front() == DataLoader::DataPlayer[99 * w]);
+        EXPECT_EQ(PictureOf("Title"), "title_world" + std::to_string(w + 1));
+        test::ToWorldFromLevels(game);
+    }
+}
+
+TEST(LevelScreenTest, NinetyNineButtonsOnFivePagesShowTheirNumbersWithinTheWorld) {
+    // Test that a world's 99 levels are laid out 20 to a page and 19 on the last, four to a row,
+    // and that levels 100, 198 and 199 show 1, 99 and 1.
+    test::TestGame game;
+    test::ToWorld(game);
+    test::OpenLevels({{100, 1}, {198, 2}, {199, 3}});
+    test::ToLevels(game, 2);
+    const int expected[] = {20, 20, 20, 20, 19};
+    for (int g = 0; g < 5; ++g)
+        EXPECT_EQ(Find("Group" + std::to_string(g + 1))->childCount(), expected[g]) << g;
+    EXPECT_EQ(NumberOn(ButtonOf(100)), "1");
+    EXPECT_EQ(NumberOn(ButtonOf(198)), "99");
+    EXPECT_EQ(ButtonOf(198)->Child(0)->GetComponent<Sprite>()->sprite, "Sprites/level_stars2");
+    const Ref<SceneObject> first = ButtonOf(100), fourth = ButtonOf(103), fifth = ButtonOf(104);
+    EXPECT_FLOAT_EQ(fourth->localPosition.x - first->localPosition.x, 3);
+    EXPECT_FLOAT_EQ(fifth->localPosition.x, first->localPosition.x);
+    EXPECT_FLOAT_EQ(fifth->localPosition.y - first->localPosition.y, -1.15f);
+    test::ToWorldFromLevels(game);
+    Tap(game, "World3");
+    EXPECT_EQ(NumberOn(ButtonOf(199)), "1");
+}
+
+TEST(LevelScreenTest, ALockedLevelShowsTheLockedLookAndCannotBeTapped) {
+    // Test that a locked level has the locked picture, no star and no number, and that a tap on
+    // it starts nothing, while an open one next to it starts its level.
+    test::TestGame game;
+    test::ToWorld(game);
+    Tap(game, "World1");
+    const Ref<SceneObject> locked = ButtonOf(2);
+    EXPECT_EQ(locked->GetComponent<Sprite>()->sprite, "Sprites/level_button_locked");
+    EXPECT_FALSE(locked->Child(0)->activeSelf());
+    EXPECT_EQ(NumberOn(locked), "");
+    Tap(game, locked->position().xy());
+    game.Seconds(0.5);
+    EXPECT_EQ(game.engine().sceneName(), GlobalConsts::SCENE_MAP_SELECT);
+    EXPECT_EQ(ButtonOf(1)->GetComponent<Sprite>()->sprite, "Sprites/level_button");
+    EXPECT_EQ(NumberOn(ButtonOf(1)), "1");
+    Tap(game, ButtonOf(1)->position().xy());
+    game.Seconds(0.5);
+    EXPECT_EQ(game.engine().sceneName(), GlobalConsts::SCENE_PLAY);
+}
+
+// Press on level 1, move the held pointer `dx` screen pixels sideways, release there.
+void DragFromLevel1(test::TestGame& game, float dx) {
+    const Vec2 from = game.ToScreen(ButtonOf(1)->position().xy());
+    game.backend().Press(from);
+    game.Frames(1);
+    game.backend().MoveTo({from.x + dx, from.y});
+    game.Frames(1);
+    game.backend().Release({from.x + dx, from.y});
+    game.Frames(1);
+}
+
+TEST(LevelScreenTest, ADragIsMoreThanTwentyPixels) {
+    // Test that a press moved 20 pixels and let go is still a tap on the level, and one moved
+    // 20.5 pixels is a drag that pages on and starts nothing.
+    {
+        test::TestGame game;
+        test::ToWorld(game);
+        Tap(game, "World1");
+        DragFromLevel1(game, -20);
+        EXPECT_EQ(test::FramesUntilScene(game, GlobalConsts::SCENE_PLAY, 30), 9);
+    }
+    {
+        test::TestGame game;
+        test::ToWorld(game);
+        Tap(game, "World1");
+        DragFromLevel1(game, -20.5f);
+        game.Seconds(1);
+        EXPECT_EQ(game.engine().sceneName(), GlobalConsts::SCENE_MAP_SELECT);
+        EXPECT_EQ(Page(), 1);
+        EXPECT_FLOAT_EQ(Find("Groups")->localPosition.x, -5.5f);
+        EXPECT_EQ(PictureOf("Dot2"), "dot_current");
+    }
+}
+
+TEST(LevelScreenTest, ADragPastTheFirstOrTheLastPageIsADragThatGoesNowhere) {
+    // Test that dragging right on the first page or left on the last one changes neither the
+    // page nor the stored page, yet its release over a level is no tap.
+    struct Case {
+        int page;
+        float dx;
+    };
+    for (const Case c : {Case{0, 60}, Case{4, -60}}) {
+        SCOPED_TRACE(c.page);
+        test::TestGame game;
+        if (c.page) game.store().SetInt("WORLD1GROUPMAP", c.page);
+        test::ToWorld(game);
+        test::OpenLevels({{81, 0}});
+        test::ToLevels(game, 1);
+        ASSERT_EQ(Page(), c.page);
+        const Vec2 on =
+            game.ToScreen(Find("Group" + std::to_string(c.page + 1))->Child(0)->position().xy());
+        game.backend().Press(on);
+        game.Frames(1);
+        game.backend().MoveTo({on.x + c.dx, on.y});
+        game.Frames(1);
+        game.backend().Release(on);
+        game.Frames(1);
+        game.Seconds(1);
+        EXPECT_EQ(game.engine().sceneName(), GlobalConsts::SCENE_MAP_SELECT);
+        EXPECT_EQ(Page(), c.page);
+        EXPECT_EQ(game.store().HasKey("WORLD1GROUPMAP"), c.page != 0);
+        EXPECT_EQ(game.store().GetInt("WORLD1GROUPMAP", 0), c.page);
+    }
+}
+
+TEST(LevelScreenTest, ThePageIsStoredWhenTheChangeBeginsSoLeavingMidSlideReopensThere) {
+    // Test that a drag stores the page it aims at before the strip arrives, for that world only,
+    // and that leaving by the back key during the slide and coming back opens on that page.
+    test::TestGame game;
+    test::ToWorld(game);
+    Tap(game, "World1");
+    const Vec2 from = game.ToScreen(At("Dot3") + Vec2{0, 4});
+    game.backend().Press(from);
+    game.Frames(1);
+    game.backend().MoveTo({from.x - 40, from.y});
+    game.Frames(1);
+    EXPECT_EQ(game.store().GetInt("WORLD1GROUPMAP", -1), 1);
+    EXPECT_EQ(Page(), 0);  // the strip is on its way
+    game.backend().Release({from.x - 40, from.y});
+    game.Back();
+    game.Frames(1);
+    ASSERT_EQ(game.engine().sceneName(), GlobalConsts::SCENE_WORD_SELECT);
+    EXPECT_FALSE(game.store().HasKey("WORLD2GROUPMAP"));
+    Tap(game, "World1");
+    EXPECT_EQ(Page(), 1);
+    EXPECT_FLOAT_EQ(Find("Groups")->localPosition.x, -5.5f);
+    EXPECT_EQ(PictureOf("Dot2"), "dot_current");
+}
+
+TEST(LevelScreenTest, TheDragReferenceCatchesUpWithTheHeldPointerAfterFourTenthsOfASecond) {
+    // Test that the drag is measured from where the press began for 0.4 s and afterwards from
+    // the pointer's place 0.4 s after each held frame: a pointer that crept 12 pixels, rested,
+    // and then moved 15 more is not dragging, and its release is a tap.
+    test::TestGame game;
+    test::ToWorld(game);
+    Tap(game, "World1");
+    const Vec2 from = game.ToScreen(ButtonOf(1)->position().xy());
+    game.backend().Press(from);
+    game.Frames(1);
+    for (int i = 1; i <= 12; ++i) {
+        game.backend().MoveTo({from.x - static_cast<float>(i), from.y});
+        game.Frames(1);
+    }
+    game.Seconds(0.5);
+    game.backend().MoveTo({from.x - 27, from.y});
+    game.Frames(1);
+    game.backend().Release({from.x - 27, from.y});
+    game.Frames(1);
+    EXPECT_EQ(Page(), 0);
+    EXPECT_GT(test::FramesUntilScene(game, GlobalConsts::SCENE_PLAY, 30), 0);
+}
+
+TEST(LevelScreenTest, TheStripPagesByTheDirectionOfItsLastStep) {
+    // Test that two drags to the left page on twice and one to the right pages back.
+    test::TestGame game;
+    test::ToWorld(game);
+    Tap(game, "World1");
+    const Vec2 from = game.ToScreen(At("Dot3") + Vec2{0, 4});
+    for (const auto& [dx, page] :
+         {std::pair{-40.0f, 1}, std::pair{-40.0f, 2}, std::pair{40.0f, 1}}) {
+        game.backend().Press(from);
+        game.Frames(1);
+        game.backend().MoveTo({from.x + dx, from.y});
+        game.Frames(1);
+        game.backend().Release({from.x + dx, from.y});
+        game.Seconds(1);
+        EXPECT_EQ(Page(), page);
+        EXPECT_FLOAT_EQ(Find("Groups")->localPosition.x, -5.5f * static_cast<float>(page));
+        EXPECT_EQ(Find("Groups")->GetComponent<GroupMove>()->X, GroupMove::kIdle);
+    }
+}
+
+}  // namespace
+}  // namespace jc

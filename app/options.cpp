@@ -133,6 +133,12 @@ const std::vector<OptionSpec>& Specs() {
              o.ads = v;
              return std::string();
          }},
+        {"--verbose", nullptr,
+         "also write the log's detail lines on stderr, the advertising events among them",
+         [](Options& o, const std::string&) {
+             o.verbose = true;
+             return std::string();
+         }},
     };
     return specs;
 }

@@ -24,6 +24,7 @@ struct Options {
     std::string renderer = "auto";      // "auto", "software" or "accelerated"
     bool timing = false;                // report when the first frame showed, at exit
     std::string ads;                    // "house" or "offline"; empty: by how the game runs
+    bool verbose = false;               // the log's detail lines (the ad events) on stderr too
 };
 
 struct ParseResult {

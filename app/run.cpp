@@ -83,6 +83,7 @@ void LoadStartScene(Engine& engine, const Options& options) {
 }
 
 int RunGame(const Options& options, const fs::path& exeDir) {
+    Log::SetVerbose(options.verbose);
     if (options.bot) return RunBot(options, exeDir);
     const fs::path assets = AssetsOrComplain(options, exeDir);
     if (assets.empty()) return 2;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/GameContent.h"
 #include "platform/engine.h"
@@ -23,6 +24,11 @@ struct WindowOptions {
     bool sound = false;
     // House ads to run above the scenes instead of the recording SDK; must outlive the game.
     HouseAdsSdk* houseAds = nullptr;
+    // The window's picture workers as a player's window runs them (see SdlOptions); off, each
+    // picture is made when first drawn and the pixels never hang on the workers' timing.
+    bool bakeAhead = false;
+    bool startFromNearSize = false;
+    std::vector<std::string> bakeFirst = {};
 };
 
 class WindowGame {

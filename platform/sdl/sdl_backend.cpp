@@ -362,7 +362,11 @@ long long SdlBackend::Run(Engine& engine, const RunPlan& plan) {
         m.WaitForStep();
         if (m.quit) break;
         m.waited = true;
-        if (!Turn(engine, plan, frames)) break;
+        const std::uint64_t scenes = engine.scenesBuilt();
+        const double start = WallMs();
+        const bool goOn = Turn(engine, plan, frames);
+        if (engine.scenesBuilt() != scenes) m.stats.sceneChangeMs.push_back(WallMs() - start);
+        if (!goOn) break;
     }
     return frames;
 }

@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "frontend/GlobalConsts.h"
 #include "platform/engine.h"
 #include "platform/house_ads.h"
+#include "play/BoardText.h"
+#include "play/MapLoader.h"
 #include "tests/harness.h"
 
 namespace jc {
@@ -213,6 +216,60 @@ TEST_F(HouseAdsTest, ASceneChangeWhileTheCardShowsKeepsTheCard) {
     game.Steps(2);
     EXPECT_FALSE(sdk.interstitialShowing());
     EXPECT_EQ(after->frames, 1);
+}
+
+// The whole game from its start, stepped through the backend as a window steps it: to the
+// home menu, into a classic game, and taps on the board for a while.
+struct Played {
+    std::string scene, board;
+    std::int64_t score = 0;
+    bool bannerShowing = false;
+};
+
+Played PlayClassicThroughTheBackend(test::TestGame& game, const HouseAdsSdk* house) {
+    const auto tap = [&game](Vec2 world) {
+        game.PressAt(world);
+        game.Steps(1);
+        game.ReleaseAt(world);
+        game.Steps(1);
+    };
+    game.Load(GlobalConsts::SCENE_LOADING);
+    game.Steps(test::FramesIn(4.5));
+    EXPECT_EQ(game.engine().sceneName(), GlobalConsts::SCENE_HOME);
+    const Ref<SceneObject> classic = Find("classic");
+    if (!classic) return {};
+    tap(classic->position().xy());
+    game.Steps(test::FramesIn(5));
+    for (int i = 0; i < 40; ++i) {
+        tap(Vec2{-2.5f + 0.8f * static_cast<float>(i % 7), -3.0f + 0.8f * (i % 5)});
+        game.Steps(test::FramesIn(0.4));
+    }
+    return {game.engine().sceneName(), BoardText(), MapLoader::score,
+            house && house->bannerShowing()};
+}
+
+TEST(HouseAdsGameTest, WithTheOfflineSdkTheGamePlaysExactlyAsWithTheHouseAds) {
+    // Test that the same run in the backend's steps, with the house ads loading and showing
+    // their banner on the board, and with every load failing as with no network, ends on the
+    // same scene, board and score.
+    Played house, offline;
+    {
+        HouseAdsSdk sdk{kArt};
+        test::TestGame game({.seed = 9, .ads = &sdk});
+        game.backend().SetHouseAds(&sdk);
+        house = PlayClassicThroughTheBackend(game, &sdk);
+    }
+    {
+        OfflineAdsSdk sdk;
+        test::TestGame game({.seed = 9, .ads = &sdk});
+        offline = PlayClassicThroughTheBackend(game, nullptr);
+    }
+    EXPECT_EQ(house.scene, GlobalConsts::SCENE_PLAY);
+    EXPECT_TRUE(house.bannerShowing);
+    EXPECT_GT(house.score, 0);
+    EXPECT_EQ(house.scene, offline.scene);
+    EXPECT_EQ(house.board, offline.board);
+    EXPECT_EQ(house.score, offline.score);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // The baker's queue and its workers. The one rule that keeps it simple: a job's raster is
 // written once, by whoever runs the job, before the job is marked done under the lock, and is
-// never changed after; so a raster handed out stays valid and needs no lock to read.
+// not changed after until the main thread that was handed it releases it; so the main thread
+// reads it without the lock, and no worker ever reads a finished job.
 #include "platform/sdl/sprite_baker.h"
 
 #include <SDL_image.h>
 
+#include <malloc.h>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -174,13 +176,27 @@ SpriteBaker::Key SpriteBaker::KeyOf(std::string_view name, int width, int height
     return key;
 }
 
-void SpriteBaker::Request(std::string_view name, int width, int height, bool urgent) {
+void SpriteBaker::Request(std::string_view name, int width, int height, bool urgent, bool soon) {
     {
         std::lock_guard lock(mutex_);
         auto [it, added] = jobs_.try_emplace(KeyOf(name, width, height));
         if (!added) {
-            // Asked for again, now urgently: it moves to the front if no one has started it.
             Job* job = it->second.get();
+            if (job->released) {
+                // Its pixels were let go (a texture had them) and are wanted again.
+                job->released = false;
+                job->state = Job::State::Queued;
+                job->raster = {};
+                if (urgent)
+                    queue_.push_front(job);
+                else
+                    queue_.push_back(job);
+                ++stats_.pending;
+                wake_.notify_one();
+                return;
+            }
+            // Asked for again, now urgently: it moves to the front if no one has started it.
+            job->soon = job->soon || urgent;
             if (urgent && job->state == Job::State::Queued) {
                 std::erase(queue_, job);
                 queue_.push_front(job);
@@ -189,6 +205,7 @@ void SpriteBaker::Request(std::string_view name, int width, int height, bool urg
         }
         it->second = std::make_unique<Job>();
         Job* job = it->second.get();
+        job->soon = urgent || soon;
         job->name = std::string(name);
         job->width = width;
         job->height = height;
@@ -231,7 +248,7 @@ void SpriteBaker::RequestFolder(std::string_view folder, float pixelsPerUnit, in
         return pa != pb ? pa < pb : a.name < b.name;
     });
     for (const Art& a : art)
-        Request(a.name, a.width, a.height, false);
+        Request(a.name, a.width, a.height, false, rank(a) < static_cast<long>(first.size()));
 }
 
 const SpriteBaker::Raster* SpriteBaker::Take(std::string_view name, int width, int height) {
@@ -311,8 +328,19 @@ bool SpriteBaker::Close(std::string_view name, int width, int height, int slack,
 const SpriteBaker::Raster* SpriteBaker::Ready(std::string_view name, int width, int height) {
     std::lock_guard lock(mutex_);
     const auto it = jobs_.find(KeyOf(name, width, height));
-    return it != jobs_.end() && it->second->state == Job::State::Done ? &it->second->raster
-                                                                      : nullptr;
+    return it != jobs_.end() && it->second->state == Job::State::Done && !it->second->released
+               ? &it->second->raster
+               : nullptr;
+}
+
+void SpriteBaker::Release(std::string_view name, int width, int height) {
+    std::lock_guard lock(mutex_);
+    const auto it = jobs_.find(KeyOf(name, width, height));
+    if (it == jobs_.end() || it->second->state != Job::State::Done) return;
+    Job& job = *it->second;
+    if (job.raster.surface) SDL_FreeSurface(job.raster.surface);
+    job.raster.surface = nullptr;
+    job.released = true;
 }
 
 const SpriteBaker::Raster* SpriteBaker::Nearest(std::string_view name, int width, int height) {
@@ -351,9 +379,16 @@ void SpriteBaker::Work() {
         queue_.pop_front();
         job.state = Job::State::Running;
         lock.unlock();
-        Raster raster = Make(assets_, job.name, job.width, job.height);
+        Raster raster = Make(assets_, job.name, job.width, job.height, job.soon);
         lock.lock();
         Finish(job, std::move(raster));
+        if (stats_.pending == 0) {
+            // The last job: the rasteriser's working memory, freed in each worker's own heap,
+            // goes back to the system rather than staying with a process that has its pictures.
+            lock.unlock();
+            malloc_trim(0);
+            lock.lock();
+        }
     }
 }
 
@@ -366,7 +401,7 @@ void SpriteBaker::Finish(Job& job, Raster raster) {
 }
 
 SpriteBaker::Raster SpriteBaker::Make(const std::filesystem::path& assets, std::string_view name,
-                                      int width, int height) {
+                                      int width, int height, bool soon) {
     Raster out;
     if (!TextAssets::IsSafeName(name)) {
         out.error = "sprite '" + std::string(name) + "' is not a path in the assets folder";
@@ -382,7 +417,7 @@ SpriteBaker::Raster SpriteBaker::Make(const std::filesystem::path& assets, std::
         float boxW = 0, boxH = 0;
         // Bands pay for big pictures only, and keep the picture only when it is scaled alike
         // both ways.
-        if (static_cast<long>(rw) * rh >= kBandedArt && ReadBox(svg, boxW, boxH) &&
+        if (soon && static_cast<long>(rw) * rh >= kBandedArt && ReadBox(svg, boxW, boxH) &&
             std::fabs(static_cast<float>(rw) - static_cast<float>(rh) * boxW / boxH) <= 0.5f) {
             surface = RasteriseInBands(svg, rw, rh);
         } else if (SDL_RWops* file = SDL_RWFromFile(svg.c_str(), "rb")) {

@@ -51,8 +51,8 @@ class SpriteBaker {
     };
 
     // Asks for `name` ("Sprites/jewel3") at width x height, unless it is asked for already.
-    // Urgent jobs go before the others.
-    void Request(std::string_view name, int width, int height, bool urgent);
+    // Urgent jobs go before the others; urgent and `soon` ones are made in bands (see Make).
+    void Request(std::string_view name, int width, int height, bool urgent, bool soon = false);
     // Asks for every SVG under `folder` (relative to the assets) at its own box times
     // `pixelsPerUnit` / 100: the ones named in `first` first, in that order, then the rest
     // smallest first. Art larger than `maxWidth` x `maxHeight` pixels at that scale is left
@@ -79,10 +79,14 @@ class SpriteBaker {
     const Raster* Ready(std::string_view name, int width, int height);
     // Of the rasters of `name` made so far, the one nearest that size; null when none is.
     const Raster* Nearest(std::string_view name, int width, int height);
+    // The pixels of that raster are not needed any more (a texture holds them): freed. A later
+    // Request makes them again. The caller must not use a raster it has released.
+    void Release(std::string_view name, int width, int height);
 
-    // Makes one raster now, on the calling thread; what a job does.
+    // Makes one raster now, on the calling thread; what a job does. `soon`: a frame waits or
+    // will wait for it, so big art is made in bands on threads of its own; else on this one.
     static Raster Make(const std::filesystem::path& assets, std::string_view name, int width,
-                       int height);
+                       int height, bool soon = true);
 
     struct Stats {
         int made = 0;        // jobs finished
@@ -100,6 +104,8 @@ class SpriteBaker {
         std::string name;
         int width = 0, height = 0;
         enum class State { Queued, Running, Done } state = State::Queued;
+        bool released = false;  // done, and its pixels freed
+        bool soon = false;      // asked for urgently, or first
         Raster raster;
     };
     using Key = std::string;

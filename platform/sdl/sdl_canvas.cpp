@@ -148,9 +148,7 @@ const Canvas::CachedTexture* Canvas::SpriteTexture(std::string_view name, int wi
     }
     if (const SpriteBaker::Raster* made = baker_.Ready(name, w, h)) {
         ++spriteStats_.ready;
-        const bool adopted = Adopt(entry, name, *made);
-        ReleaseLarge(name, w, h);
-        return adopted ? &entry : nullptr;
+        return Adopt(entry, name, *made) ? &entry : nullptr;
     }
     // One colour looks the same at any size.
     const SpriteBaker::Raster* near = baker_.Nearest(name, w, h);
@@ -168,20 +166,12 @@ const Canvas::CachedTexture* Canvas::SpriteTexture(std::string_view name, int wi
     return nullptr;
 }
 
-void Canvas::ReleaseLarge(std::string_view name, int width, int height) {
-    // A texture holds the pixels now; the big ones (backgrounds, panels) are not kept twice.
-    // Small ones stay, to start other sizes of the same picture from.
-    if (static_cast<long>(width) * height >= SpriteBaker::kBandedArt)
-        baker_.Release(name, width, height);
-}
-
 void Canvas::RefineStartedNear() {
     std::erase_if(near_, [this](const Waiting& n) {
         const SpriteBaker::Raster* made = baker_.Ready(n.name, n.width, n.height);
         if (!made) return false;
         const auto it = sprites_.find(n.key);
         if (it != sprites_.end()) Adopt(it->second, n.name, *made);
-        ReleaseLarge(n.name, n.width, n.height);
         return true;
     });
 }
@@ -339,7 +329,6 @@ void Canvas::MakeOps(const std::vector<DrawItem>& items, const Camera& camera) {
         ++spriteStats_.waited;
         const auto it = sprites_.find(waiting_[i].key);
         if (it != sprites_.end() && made[i]) Adopt(it->second, waiting_[i].name, *made[i]);
-        ReleaseLarge(waiting_[i].name, waiting_[i].width, waiting_[i].height);
     }
     waiting_.clear();
     MakeOps(items, camera);

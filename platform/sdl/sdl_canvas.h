@@ -89,7 +89,6 @@ class Canvas {
     bool Adopt(CachedTexture& entry, std::string_view name, const SpriteBaker::Raster& raster);
     // Sprites shown from a nearer size whose own size is made now take its place.
     void RefineStartedNear();
-    void ReleaseLarge(std::string_view name, int width, int height);
     const CachedTexture* TextTexture(std::string_view text, int pixels);
     TTF_Font* Font(int pixels);
     void Paint(const SDL_Rect* clip);

@@ -1,7 +1,6 @@
 // The baker's queue and its workers. The one rule that keeps it simple: a job's raster is
 // written once, by whoever runs the job, before the job is marked done under the lock, and is
-// not changed after until the main thread that was handed it releases it; so the main thread
-// reads it without the lock, and no worker ever reads a finished job.
+// never changed after; so a raster handed out stays valid and needs no lock to read.
 #include "platform/sdl/sprite_baker.h"
 
 #include <SDL_image.h>
@@ -182,19 +181,6 @@ void SpriteBaker::Request(std::string_view name, int width, int height, bool urg
         auto [it, added] = jobs_.try_emplace(KeyOf(name, width, height));
         if (!added) {
             Job* job = it->second.get();
-            if (job->released) {
-                // Its pixels were let go (a texture had them) and are wanted again.
-                job->released = false;
-                job->state = Job::State::Queued;
-                job->raster = {};
-                if (urgent)
-                    queue_.push_front(job);
-                else
-                    queue_.push_back(job);
-                ++stats_.pending;
-                wake_.notify_one();
-                return;
-            }
             // Asked for again, now urgently: it moves to the front if no one has started it.
             job->soon = job->soon || urgent;
             if (urgent && job->state == Job::State::Queued) {
@@ -328,19 +314,8 @@ bool SpriteBaker::Close(std::string_view name, int width, int height, int slack,
 const SpriteBaker::Raster* SpriteBaker::Ready(std::string_view name, int width, int height) {
     std::lock_guard lock(mutex_);
     const auto it = jobs_.find(KeyOf(name, width, height));
-    return it != jobs_.end() && it->second->state == Job::State::Done && !it->second->released
-               ? &it->second->raster
-               : nullptr;
-}
-
-void SpriteBaker::Release(std::string_view name, int width, int height) {
-    std::lock_guard lock(mutex_);
-    const auto it = jobs_.find(KeyOf(name, width, height));
-    if (it == jobs_.end() || it->second->state != Job::State::Done) return;
-    Job& job = *it->second;
-    if (job.raster.surface) SDL_FreeSurface(job.raster.surface);
-    job.raster.surface = nullptr;
-    job.released = true;
+    return it != jobs_.end() && it->second->state == Job::State::Done ? &it->second->raster
+                                                                      : nullptr;
 }
 
 const SpriteBaker::Raster* SpriteBaker::Nearest(std::string_view name, int width, int height) {

@@ -79,9 +79,6 @@ class SpriteBaker {
     const Raster* Ready(std::string_view name, int width, int height);
     // Of the rasters of `name` made so far, the one nearest that size; null when none is.
     const Raster* Nearest(std::string_view name, int width, int height);
-    // The pixels of that raster are not needed any more (a texture holds them): freed. A later
-    // Request makes them again. The caller must not use a raster it has released.
-    void Release(std::string_view name, int width, int height);
 
     // Makes one raster now, on the calling thread; what a job does. `soon`: a frame waits or
     // will wait for it, so big art is made in bands on threads of its own; else on this one.
@@ -104,8 +101,7 @@ class SpriteBaker {
         std::string name;
         int width = 0, height = 0;
         enum class State { Queued, Running, Done } state = State::Queued;
-        bool released = false;  // done, and its pixels freed
-        bool soon = false;      // asked for urgently, or first
+        bool soon = false;  // asked for urgently, or first
         Raster raster;
     };
     using Key = std::string;

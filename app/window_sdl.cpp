@@ -1,5 +1,4 @@
 // The window on SDL: the command line's window options become the backend's.
-#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -33,14 +32,13 @@ class SdlWindow final : public GameWindow {
                       "pictures first needed by a frame: %d made in time, %d waited for "
                       "(%.1f ms in all), %d shown from another size until their own was made",
                       st.spritesReady, st.spritesWaited, st.spriteWaitMs, st.spritesStartedNear);
-        std::vector<double> changes = st.sceneChangeMs;
-        std::sort(changes.begin(), changes.end());
-        char scenes[160];
-        std::snprintf(scenes, sizeof scenes,
-                      "scene changes: %zu, from the frame's start to the new scene shown: median "
-                      "%.1f ms, slowest %.1f ms",
-                      changes.size(), changes.empty() ? 0.0 : changes[changes.size() / 2],
-                      changes.empty() ? 0.0 : changes.back());
+        std::string scenes = "scene changes, from the frame's start to the new scene shown:";
+        for (const auto& [scene, ms] : st.sceneChanges) {
+            char one[80];
+            std::snprintf(one, sizeof one, " \"%s\" %.1f ms;", scene.c_str(), ms);
+            scenes += one;
+        }
+        if (st.sceneChanges.empty()) scenes += " none";
         return {"drawn with " + backend_->rendererReport(), line, steps, sprites, scenes};
     }
 

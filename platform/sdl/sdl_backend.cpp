@@ -365,7 +365,8 @@ long long SdlBackend::Run(Engine& engine, const RunPlan& plan) {
         const std::uint64_t scenes = engine.scenesBuilt();
         const double start = WallMs();
         const bool goOn = Turn(engine, plan, frames);
-        if (engine.scenesBuilt() != scenes) m.stats.sceneChangeMs.push_back(WallMs() - start);
+        if (engine.scenesBuilt() != scenes)
+            m.stats.sceneChanges.emplace_back(engine.sceneName(), WallMs() - start);
         if (!goOn) break;
     }
     return frames;

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/backend.h"
@@ -89,9 +90,9 @@ class SdlBackend : public Backend {
         int spritesWaited = 0;
         double spriteWaitMs = 0;
         int spritesStartedNear = 0;
-        // Each frame that built a new scene, from the frame's start (the request was made in
-        // it or before it) to its picture shown, in ms.
-        std::vector<double> sceneChangeMs;
+        // Each frame that built a new scene: the scene, and from the frame's start (the request
+        // was made in it or before it) to its picture shown, in ms.
+        std::vector<std::pair<std::string, double>> sceneChanges;
     };
     Stats stats() const;
     // Blocks until the workers have made every picture asked of them so far.

@@ -4,8 +4,16 @@
 
 #include "platform/engine.h"
 #include "platform/house_ads.h"
+#include "platform/input_tape.h"
 
 namespace jc {
+
+InputFrame Backend::NextInput(long long frame, const Camera& camera) {
+    InputFrame in = PollInput();
+    if (replay_) in = replay_->Next(frame, camera);
+    if (recorder_) recorder_->Record(in, frame, camera);
+    return in;
+}
 
 bool Backend::RunIsOver(const Engine& engine, const RunPlan& plan, long long framesRun) {
     return engine.quitRequested() || (plan.frames && framesRun >= *plan.frames);

@@ -20,6 +20,9 @@ namespace jc {
 
 class Engine;
 class HouseAdsSdk;
+struct Camera;
+class InputRecorder;
+class InputReplay;
 
 struct ScreenSize {
     int width = 720;
@@ -63,6 +66,14 @@ class Backend {
     // Every backend steps 1/60 s of game time a frame.
     static constexpr double kStepSeconds = 1.0 / 60.0;
 
+    // The input the engine takes for frame `frame`: the live input, or a replay's snapshot in
+    // its place, written down by a recorder when there is one. `camera` turns script pixels
+    // into this screen's. The live input is taken either way, so it never piles up.
+    InputFrame NextInput(long long frame, const Camera& camera);
+    // Either may be none; both must outlive the runs they take part in.
+    void SetReplay(InputReplay* replay) { replay_ = replay; }
+    void SetRecorder(InputRecorder* recorder) { recorder_ = recorder; }
+
   protected:
     // Whether a run with this plan is over after `framesRun` frames.
     static bool RunIsOver(const Engine& engine, const RunPlan& plan, long long framesRun);
@@ -73,6 +84,8 @@ class Backend {
 
   private:
     HouseAdsSdk* houseAds_ = nullptr;
+    InputReplay* replay_ = nullptr;
+    InputRecorder* recorder_ = nullptr;
 };
 
 }  // namespace jc

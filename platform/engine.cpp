@@ -113,10 +113,11 @@ void Engine::BeginFrame() {
     t.smoothUnscaled = t.frame == 1 ? dt : t.smoothUnscaled + (dt - t.smoothUnscaled) * 0.2;
     t.smoothFrameTime = static_cast<float>(t.smoothUnscaled * t.scale);
 
-    input_ = backend_.PollInput();
+    // The screen first: a replayed point is turned into this screen's pixels.
     const ScreenSize s = backend_.screenSize();
     camera_.screenWidth = s.width;
     camera_.screenHeight = s.height;
+    input_ = backend_.NextInput(t.frame, camera_);
     ads_.Poll();
 }
 

@@ -14,12 +14,14 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <deque>
 #include <optional>
 #include <thread>
 
 #include "platform/draw_list.h"
 #include "platform/engine.h"
 #include "platform/house_ads.h"
+#include "platform/input_script.h"
 #include "platform/log.h"
 #include "platform/sdl/house_ad_view.h"
 #include "platform/sdl/renderer_choice.h"
@@ -59,6 +61,10 @@ struct SdlBackend::Impl {
     DrawListBuilder drawList;
     std::vector<DrawItem> withAds;  // the frame's list with the house ads on top
     InputFrame pending;
+    // Input that must wait for the next frame: a click shorter than a frame would otherwise
+    // press and release in one frame, and a button that acts on its release would never see it
+    // held; two taps of the back key would merge into one.
+    std::deque<InputEvent> deferred;
     ScreenSize screen;
     float pixelsPerPoint = 1;  // renderer pixels per window coordinate (high-DPI)
     bool quit = false;
@@ -111,9 +117,43 @@ struct SdlBackend::Impl {
         return {static_cast<float>(x) * pixelsPerPoint, static_cast<float>(y) * pixelsPerPoint};
     }
 
+    // Applies an event to this frame's input, or keeps it for a later frame when this frame
+    // already has an edge it would undo or repeat (once one event waits, the rest wait behind it).
+    bool Clashes(const InputEvent& e) const {
+        switch (e.kind) {
+            case InputEvent::Kind::Down:
+            case InputEvent::Kind::Up:
+                return pending.pressed || pending.released;
+            case InputEvent::Kind::Back:
+                return pending.back;
+            case InputEvent::Kind::Move:
+                return false;
+        }
+        return false;
+    }
+    void Apply(const InputEvent& e) {
+        if (!deferred.empty() || Clashes(e)) {
+            deferred.push_back(e);
+            return;
+        }
+        ApplyInputEvent(pending, e);
+    }
+    // At the start of a frame: what waited goes in, up to the next clash.
+    void TakeDeferred() {
+        while (!deferred.empty() && !Clashes(deferred.front())) {
+            ApplyInputEvent(pending, deferred.front());
+            deferred.pop_front();
+        }
+    }
+
     void Handle(const SDL_Event& e) {
-        if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP || e.type == SDL_KEYDOWN ||
-            e.type == SDL_MOUSEMOTION || e.type == SDL_WINDOWEVENT || e.type == SDL_QUIT) {
+        // A mouse moving with its button up is no input at all (the pointer stays where the
+        // last press or release left it), so it does not wake a board at rest either.
+        const bool hover = e.type == SDL_MOUSEMOTION && !pending.held;
+        if ((e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP ||
+             e.type == SDL_KEYDOWN || e.type == SDL_MOUSEMOTION || e.type == SDL_WINDOWEVENT ||
+             e.type == SDL_QUIT) &&
+            !hover) {
             woken = true;
             stepsSinceMotion = 0;
         }
@@ -127,24 +167,23 @@ struct SdlBackend::Impl {
             case SDL_APP_DIDENTERFOREGROUND:
                 SetHidden(false);
                 break;
+            // The pointer's rule is the one every backend shares (ApplyInputEvent): it moves
+            // only while the button is down, and on the press and the release themselves.
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button != SDL_BUTTON_LEFT) break;
-                pending.pressed = pending.held = true;
-                pending.position = ToPixels(e.button.x, e.button.y);
+                Apply({1, InputEvent::Kind::Down, ToPixels(e.button.x, e.button.y)});
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button != SDL_BUTTON_LEFT) break;
-                pending.released = true;
-                pending.held = false;
-                pending.position = ToPixels(e.button.x, e.button.y);
+                Apply({1, InputEvent::Kind::Up, ToPixels(e.button.x, e.button.y)});
                 break;
             case SDL_MOUSEMOTION:
-                pending.position = ToPixels(e.motion.x, e.motion.y);
+                Apply({1, InputEvent::Kind::Move, ToPixels(e.motion.x, e.motion.y)});
                 break;
             case SDL_KEYDOWN:
                 if (!e.key.repeat &&
                     (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
-                    pending.back = true;
+                    Apply({1, InputEvent::Kind::Back, {}});
                 break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
@@ -199,7 +238,8 @@ struct SdlBackend::Impl {
         // Each look at the event queue asks the display server, so the loop looks once per
         // wait and takes what that brought without asking again.
         bool pumped = false;
-        woken = false;
+        // Input held over from the last frame is input still arriving: no waiting for it.
+        woken = !deferred.empty();
         for (;;) {
             if (quit) return;
             if (hidden) {
@@ -385,6 +425,7 @@ double SdlBackend::BeginFrame() {
 InputFrame SdlBackend::PollInput() {
     InputFrame now = impl_->pending;
     impl_->pending.pressed = impl_->pending.released = impl_->pending.back = false;
+    impl_->TakeDeferred();
     return now;
 }
 
@@ -424,6 +465,41 @@ void SdlBackend::Present(const Engine& engine) {
         }
         if (m.stats.framesDrawn++ == 0) m.stats.firstDrawnAt = WallMs();
     }
+}
+
+void SdlBackend::PostInput(const InputEvent& event) {
+    const Impl& m = *impl_;
+    SDL_Event e{};
+    const int x = static_cast<int>(std::lround(event.position.x / m.pixelsPerPoint));
+    const int y = static_cast<int>(std::lround(event.position.y / m.pixelsPerPoint));
+    const Uint32 window = SDL_GetWindowID(m.window);
+    switch (event.kind) {
+        case InputEvent::Kind::Down:
+        case InputEvent::Kind::Up:
+            e.type = event.kind == InputEvent::Kind::Down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+            e.button.windowID = window;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = event.kind == InputEvent::Kind::Down ? SDL_PRESSED : SDL_RELEASED;
+            e.button.clicks = 1;
+            e.button.x = x;
+            e.button.y = y;
+            break;
+        case InputEvent::Kind::Move:
+            e.type = SDL_MOUSEMOTION;
+            e.motion.windowID = window;
+            e.motion.state = m.pending.held ? SDL_BUTTON_LMASK : 0;
+            e.motion.x = x;
+            e.motion.y = y;
+            break;
+        case InputEvent::Kind::Back:
+            e.type = SDL_KEYDOWN;
+            e.key.windowID = window;
+            e.key.state = SDL_PRESSED;
+            e.key.keysym.sym = SDLK_ESCAPE;
+            e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+            break;
+    }
+    SDL_PushEvent(&e);
 }
 
 bool SdlBackend::closeRequested() const {

@@ -16,6 +16,7 @@
 
 #include "platform/backend.h"
 #include "platform/clip_samples.h"
+#include "platform/input_script.h"
 #include "platform/looks.h"
 #include "platform/sdl/renderer_choice.h"
 
@@ -62,6 +63,10 @@ class SdlBackend : public Backend {
     AudioOutput& audio() override;
     void Present(const Engine& engine) override;
     bool closeRequested() const override;
+
+    // Puts the event on SDL's own queue as the mouse or the keyboard would (a point in the
+    // game's screen pixels), so that a test drives the window's whole input path.
+    void PostInput(const InputEvent& event);
 
     // What the window shows now, as 0xAARRGGBB pixels row by row from the top left.
     struct Picture {

@@ -233,6 +233,9 @@ void Canvas::MakeOps(const std::vector<DrawItem>& items, const Camera& camera) {
     const int vh = static_cast<int>(std::lround(camera.viewHeight * ppu));
     view_ = {static_cast<int>(std::lround(c.x - vw / 2.0f)),
              static_cast<int>(std::lround(c.y - vh / 2.0f)), vw, vh};
+    screen_ = {0, 0, camera.screenWidth, camera.screenHeight};
+    // A screen of the view's own shape has no bars: a backdrop is not even rasterised then.
+    const bool bars = !Bars().empty();
 
     for (const DrawItem& item : items) {
         Op op;
@@ -243,6 +246,8 @@ void Canvas::MakeOps(const std::vector<DrawItem>& items, const Camera& camera) {
         op.order = item.order;
         op.additive = item.additive;
         op.ambient = item.ambient;
+        op.backdrop = item.backdrop;
+        if (op.backdrop && !bars) continue;
         if (item.kind == DrawItem::Kind::Overlay) {
             op.dst = view_;
             if (!item.name.empty()) {
@@ -315,7 +320,7 @@ void Canvas::MakeOps(const std::vector<DrawItem>& items, const Camera& camera) {
             op.color = Modulate(op.color, t->colour);
         }
         op.bounds = Bounds(op.dst, op.angleTenths);
-        if (!Overlaps(op.bounds, view_)) continue;
+        if (!Overlaps(op.bounds, op.backdrop ? screen_ : view_)) continue;
         ops_.push_back(op);
     }
     if (waiting_.empty()) return;
@@ -334,19 +339,33 @@ void Canvas::MakeOps(const std::vector<DrawItem>& items, const Camera& camera) {
     MakeOps(items, camera);
 }
 
-void Canvas::Paint(const SDL_Rect* clip) {
+std::vector<SDL_Rect> Canvas::Bars() const {
+    std::vector<SDL_Rect> bars;
+    const int right = view_.x + view_.w, bottom = view_.y + view_.h;
+    if (view_.y > 0) bars.push_back({0, 0, screen_.w, view_.y});
+    if (bottom < screen_.h) bars.push_back({0, bottom, screen_.w, screen_.h - bottom});
+    const int top = std::max(view_.y, 0), height = std::min(bottom, screen_.h) - top;
+    if (height > 0 && view_.x > 0) bars.push_back({0, top, view_.x, height});
+    if (height > 0 && right < screen_.w) bars.push_back({right, top, screen_.w - right, height});
+    return bars;
+}
+
+void Canvas::Paint(const SDL_Rect* clip, bool bar) {
     SDL_RenderSetClipRect(renderer_, clip);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    if (bar)
+        SDL_SetRenderDrawColor(renderer_, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
+    else
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     // An opaque picture that covers the region (a background) makes clearing it first waste.
-    const bool covered = std::any_of(ops_.begin(), ops_.end(), [clip](const Op& op) {
-        return op.opaque && op.color.a == 255 && !op.additive && op.angleTenths == 0 &&
-               op.dst.x <= clip->x && op.dst.y <= clip->y &&
+    const bool covered = std::any_of(ops_.begin(), ops_.end(), [clip, bar](const Op& op) {
+        return (op.backdrop || !bar) && op.opaque && op.color.a == 255 && !op.additive &&
+               op.angleTenths == 0 && op.dst.x <= clip->x && op.dst.y <= clip->y &&
                op.dst.x + op.dst.w >= clip->x + clip->w && op.dst.y + op.dst.h >= clip->y + clip->h;
     });
     if (!covered) SDL_RenderFillRect(renderer_, clip);
     for (const Op& op : ops_) {
-        if (!Overlaps(op.bounds, *clip)) continue;
+        if ((bar && !op.backdrop) || !Overlaps(op.bounds, *clip)) continue;
         if (!op.texture) {
             SDL_SetRenderDrawBlendMode(renderer_,
                                        op.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
@@ -380,6 +399,9 @@ bool Canvas::Draw(const std::vector<DrawItem>& items, const Camera& camera) {
                                  [](const Op& a, const Op& b) { return a.SamePixels(b); });
     moved_ = false;
     if (same) return false;
+    // The backdrop changes only with the background or the screen's shape: then the bars are
+    // painted again with everything else.
+    bool backdropChanged = false;
 
     // The regions of whatever appeared, went or changed, old place and new.
     dirty_.clear();
@@ -393,6 +415,7 @@ bool Canvas::Draw(const std::vector<DrawItem>& items, const Camera& camera) {
         if (it == lastByKey_.end()) {
             dirty_.push_back(op.bounds);
             moved_ = moved_ || !op.ambient;
+            backdropChanged = backdropChanged || op.backdrop;
             continue;
         }
         matched_[it->second] = true;
@@ -401,15 +424,17 @@ bool Canvas::Draw(const std::vector<DrawItem>& items, const Camera& camera) {
             dirty_.push_back(op.bounds);
             dirty_.push_back(old.bounds);
             moved_ = moved_ || !op.ambient || !old.ambient;
+            backdropChanged = backdropChanged || op.backdrop;
         }
     }
     for (std::size_t i = 0; i < last_.size(); ++i)
         if (!matched_[i]) {
             dirty_.push_back(last_[i].bounds);
             moved_ = moved_ || !last_[i].ambient;
+            backdropChanged = backdropChanged || last_[i].backdrop;
         }
 
-    if (!full_ && keepsPicture_) {
+    if (!full_ && !backdropChanged && keepsPicture_) {
         // Merge overlapping regions; many small ones become their union.
         for (bool merged = true; merged;) {
             merged = false;
@@ -439,6 +464,9 @@ bool Canvas::Draw(const std::vector<DrawItem>& items, const Camera& camera) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         SDL_SetRenderDrawColor(renderer_, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
         SDL_RenderClear(renderer_);
+        if (std::any_of(ops_.begin(), ops_.end(), [](const Op& op) { return op.backdrop; }))
+            for (const SDL_Rect& bar : Bars())
+                Paint(&bar, true);
         Paint(&view_);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);

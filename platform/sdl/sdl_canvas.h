@@ -61,6 +61,7 @@ class Canvas {
         bool additive = false;
         bool opaque = false;  // the art has no transparent pixel: copied, not blended
         bool ambient = false;
+        bool backdrop = false;  // painted in the bars beside the view too
         SDL_Color color{};
         std::uint64_t key = 0;
         float z = 0;
@@ -91,7 +92,10 @@ class Canvas {
     void RefineStartedNear();
     const CachedTexture* TextTexture(std::string_view text, int pixels);
     TTF_Font* Font(int pixels);
-    void Paint(const SDL_Rect* clip);
+    // Paints what lies in `clip`: inside the view every op, in a bar the backdrops alone.
+    void Paint(const SDL_Rect* clip, bool bar = false);
+    // The parts of the screen outside the view, none to four of them.
+    std::vector<SDL_Rect> Bars() const;
     void FreeUnusedText();
 
     SDL_Renderer* renderer_;
@@ -102,6 +106,7 @@ class Canvas {
     bool moved_ = false;
     std::uint64_t drawNumber_ = 0;
     SDL_Rect view_{};
+    SDL_Rect screen_{};
     std::vector<Op> ops_, last_;
     std::vector<SDL_Rect> dirty_, repainted_;
     std::unordered_map<std::uint64_t, std::size_t> lastByKey_;

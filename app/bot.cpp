@@ -1,12 +1,12 @@
-// The bot. Each move is two frames of input: a press (and release) on the first jewel of the
-// move finder's pair, then one on the second, which the board input takes as the partner.
+// The bot. A finder move is two frames of input: a press (and release) on the first jewel of
+// the move finder's pair, then one on the second, which the board input takes as the partner.
 // It then waits for a quiet board and for the input cooldown before it looks again.
 #include "app/bot.h"
 
 #include <cstdio>
 #include <memory>
 
-#include "app/run.h"
+#include "app/state_line.h"
 #include "clearing/Jewel.h"
 #include "input/Supporter.h"
 #include "input/Touch.h"
@@ -15,11 +15,12 @@
 #include "play/BoardText.h"
 #include "play/JewelSpawn.h"
 #include "play/MapLoader.h"
-#include "scenes/Scenes.h"
+#include "play/Menu.h"
 
 namespace jc {
 
-Bot::Bot(Engine& engine, HeadlessBackend& backend) : engine_(engine), backend_(backend) {}
+Bot::Bot(Engine& engine, HeadlessBackend& backend, Style style, std::uint64_t seed)
+    : engine_(engine), backend_(backend), style_(style), monkey_(engine, backend, seed) {}
 
 bool Bot::ReadyToMove() {
     if (!IsBoardQuiet()) return false;
@@ -37,6 +38,7 @@ void Bot::PressAt(const Jewel& jewel) {
 }
 
 bool Bot::Play(long long frames) {
+    if (over_ || violation_) return !violation_;
     RunPlan plan;
     plan.frames = frames;
     plan.beforeFrame = [this] { BeforeFrame(); };
@@ -46,6 +48,13 @@ bool Bot::Play(long long frames) {
 }
 
 void Bot::BeforeFrame() {
+    if (style_ == Style::Monkey)
+        monkey_.BeforeFrame();
+    else
+        PlayFinderMove();
+}
+
+void Bot::PlayFinderMove() {
     if (const Jewel* second = second_.get()) {
         PressAt(*second);
         ++counts_.moves;
@@ -68,9 +77,11 @@ void Bot::BeforeFrame() {
 
 bool Bot::AfterFrame() {
     ++counts_.frames;
+    if (style_ == Style::Monkey) counts_.moves = monkey_.moves();
     Count();
     violation_ = CheckBoardInvariants();
-    return !violation_;
+    over_ = Menu::IsWin || Menu::IsLose;
+    return !violation_ && !over_;
 }
 
 void Bot::Count() {
@@ -117,35 +128,11 @@ std::string Bot::Summary() const {
     char line[256];
     std::snprintf(line, sizeof line,
                   "frames=%lld score=%lld moves=%lld cleared=%lld bombs=%lld colourbombs=%lld "
-                  "lightnings=%lld clocks=%lld",
+                  "lightnings=%lld clocks=%lld outcome=%s time=%s level=%d",
                   c.frames, static_cast<long long>(MapLoader::score), c.moves, c.cleared, c.bombs,
-                  c.colourbombs, c.lightnings, c.clocks);
+                  c.colourbombs, c.lightnings, c.clocks, OutcomeWord().c_str(), ClockText().c_str(),
+                  PlayedLevel());
     return line;
-}
-
-int RunBot(const Options& options, const std::filesystem::path& exeDir) {
-    const std::filesystem::path assets = AssetsOrComplain(options, exeDir);
-    if (assets.empty()) return 2;
-    // A bot game keeps no save and makes no sound.
-    MemoryStore store;
-    HeadlessBackend backend;
-    backend.recorder().SetKeepHistory(false);
-    OfflineAdsSdk ads;
-    Engine engine(backend, store, ads, {SeedFrom(options), assets});
-    RegisterGameScenes(engine);
-    LoadStartScene(engine, options);
-
-    Bot bot(engine, backend);
-    if (!bot.Play(options.frames.value_or(0))) {
-        std::fprintf(stderr, "jewels: board rule broken at frame %lld: %s: %s\n%s",
-                     bot.counts().frames, bot.violation()->rule.c_str(),
-                     bot.violation()->detail.c_str(), BoardText().c_str());
-        std::printf("%s\n", bot.Summary().c_str());
-        return 1;
-    }
-    std::printf("%s\n", bot.Summary().c_str());
-    if (options.printBoard) std::fputs(BoardText().c_str(), stdout);
-    return 0;
 }
 
 }  // namespace jc

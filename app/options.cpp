@@ -41,6 +41,23 @@ const std::vector<OptionSpec>& Specs() {
              o.bot = true;
              return std::string();
          }},
+        {"--bot-style", "STYLE",
+         "finder (the default: plays the move finder's moves on a quiet board) or monkey (taps, "
+         "drags, moves and the back key at random moments, seeded)",
+         [](Options& o, const std::string& v) {
+             if (v != "finder" && v != "monkey")
+                 return "--bot-style is finder or monkey, not '" + v + "'";
+             o.botStyle = v;
+             o.botStyleGiven = true;
+             return std::string();
+         }},
+        {"--check-rules", nullptr,
+         "check the board rules after every frame of a headless run; the first broken one ends "
+         "it with exit code 1 (the bot always checks)",
+         [](Options& o, const std::string&) {
+             o.checkRules = true;
+             return std::string();
+         }},
         {"--frames", "N", "run N frames, then exit (N >= 0)",
          [](Options& o, const std::string& v) {
              long long n = 0;
@@ -96,6 +113,27 @@ const std::vector<OptionSpec>& Specs() {
              o.printBoard = true;
              return std::string();
          }},
+        {"--print-state", nullptr,
+         "when the run ends, print one line of the game's state (scene, mode, level, score, "
+         "clock or bar, outcome, pause, stars)",
+         [](Options& o, const std::string&) {
+             o.printState = true;
+             return std::string();
+         }},
+        {"--record", "FILE", "write the run's input to FILE as an input script (see --replay)",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) return std::string("--record needs a file");
+             o.record = v;
+             return std::string();
+         }},
+        {"--replay", "FILE",
+         "play the input script FILE (its seed, start options and events) instead of live "
+         "input, headless or in the window, until its frames or the game's end",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) return std::string("--replay needs a file");
+             o.replay = v;
+             return std::string();
+         }},
         {"--screenshot", "FILE",
          "run --frames N without a display, then write what the window shows as a PNG",
          [](Options& o, const std::string& v) {
@@ -122,6 +160,21 @@ const std::vector<OptionSpec>& Specs() {
          "frames were drawn",
          [](Options& o, const std::string&) {
              o.timing = true;
+             return std::string();
+         }},
+        {"--ads", "SDK",
+         "house or offline: the game's own ads, or none as with no network (default: house in "
+         "a window, offline for --screenshot, a recording SDK headless)",
+         [](Options& o, const std::string& v) {
+             if (v != "house" && v != "offline")
+                 return "--ads is house or offline, not '" + v + "'";
+             o.ads = v;
+             return std::string();
+         }},
+        {"--verbose", nullptr,
+         "also write the log's detail lines on stderr, the advertising events among them",
+         [](Options& o, const std::string&) {
+             o.verbose = true;
              return std::string();
          }},
     };
@@ -163,20 +216,29 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             return result;
         }
     }
-    const Options& o = result.options;
-    if (o.bot && (!o.headless || !o.frames || (o.mode.empty() && o.map.empty())))
-        result.error = "--bot needs --headless, --frames N and --mode or --map";
-    else if (o.mode == "campaign" && o.map.empty())
-        result.error = "--mode campaign needs --map NAME";
-    else if (o.level && o.mode.empty() && o.map.empty())
-        result.error = "--level needs --map NAME";
-    else if (o.printBoard && !o.frames)
-        result.error = "--print-board needs --frames N";
-    else if (!o.screenshot.empty() && !o.frames)
-        result.error = "--screenshot needs --frames N";
-    else if (!o.screenshot.empty() && o.headless)
-        result.error = "--screenshot draws a window; it cannot be --headless";
+    result.error = CheckOptions(result.options);
     return result;
+}
+
+std::string CheckOptions(const Options& o) {
+    const bool replay = !o.replay.empty();
+    if (replay && o.bot) return "--replay plays its script's input; it cannot be --bot";
+    if (replay && (!o.mode.empty() || !o.map.empty() || o.level))
+        return "--replay starts the game as its script's args line says; leave out --mode, "
+               "--map and --level";
+    if (o.bot && (!o.headless || !o.frames || (o.mode.empty() && o.map.empty())))
+        return "--bot needs --headless, --frames N and --mode or --map";
+    if (o.botStyleGiven && !o.bot) return "--bot-style needs --bot";
+    if (o.checkRules && !o.headless) return "--check-rules needs --headless";
+    if (o.mode == "campaign" && o.map.empty()) return "--mode campaign needs --map NAME";
+    if (o.level && o.mode.empty() && o.map.empty()) return "--level needs --map NAME";
+    if (o.printBoard && !o.frames && !replay) return "--print-board needs --frames N";
+    if (!o.screenshot.empty() && !o.frames && !replay) return "--screenshot needs --frames N";
+    if (!o.screenshot.empty() && o.headless)
+        return "--screenshot draws a window; it cannot be --headless";
+    if (!o.record.empty() && o.record == o.replay)
+        return "--record and --replay name the same file";
+    return {};
 }
 
 std::string UsageText() {

@@ -11,7 +11,10 @@ namespace jc {
 struct Options {
     bool help = false;
     bool headless = false;
-    bool bot = false;                   // play with the bot and print what it did
+    bool bot = false;                 // play with the bot and print what it did
+    std::string botStyle = "finder";  // "finder" (the move finder's moves) or "monkey"
+    bool botStyleGiven = false;
+    bool checkRules = false;            // check the board rules after every frame
     std::optional<long long> frames;    // run this many frames, then exit
     std::optional<std::uint64_t> seed;  // the clock when absent
     std::string assets;                 // empty: found beside the binary or in the source tree
@@ -20,9 +23,15 @@ struct Options {
     std::string map;                    // the level map to play
     std::optional<int> level;           // the level number shown for a campaign map
     bool printBoard = false;            // print the board after the last frame
+    bool printState = false;            // print the game's state when the run ends
+    std::string record;                 // write the run's input here, as an input script
+    std::string replay;                 // play this input script instead of live input
     std::string screenshot;             // write a PNG of the last frame here (no display)
     std::string renderer = "auto";      // "auto", "software" or "accelerated"
     bool timing = false;                // report when the first frame showed, at exit
+    std::string ads;                    // "house" or "offline"; empty: by how the game runs
+    bool verbose = false;               // the log's detail lines (the ad events) on stderr too
+
     friend bool operator==(const Options&, const Options&) = default;
 };
 
@@ -32,6 +41,9 @@ struct ParseResult {
 };
 
 ParseResult ParseOptions(const std::vector<std::string>& args);
+// What is wrong with a whole set of options (one line), or nothing. ParseOptions runs it; a
+// replay runs it again once its script's args line has been added.
+std::string CheckOptions(const Options& options);
 std::string UsageText();
 
 }  // namespace jc

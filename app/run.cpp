@@ -1,23 +1,32 @@
 // The game's start: pick a store and a backend, make the engine, register the scenes and run
-// frames from the loading scene until the game quits or the asked frames are done.
+// frames (played live, by the bot, or from a replay's script, and recorded when asked) until
+// the game quits, the asked frames are done, or a checked run breaks a board rule.
 #include "app/run.h"
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <memory>
+#include <optional>
 #include <system_error>
 
+#include "app/ads_choice.h"
 #include "app/bot.h"
+#include "app/input_files.h"
+#include "app/state_line.h"
 #include "app/window.h"
 #include "content/GameContent.h"
 #include "frontend/GlobalConsts.h"
 #include "frontend/Sound.h"
 #include "platform/engine.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/input_tape.h"
 #include "platform/log.h"
 #include "platform/sqlite/sqlite_store.h"
+#include "play/BoardInvariants.h"
 #include "play/BoardText.h"
 #include "play/MapLoader.h"
+#include "play/Menu.h"
 #include "scenes/Scenes.h"
 
 namespace jc {
@@ -81,14 +90,63 @@ void LoadStartScene(Engine& engine, const Options& options) {
     ApplyStoredSoundSwitches(engine);
 }
 
-int RunGame(const Options& options, const fs::path& exeDir) {
-    if (options.bot) return RunBot(options, exeDir);
+namespace {
+
+// A board rule broken in a checked run: the frame, the rule and the board, on stderr.
+void ReportViolation(long long frame, const BoardViolation& v) {
+    std::fprintf(stderr, "jewels: board rule broken at frame %lld: %s: %s\n%s", frame,
+                 v.rule.c_str(), v.detail.c_str(), BoardText().c_str());
+}
+
+}  // namespace
+
+RunResult RunFrames(Engine& engine, Backend& backend, std::optional<long long> frames, Bot* bot,
+                    bool checkRules, bool untilTheEnd) {
+    RunResult result;
+    RunPlan plan;
+    plan.frames = frames;
+    if (bot) plan.beforeFrame = [bot] { bot->BeforeFrame(); };
+    plan.afterFrame = [&] {
+        ++result.frames;
+        if (bot) {
+            const bool goOn = bot->AfterFrame();
+            result.broken = bot->violation();
+            return goOn;
+        }
+        if (checkRules && (result.broken = CheckBoardInvariants())) return false;
+        return !(untilTheEnd && (Menu::IsWin || Menu::IsLose));
+    };
+    backend.Run(engine, plan);
+    return result;
+}
+
+int RunGame(const Options& given, const fs::path& exeDir) {
+    Log::SetVerbose(given.verbose);
+    // A replay starts as its script says.
+    Options options = given;
+    std::optional<InputScript> script;
+    if (!given.replay.empty()) {
+        ReplayStart start = ReadReplay(given);
+        if (!start.error.empty()) {
+            std::fprintf(stderr, "jewels: %s\n", start.error.c_str());
+            return 2;
+        }
+        options = start.options;
+        script = std::move(start.script);
+    }
     const fs::path assets = AssetsOrComplain(options, exeDir);
     if (assets.empty()) return 2;
+    // A recording that cannot be kept is said before the game, not after it.
+    if (!options.record.empty() && !std::ofstream(options.record, std::ios::app)) {
+        std::fprintf(stderr, "jewels: cannot write the input script '%s'\n",
+                     options.record.c_str());
+        return 2;
+    }
     const GameContent content;
     // The window first: a start that cannot show one leaves no save file behind.
     std::unique_ptr<GameWindow> window;
     HeadlessBackend headless;
+    if (script && script->width) headless.SetScreen({*script->width, *script->height});
     if (!options.headless) {
         window = GameWindow::Open(options, assets, content);
         if (!window) {
@@ -98,23 +156,66 @@ int RunGame(const Options& options, const fs::path& exeDir) {
         }
     }
     Backend& backend = window ? window->backend() : headless;
-    const fs::path storePath = options.store.empty() ? DefaultStorePath() : fs::path(options.store);
-    std::unique_ptr<KeyValueStore> store = OpenSaveStore(storePath);
-    OfflineAdsSdk ads;
-    Engine engine(backend, *store, ads, {SeedFrom(options), assets});
+    // A bot game or a replay keeps no save unless --store names one: neither is the player's
+    // own game, and a replay starts from the same store each time.
+    std::unique_ptr<KeyValueStore> store;
+    if ((options.bot || script) && options.store.empty())
+        store = std::make_unique<MemoryStore>();
+    else
+        store = OpenSaveStore(options.store.empty() ? DefaultStorePath() : fs::path(options.store));
+    if (options.bot) headless.recorder().SetKeepHistory(false);
+    const AdsChoice ads = ChooseAds(options);
+    backend.SetHouseAds(ads.house);
+    const std::uint64_t seed = SeedFrom(options);
+    Engine engine(backend, *store, *ads.sdk, {seed, assets});
     RegisterGameScenes(engine);
     LoadStartScene(engine, options);
 
-    RunPlan plan;
-    plan.frames = options.frames;
-    backend.Run(engine, plan);
+    const ScreenSize screen = backend.screenSize();
+    std::optional<InputReplay> replay;
+    if (script)
+        replay.emplace(script->events, script->width.value_or(screen.width),
+                       script->height.value_or(screen.height));
+    std::optional<InputRecorder> recorder;
+    if (!options.record.empty()) recorder.emplace(screen.width, screen.height);
+    backend.SetReplay(replay ? &*replay : nullptr);
+    backend.SetRecorder(recorder ? &*recorder : nullptr);
+
+    std::optional<Bot> bot;
+    if (options.bot)
+        bot.emplace(engine, headless,
+                    options.botStyle == "monkey" ? Bot::Style::Monkey : Bot::Style::Finder, seed);
+    const RunResult result = RunFrames(engine, backend, options.frames, bot ? &*bot : nullptr,
+                                       options.checkRules, script.has_value());
+    backend.SetReplay(nullptr);
+    backend.SetRecorder(nullptr);
+
+    int code = 0;
+    if (result.broken) {
+        ReportViolation(result.frames, *result.broken);
+        code = 1;
+    }
     if (window && options.timing)
         for (const std::string& line : window->TimingReport())
             std::fprintf(stderr, "jewels: %s\n", line.c_str());
     if (window && !options.screenshot.empty() && !window->SaveScreenshot(options.screenshot))
-        return 1;
+        code = 1;
+    if (bot) std::printf("%s\n", bot->Summary().c_str());
     if (options.printBoard) std::fputs(BoardText().c_str(), stdout);
-    return 0;
+    if (options.printState) std::printf("%s\n", StateLine(engine.sceneName()).c_str());
+    if (recorder) {
+        const std::string text =
+            WriteInputScript(RecordedScript(options, seed, recorder->width(), recorder->height(),
+                                            result.frames, recorder->events()));
+        std::ofstream out(options.record, std::ios::binary | std::ios::trunc);
+        out << text;
+        if (!out.flush()) {
+            std::fprintf(stderr, "jewels: the input script '%s' could not be written\n",
+                         options.record.c_str());
+            code = 1;
+        }
+    }
+    return code;
 }
 
 }  // namespace jc

@@ -3,11 +3,15 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 
 #include "app/options.h"
+#include "play/BoardInvariants.h"
 
 namespace jc {
 
+class Backend;
+class Bot;
 class Engine;
 
 // The assets folder: the one asked for, else beside the binary, else installed, else the
@@ -24,6 +28,19 @@ std::uint64_t SeedFrom(const Options& options);
 // the home menu (classic) or the level screen (campaign) would, with the stored sound and
 // music switches applied as the home menu would; else the loading screen.
 void LoadStartScene(Engine& engine, const Options& options);
+
+// How a run of frames ended.
+struct RunResult {
+    long long frames = 0;                  // frames run
+    std::optional<BoardViolation> broken;  // the first broken board rule, when checked
+};
+
+// Runs up to `frames` frames (none: until the game quits), with the bot playing when there is
+// one. The board rules are checked after every frame when `checkRules` (the bot always checks
+// them), and the first broken one ends the run; the bot's game, and with `untilTheEnd` any
+// game, also ends in the frame it is won or lost.
+RunResult RunFrames(Engine& engine, Backend& backend, std::optional<long long> frames, Bot* bot,
+                    bool checkRules, bool untilTheEnd);
 
 // Runs the game; returns the process exit code.
 int RunGame(const Options& options, const std::filesystem::path& exeDir);

@@ -70,6 +70,8 @@ LevelMapRead Refuse(std::string why) {
 }  // namespace
 
 LevelMapRead ReadLevelMapText(std::string_view text) {
+    // Editors on some systems start a UTF-8 file with a byte-order mark; it is no value.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     // Split at tabs and line feeds; only the first 63 values count.
     std::array<std::string_view, kValues> values;
     int count = 0;
@@ -87,6 +89,7 @@ LevelMapRead ReadLevelMapText(std::string_view text) {
         return Refuse("has only " + std::to_string(present) + " values, needs 63");
 
     BoardGrid<int> codes{};
+    bool any = false;
     for (int k = 0; k < kValues; ++k) {
         const std::string_view raw = values[static_cast<std::size_t>(k)];
         const int row = kRows - 1 - k / kColumns, column = k % kColumns;
@@ -97,7 +100,10 @@ LevelMapRead ReadLevelMapText(std::string_view text) {
             return Refuse(where + " is " + Quoted(raw) + ", not a whole number");
         if (!IsCellCode(v)) return Refuse(where + " is " + std::to_string(v) + ", not a cell code");
         codes[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)] = v;
+        any = any || IsCell(v);
     }
+    // A board of holes only would open with nothing to play and nothing said.
+    if (!any) return Refuse("has no cell: every value is a hole");
     return {codes, {}};
 }
 

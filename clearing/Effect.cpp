@@ -75,9 +75,14 @@ void Effect::SpawnNumber(Vec2 pos, Ref<SceneObject> obj, const std::array<std::s
         if (Ref<SceneObject> top = Find("top"))
             if (Ref<Menu> menu = top->GetComponent<Menu>()) menu->scoreinc(5 * k + 5);
     if (SceneObject* n = number.get()) {
-        if (Ref<SceneObject> render = n->FindChild("Render"))
+        if (Ref<SceneObject> render = n->FindChild("Render")) {
             if (Ref<Sprite> sprite = render->GetComponent<Sprite>())
                 sprite->sprite = s[static_cast<std::size_t>(k)];
+            // Jewels cleared together count up the combo one by one: every other one rises in
+            // the higher lane, so a run's scores, or a bomb's, read apart.
+            if (Ref<Animator> a = render->GetComponent<Animator>())
+                a->SetInteger("state", EffectTimer::Combo % 2);
+        }
         n->localPosition = {pos.x, pos.y, kEffectZ};
     }
     if (Ref<SceneObject> screen = Find("Screen"))

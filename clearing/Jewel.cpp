@@ -42,8 +42,15 @@ void Jewel::OnFrame() {
     if (Y != -1 && Y != p.y) MoveToY(Y);
 }
 
+bool Jewel::isMoving() const {
+    const Vec3& p = object().localPosition;
+    return isMove || baseY != -1 || (X != -1 && X != p.x) || (Y != -1 && Y != p.y);
+}
+
 void Jewel::SetHitBox(bool on) {
-    if (BoxHitArea* box = hitBox_.get()) box->SetEnabled(on);
+    // A jewel being cleared is out of the grid for good: the end of a glide or a fall it had
+    // begun must not make it pressable again.
+    if (BoxHitArea* box = hitBox_.get()) box->SetEnabled(on && !isDestroy);
 }
 
 void Jewel::SetState(int state) {
@@ -73,8 +80,9 @@ void Jewel::MoveToStart() {
     baseY = -1;
     isMove = false;
     const int px = static_cast<int>(PosMap.x), py = static_cast<int>(PosMap.y);
-    // A jewel that lands on a lock (only the first fill puts one there) takes no part in runs.
-    if (OnBoard(px, py) && !IsLock(CellScript::map[px][py])) JewelProcessing();
+    // A jewel that lands under a lock (only the first fill puts one there) or on ice takes no
+    // part in runs; breaking the overlay starts its check.
+    if (OnBoard(px, py) && !HasOverlay(CellScript::map[px][py])) JewelProcessing();
     ReportWinIfDone();
     SetState(JewelState::kLanded);
     SetHitBox(true);
@@ -172,6 +180,7 @@ Routine Jewel::JewelProcess() {
     x = static_cast<int>(PosMap.x);
     y = static_cast<int>(PosMap.y);
     if (!OnBoard(x, y)) co_return;
+    checkedCode = CellScript::map[x][y];
     listX = JewelController::RowChecker(type, y, x);
     listY = JewelController::ColumnChecker(type, x, y);
     const int n = listX.size() + listY.size();

@@ -37,6 +37,7 @@ class Jewel : public Behaviour<Jewel> {
     PosList listX;         // row run of the last match check, ascending x; empty when none
     PosList listY;         // column run of the last match check, ascending y
     int x = 0, y = 0;      // whole-number board position taken at the last match check
+    int checkedCode = 0;   // the cell code at (x, y) when that check looked
     bool isSound = false;  // plays the clear sound when cleared: one jewel per match
     float droptime = 0.45f;
     float BonusTime = 22;
@@ -72,6 +73,9 @@ class Jewel : public Behaviour<Jewel> {
     // Both runs of its last match check were found: such a jewel is not cleared by a run
     // through it, and no power-up is made on a run that holds it.
     bool isCrossing() const { return !listX.empty() && !listY.empty(); }
+    // Falling, or gliding to a swap target still ahead. (A target on the jewel's own line is
+    // never run, and stays set.)
+    bool isMoving() const;
 
     // The "Render" child and what hangs on it, taken once when the jewel is made.
     Ref<SceneObject> render() const { return render_; }

@@ -69,9 +69,12 @@ Look Nudge(int state, double since) {
 }
 
 Look Hint(double since) {
-    // A slow breathing with a shine, so the player's eye finds the pair without a jolt.
-    const double t = Ambient(since);
-    const float phase = static_cast<float>(0.5 - 0.5 * std::cos(2 * kPi * t / 0.9));
+    // A slow breathing with a shine, so the player's eye finds the pair without a jolt. It may
+    // pulse for as long as the player thinks, so it changes its picture half as often as the
+    // other ambient loops: six pictures a breath of 1.2 s.
+    constexpr double kBreath = 1.2;
+    const double t = std::floor(since * kHintFps) / kHintFps;
+    const float phase = static_cast<float>(0.5 - 0.5 * std::cos(2 * kPi * t / kBreath));
     Look k;
     k.scale = {1 + 0.1f * phase, 1 + 0.1f * phase};
     k.glow = 0.35f * phase;
@@ -108,7 +111,7 @@ Look Jewel(bool hasState, int state, double since) {
     return {};
 }
 
-Look OnceFromBirth(std::string_view controller, double since) {
+Look OnceFromBirth(std::string_view controller, int state, double since) {
     Look k;
     if (controller == controllers::kBoom) {
         const float t = Clamp01(since / 0.5);
@@ -134,11 +137,21 @@ Look OnceFromBirth(std::string_view controller, double since) {
         k.offset = {0, 0.5f * (1 - k.scale.y)};
         k.glow = 0.5f * (1 - t);
     } else if (controller == controllers::kFloatScore) {
+        // The lane lifts every other score of a run or a bomb a little, so neighbours never
+        // sit on one line.
         const float t = Clamp01(since / 0.5);
         const float pop = t < 0.2f ? 0.6f + 0.6f * EaseOutCubic(t / 0.2f) : 1.2f - 0.2f * t;
         k.scale = {pop, pop};
-        k.offset = {0, 0.55f * EaseOutCubic(t)};
+        k.offset = {0, (state == 1 ? kScoreLaneLift : 0.0f) + 0.55f * EaseOutCubic(t)};
         k.alpha = t < 0.6f ? 1 : 1 - (t - 0.6f) / 0.4f;
+    } else if (controller == controllers::kBanner) {
+        // In with a small pop, held while the board slides in, and faded out before its copy
+        // goes at 2 s, so it never vanishes in one frame.
+        const float t = static_cast<float>(since);
+        const float in = Clamp01(t / 0.25);
+        const float s = 0.85f + 0.15f * EaseOutCubic(in);
+        k.scale = {s, s};
+        k.alpha = t < 0.25f ? in : t < 1.2f ? 1 : 1 - Clamp01((t - 1.2f) / 0.6f);
     }
     return k;
 }
@@ -179,7 +192,7 @@ Look JewelLooks::AnimatorLook(std::string_view controller, bool hasState, int st
         return k;
     }
     if (!enabled) return {};
-    return OnceFromBirth(controller, since);
+    return OnceFromBirth(controller, hasState ? state : 0, since);
 }
 
 bool JewelLooks::IsAmbientLoop(std::string_view controller, bool hasState, int state,

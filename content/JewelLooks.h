@@ -22,12 +22,19 @@ inline constexpr std::string_view kBoom = "boom";
 inline constexpr std::string_view kRowFlash = "rowflash";
 inline constexpr std::string_view kColumnFlash = "colflash";
 inline constexpr std::string_view kStrike = "strike";
-inline constexpr std::string_view kFloatScore = "floatscore";
+inline constexpr std::string_view kFloatScore = "floatscore";  // "state": its lane, 0 or 1
+inline constexpr std::string_view kBanner = "banner";          // the level banner's two-second life
 }  // namespace controllers
+
+// A floating score in lane 1 rises this much higher than one in lane 0, so the points of
+// jewels cleared side by side read one by one.
+inline constexpr float kScoreLaneLift = 0.24f;
 
 // Ambient loops (the hint pulse, the star's twinkle) change their picture this many times a
 // second only: a board at rest should cost a phone next to nothing.
 inline constexpr float kAmbientFps = 10.0f;
+// The hint may pulse for as long as the player thinks, so it changes half as often.
+inline constexpr float kHintFps = kAmbientFps / 2;
 
 class JewelLooks final : public Looks {
   public:

@@ -1,8 +1,9 @@
 // Board input and swap resolution. One frame of Touch, in this order:
 //   (a) the input cooldown: about 0.2 s of game time after each swap attempt;
+//       then a selection whose jewel has started to fall or to be cleared ends;
 //   (b) board input, only while the input lock and the cooldown are both off;
 //   (c) the pause button, (d) the back key and (e) the hint timers, which run whether or not
-//       (b) did; they come with the pause and hint work.
+//       (b) did (TouchIdle.cpp).
 // The press and the holding step are one rule for both gestures: dragging onto a neighbour
 // swaps as soon as the pointer enters it, and lifting and pressing the neighbour swaps at the
 // second press.
@@ -90,7 +91,24 @@ void Touch::OnStart() {
 
 void Touch::OnFrame() {
     InputCooldown();
+    DropSelectionOnTheMove();
     if (!GameEditor::down && !isMove) BoardInput();
+    PauseButton();
+    BackKey();
+    SupposterTimeCountdown();
+}
+
+void Touch::DropSelectionOnTheMove() {
+    // A selected jewel that starts to fall or to be cleared is no longer where the player
+    // picked it: the selection ends, whatever else holds the board input back.
+    if (!ishold) return;
+    const Jewel* j = JewelOf(JewelSelected);
+    if (j && !j->isMoving() && !j->isDestroy) return;
+    RemoveSelectEffect(JewelSelected);
+    JewelSelected = nullptr;
+    JewelMatch = nullptr;
+    ishold = false;
+    isCheck = false;
 }
 
 void Touch::InputCooldown() {
@@ -180,37 +198,43 @@ void Touch::WaitToBack(Ref<SceneObject> obj1, Ref<SceneObject> obj2) {
     isMove = true;
     Jewel* a = JewelOf(obj1);
     Jewel* b = JewelOf(obj2);
-    if (a && b && a->type == JewelType::kColourBomb && b->type != JewelType::kStar) {
+    // A jewel on the move or being cleared has a board position that is not where it is drawn
+    // (a falling one already holds its target cell, a vanishing one holds none): swapping it
+    // would leave a jewel drawn away from its cell, or one that nothing ever clears. Such an
+    // attempt counts all the same (the marker goes, the cooldown starts), and nothing moves
+    // or sounds.
+    const auto settled = [](const Jewel* j) { return j && !j->isMoving() && !j->isDestroy; };
+    if (settled(a) && settled(b)) SwapOrNudge(obj1, obj2, *a, *b);
+    ishold = false;
+    JewelSelected = nullptr;
+    JewelMatch = nullptr;
+}
+
+void Touch::SwapOrNudge(Ref<SceneObject> obj1, Ref<SceneObject> obj2, Jewel& a, Jewel& b) {
+    if (a.type == JewelType::kColourBomb && b.type != JewelType::kStar) {
         // A colour bomb sweeps its partner's colour; both are cleared where they stand while
         // they glide toward each other's cells. Two colour bombs sweep the colour bombs.
         StartRoutine(GameEditor::DestroyAllType(obj2));
         JewelSwap(obj1, obj2);
-        a->Destroying();
-        b->Destroying();
-    } else if (a && b && b->type == JewelType::kColourBomb && a->type != JewelType::kStar) {
+        a.Destroying();
+        b.Destroying();
+    } else if (b.type == JewelType::kColourBomb && a.type != JewelType::kStar) {
         StartRoutine(GameEditor::DestroyAllType(obj1));
         JewelSwap(obj1, obj2);
-        a->Destroying();
-        b->Destroying();
-    } else if (a && b) {
-        const bool r1 = BackChecker(obj1, obj2);
-        const bool r2 = BackChecker(obj2, obj1);
-        if (r1 || r2) {
-            // The grid shows the swap before the match checks look, one frame later, while
-            // the jewels are still gliding.
-            ListSwap(obj1, obj2);
-            a->JewelProcessing();
-            b->JewelProcessing();
-            JewelSwap(obj1, obj2);
-        } else {
-            a->PlayMoveAnimation(b->PosMap);
-            b->PlayMoveAnimation(a->PosMap);
-            if (Sound::sound) Sound::sound->unSwap();
-        }
+        a.Destroying();
+        b.Destroying();
+    } else if (BackChecker(obj1, obj2) || BackChecker(obj2, obj1)) {
+        // Both tests are taken before anything moves. The grid shows the swap before the
+        // match checks look, one frame later, while the jewels are still gliding.
+        ListSwap(obj1, obj2);
+        a.JewelProcessing();
+        b.JewelProcessing();
+        JewelSwap(obj1, obj2);
+    } else {
+        a.PlayMoveAnimation(b.PosMap);
+        b.PlayMoveAnimation(a.PosMap);
+        if (Sound::sound) Sound::sound->unSwap();
     }
-    ishold = false;
-    JewelSelected = nullptr;
-    JewelMatch = nullptr;
 }
 
 bool Touch::BackChecker(Ref<SceneObject> obj1, Ref<SceneObject> obj2) const {

@@ -3,16 +3,20 @@
 // drags onto it or lifts and presses again. A partner that is not an orthogonal neighbour
 // cancels the selection; a neighbour is swapped if either jewel would line up three, set off
 // when one of them is a colour bomb, and otherwise both nudge and the un-swap cue sounds.
-// The same object later runs the pause button, the back key and the hint timers.
+// The same object runs the idle-time services (TouchIdle.cpp): the hint of a possible move,
+// the rebuild of a campaign board without moves and the end of a classic one, and the pause
+// button and back key.
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "board/Board.h"
 #include "input/Supporter.h"
 #include "platform/component.h"
 #include "platform/handle.h"
 #include "platform/math.h"
+#include "platform/routine.h"
 
 namespace jc {
 
@@ -40,6 +44,15 @@ class Touch : public Behaviour<Touch> {
     std::array<Ref<Jewel>, 2> SupportObj;  // the hint pair; empty while none is held
     Supporter sp;
 
+    // --- hints, no-move handling and the pause
+    bool isSP = false;                       // the highlight has been started this idle period
+    Ref<SceneObject> nomove;                 // no-move notice template
+    Ref<SceneObject> pausebutton;            // the on-screen pause button, with a sprite
+    std::array<std::string, 2> pausesprite;  // [0] at rest, [1] pressed
+    Ref<SceneObject> PlayingUI;              // the in-game overlay
+    Ref<SceneObject> PauseUI;
+    Ref<SceneObject> LoseUI;
+
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
@@ -50,7 +63,8 @@ class Touch : public Behaviour<Touch> {
     void RemoveSelectEffect(Ref<SceneObject> obj);
     // The neighbour test on current local positions: one step along x or along y.
     bool DistanceCheck(Ref<SceneObject> obj1, Ref<SceneObject> obj2) const;
-    // Resolves a swap attempt of the selected jewel obj1 with its partner obj2.
+    // Resolves a swap attempt of the selected jewel obj1 with its partner obj2. Nothing is
+    // swapped while either is moving or being cleared; the attempt still counts.
     void WaitToBack(Ref<SceneObject> obj1, Ref<SceneObject> obj2);
     // obj1, moved into obj2's cell, would line up with at least two jewels of its type.
     bool BackChecker(Ref<SceneObject> obj1, Ref<SceneObject> obj2) const;
@@ -63,11 +77,30 @@ class Touch : public Behaviour<Touch> {
     // Ends the hint highlight of a pair and empties it.
     static void removeSupportEffect(std::array<Ref<Jewel>, 2>& pair);
 
+    // The search timer and the idle timer; once both have run out the held pair is lit.
+    void SupposterTimeCountdown();
+    // Finds a pair to hint when none is held; with none on the board a campaign board is
+    // rebuilt and a classic game ends.
+    void Supposter();
+    // Plays the held pair as a move, without the swap test.
+    void autoplay();
+    // Ends a classic game, keeping its best score.
+    void classiclose();
+
     static void ResetStatics();
 
   private:
     void InputCooldown();
+    void DropSelectionOnTheMove();
     void BoardInput();
+    void PauseButton();
+    void BackKey();
+    Routine waitnomove();
+    Routine waittodopause(int sprite, int sprite1);
+    // The classic loss, entered once.
+    void ClassicNoMove();
+    // The swap, the colour bomb's sweep or the nudge of two settled jewels.
+    void SwapOrNudge(Ref<SceneObject> obj1, Ref<SceneObject> obj2, Jewel& a, Jewel& b);
 
     Ref<SceneObject> selectMarker_;  // the marker of the current selection
 };

@@ -61,8 +61,20 @@ std::optional<std::string> TextAssets::Read(std::string_view name) const {
     return std::nullopt;
 }
 
+bool TextAssets::Has(std::string_view name) const {
+    if (!IsSafeName(name)) return false;
+    std::error_code ec;
+    for (const char* suffix : {"", ".txt"})
+        if (fs::is_regular_file(root_ / (std::string(name) + suffix), ec)) return true;
+    return false;
+}
+
 std::optional<std::string> TextAssets::Load(std::string_view name) {
     return Engine::current().assets().Read(name);
+}
+
+bool TextAssets::Exists(std::string_view name) {
+    return Engine::current().assets().Has(name);
 }
 
 }  // namespace jc

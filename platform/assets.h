@@ -20,9 +20,13 @@ class TextAssets {
     std::optional<std::string> Read(std::string_view name) const;
     // Whether the name is a plain relative path inside the folder, without reading anything.
     static bool IsSafeName(std::string_view name);
+    // Whether a file of that name is there (as Read would look for it), without reading it or
+    // logging anything.
+    bool Has(std::string_view name) const;
 
     // The running engine's assets.
     static std::optional<std::string> Load(std::string_view name);
+    static bool Exists(std::string_view name);
 
   private:
     std::filesystem::path root_;

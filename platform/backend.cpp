@@ -3,14 +3,38 @@
 #include "platform/backend.h"
 
 #include "platform/engine.h"
+#include "platform/house_ads.h"
+#include "platform/input_tape.h"
 
 namespace jc {
+
+InputFrame Backend::NextInput(long long frame, const Camera& camera) {
+    InputFrame in = PollInput();
+    if (replay_) in = replay_->Next(frame, camera);
+    if (recorder_) recorder_->Record(in, frame, camera);
+    return in;
+}
 
 bool Backend::RunIsOver(const Engine& engine, const RunPlan& plan, long long framesRun) {
     return engine.quitRequested() || (plan.frames && framesRun >= *plan.frames);
 }
 
 bool Backend::Turn(Engine& engine, const RunPlan& plan, long long& framesRun) {
+    if (houseAds_) {
+        houseAds_->Advance(kStepSeconds);
+        if (houseAds_->interstitialShowing()) {
+            // The engine's clock, steps and routines stand still; only the ad moves. The step
+            // still counts towards the plan's frames, so a run of N steps ends.
+            const ScreenSize screen = screenSize();
+            engine.camera().screenWidth = screen.width;
+            engine.camera().screenHeight = screen.height;
+            houseAds_->TakeInput(PollInput(), engine.camera());
+            houseAds_->Poll();
+            Present(engine);
+            ++framesRun;
+            return true;
+        }
+    }
     if (plan.beforeFrame) plan.beforeFrame();
     engine.RunFrame();
     ++framesRun;

@@ -134,6 +134,7 @@ void DrawListBuilder::Visit(const SceneObject& o, const WorldTransform& parent, 
             item.serial = s->serial();
             item.order = s->order;
             item.z = w.z;
+            item.backdrop = s->backdrop;
             Placement(w, s->size, item);
             DrawItem base;
             Placement(still, s->size, base);

@@ -33,6 +33,7 @@ struct DrawItem {
     Color color;               // tint times the opacity handed down
     bool additive = false;     // a glow, added to what is below
     bool ambient = false;      // moved only by an endless ambient loop (the hint pulse)
+    bool backdrop = false;     // goes on into the bars beside the view (Sprite::backdrop)
     TextAlign align = TextAlign::Center;
     float textHeight = 0;  // world units of a line, scale included
 };

@@ -113,10 +113,11 @@ void Engine::BeginFrame() {
     t.smoothUnscaled = t.frame == 1 ? dt : t.smoothUnscaled + (dt - t.smoothUnscaled) * 0.2;
     t.smoothFrameTime = static_cast<float>(t.smoothUnscaled * t.scale);
 
-    input_ = backend_.PollInput();
+    // The screen first: a replayed point is turned into this screen's pixels.
     const ScreenSize s = backend_.screenSize();
     camera_.screenWidth = s.width;
     camera_.screenHeight = s.height;
+    input_ = backend_.NextInput(t.frame, camera_);
     ads_.Poll();
 }
 
@@ -233,6 +234,7 @@ void Engine::BuildScene(const std::string& name) {
     std::erase_if(destroyQueue_, [](SceneObject* o) { return o->freed_; });
     CompactLists();
     sceneName_ = name;
+    ++scenesBuilt_;
 
     // Build first, then run the creation steps, so that a creation step finds every object of
     // its scene.

@@ -20,6 +20,10 @@ class Sprite final : public Behaviour<Sprite> {
     Color tint;
     int order = 0;
     Vec2 size{1, 1};  // world units at scale 1
+    // A background carried on past the view's edges: drawn only on a screen whose shape
+    // leaves bars beside the view, and then in the bars as well as in the view. Nothing else
+    // is ever drawn in the bars.
+    bool backdrop = false;
 };
 
 enum class TextAlign { Left, Center, Right };

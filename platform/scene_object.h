@@ -66,6 +66,12 @@ class SceneObject final : public Tracked {
     Ref<SceneObject> Child(int index) const;
     // The first direct child with this name.
     Ref<SceneObject> FindChild(std::string_view name) const;
+    // Each direct child in order, for a walk over many that keeps none: no handle is made.
+    template <class F>
+    void ForEachChild(F&& visit) const {
+        for (const SceneObject* c : children_)
+            visit(*c);
+    }
     Ref<SceneObject> root() const;
 
     Vec3 localPosition{0, 0, 0};

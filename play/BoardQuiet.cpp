@@ -15,11 +15,7 @@ bool IsBoardQuiet() {
         for (const Ref<Jewel>& ref : column) {
             const Jewel* j = ref.get();
             if (!j) continue;
-            const Vec3& p = j->object().localPosition;
-            if (j->isMove || j->baseY != -1 || j->checksPending > 0) return false;
-            // A swap target on the jewel's own line is never run and stays set; only a target
-            // still ahead counts.
-            if ((j->X != -1 && j->X != p.x) || (j->Y != -1 && j->Y != p.y)) return false;
+            if (j->isMoving() || j->checksPending > 0) return false;
         }
     // The drop that follows the timer runs in the drop timer's next step.
     if (Ref<SceneObject> screen = Find("Screen"))

@@ -50,9 +50,11 @@ PosList Side(const Line<axis>& line, int step, int type) {
 }
 
 // A run through the asked position, in ascending order and the position inside; empty when
-// fewer than two neighbours match.
+// fewer than two neighbours match. A jewel under a lock or ice takes part in no run, whether it
+// is a neighbour or the jewel asked about, so no run is found at an overlay cell either.
 template <Axis axis>
 PosList Run(const Line<axis>& line, int type) {
+    if (OnBoard(line.x, line.y) && HasOverlay(CellScript::map[line.x][line.y])) return {};
     const int lower = line.side(-1, type);
     const int upper = line.side(+1, type);
     PosList out;

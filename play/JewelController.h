@@ -1,7 +1,8 @@
 // The match finder: which positions form a row run and which a column run of one jewel type
 // through a board position. It keeps no state; it reads the jewel grid and the cell codes.
 // Runs come back in ascending order with the asked position inside, which the clearing rules
-// rely on to place a new power-up.
+// rely on to place a new power-up. A jewel under a lock or ice is in no run: neither a neighbour
+// there nor the asked position itself counts, so no run is found at such a cell.
 #pragma once
 
 #include "board/Board.h"

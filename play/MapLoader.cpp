@@ -5,7 +5,6 @@
 //   3.3   the first fill: every jewel falls 11 rows into place, and the drop timer starts
 #include "play/MapLoader.h"
 
-#include <charconv>
 #include <memory>
 #include <utility>
 
@@ -20,6 +19,7 @@
 #include "play/JewelSpawn.h"
 #include "play/Menu.h"
 #include "play/Process.h"
+#include "progress/ClassicHightScore.h"
 
 namespace jc {
 
@@ -91,10 +91,13 @@ void MapLoader::setbackground() {
         const std::string name = MapPlayer ? MapPlayer->Name : std::string();
         index = name.empty() ? 0 : name.front() - '0';
         if (index < 1 || index > static_cast<int>(BackGroundSprite.size())) {
-            Log::Once(LogCode::MapInvalid, "background:" + name,
-                      "level '" + name +
-                          "' names no background (its first character must be 1 to 3); "
-                          "showing the first one");
+            // A level whose map is missing has said so once already, in its own line, and
+            // plays nothing: a second line about its background would tell nothing new.
+            if (TextAssets::Exists("Maps/" + name))
+                Log::Once(LogCode::BackgroundFallback, "background:" + name,
+                          "level '" + name +
+                              "' names no background (its first character must be 1 to 3); "
+                              "showing the first one");
             index = 1;
         }
     } else {
@@ -111,11 +114,8 @@ PlayerRef MapLoader::NewClassicRecord(int level) {
     record->Name = "classic";
     record->Stars = 0;
     record->UnLocked = true;
-    // An unreadable stored value counts as no best score yet.
-    const std::string stored = Store::GetString("ClassicHightScore", "0");
-    std::int64_t best = 0;
-    const auto [ptr, ec] = std::from_chars(stored.data(), stored.data() + stored.size(), best);
-    record->HightScore = ec == std::errc() && ptr == stored.data() + stored.size() ? best : 0;
+    // Read as the lose panel reads it: a damaged value counts as no best score yet.
+    record->HightScore = ReadClassicHightScore();
     return record;
 }
 

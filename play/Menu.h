@@ -1,7 +1,9 @@
-// The object "top": the outcome of the game on the play screen. The level clock's countdown,
-// the classic score bar's display and the level-up come with the clock and outcome work; what
-// is here is the state the board reads and resets, the win that the star jewel reports, and
-// the time and score bar bonuses that cleared jewels add.
+// The object "top": how the game on the play screen goes on and how it ends. In the campaign
+// it runs the 200-second clock, shown by a shrinking bar, declares the loss when the clock runs
+// out and the win when the star jewel reaches the bottom; in classic the same bar fills with
+// the score bar, and once it passes 5000 points every jewel is cleared and the next classic
+// level starts with the score kept. It also adds the clock jewels' time and the score bar's
+// points, a little at a time.
 #pragma once
 
 #include <cstdint>
@@ -20,14 +22,25 @@ class Menu : public Behaviour<Menu> {
     static bool isRun;  // the clock (campaign) or the score bar (classic) runs
     static bool IsWin;
     static bool IsLose;
-    static std::int64_t scorebar;
+    static std::int64_t scorebar;  // classic level progress, 0 to 5001
 
+    // The bar's length is its local x scale: this much when the clock shows 200 s or the score
+    // bar 5000 points.
+    static constexpr float kFullBar = 28.2f;
+    static constexpr std::int64_t kLevelPoints = 5000;
+
+    // [1] is the bar, stretched along x from its own anchor.
     std::vector<Ref<SceneObject>> TimeBar;
-    float value = 0;
+    float value = 0;  // bar length per second of clock (campaign) or per point (classic)
     Ref<SceneObject> WinUI;
     Ref<SceneObject> LoseUI;
-    bool onetime = false;
+    bool onetime = false;  // the classic level-up has been started on this play screen
 
+    void OnStart() override;
+    void OnFrame() override;
+
+    void timeCountdown();
+    void ScoreInc();
     // The star jewel has reached the bottom of its column.
     void Win();
     // A clock jewel's bonus: the clock rises 0.4 s at a time, one step every 0.01 s, while it
@@ -39,8 +52,11 @@ class Menu : public Behaviour<Menu> {
     static void ResetStatics();
 
   private:
+    Routine wait();
+    Routine ClassicUplevel();
     Routine inctimepersecond(float t);
     Routine incscorepersecond(std::int64_t s);
+    void ShowBar(float length);
 };
 
 }  // namespace jc

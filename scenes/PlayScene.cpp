@@ -21,8 +21,13 @@
 #include "play/MapLoader.h"
 #include "play/Menu.h"
 #include "play/Process.h"
+#include "scenes/Backdrop.h"
+#include "play/StarMove.h"
 #include "scenes/PersistentObjects.h"
 #include "scenes/PlayEffects.h"
+#include "scenes/PlayHeader.h"
+#include "scenes/PlayPanels.h"
+#include "scenes/PlayParts.h"
 
 namespace jc {
 
@@ -31,28 +36,6 @@ namespace {
 constexpr float kBoardScale = 0.957f;
 constexpr float kBoardStartX = 4.6f;  // off the right edge; the slide-in ends at x = -2.87
 constexpr float kBoardY = -4.23f;     // row 0; row 8 ends 7.66 units higher
-
-std::string SpriteName(const std::string& name) {
-    return "Sprites/" + name;
-}
-
-Sprite& AddSprite(Ref<SceneObject> o, const std::string& name, Vec2 size, int order = 0) {
-    Sprite& s = o->AddComponent<Sprite>();
-    s.sprite = name.empty() ? std::string() : SpriteName(name);
-    s.size = size;
-    s.order = order;
-    return s;
-}
-
-Ref<Text> AddText(const std::string& name, Vec3 at, float height, TextAlign align) {
-    Ref<SceneObject> o = CreateObject(name);
-    o->localPosition = at;
-    Text& t = o->AddComponent<Text>();
-    t.height = height;
-    t.align = align;
-    t.order = 10;
-    return Ref<Text>(t);
-}
 
 // A mark whose Animator plays its breaking or shining animation once enabled.
 Ref<SceneObject> MarkTemplate(const std::string& name, const std::string& sprite, Vec2 size,
@@ -70,8 +53,8 @@ Ref<SceneObject> CellTemplate() {
     AddSprite(cell, "cell1", {0.505f, 0.514f});
     cell->AddComponent<AnimationPlayer>().clips = {"redtoblue", "bluetogray", "graytotranf"};
     Cell& c = cell->AddComponent<Cell>();
-    c.cellsprite = {SpriteName("cell1"), SpriteName("cell1"), SpriteName("cell2"),
-                    SpriteName("cell3")};
+    c.cellsprite = {SpritePath("cell1"), SpritePath("cell1"), SpritePath("cell2"),
+                    SpritePath("cell3")};
     // Under a cell scaled (1.98, 1.945) a size of about half a unit covers the cell.
     c.CellEffect[0] = MarkTemplate("Lock", "mark_lock", {0.505f, 0.514f}, controllers::kBreak);
     c.CellEffect[1] = MarkTemplate("Ice", "mark_ice", {1.26f, 1.26f},
@@ -101,12 +84,31 @@ Ref<SceneObject> StarTemplate() {
     return star;
 }
 
+// The flying star sets off from the level medallion and finds the star jewel wherever it is.
+Ref<SceneObject> FlyingStarTemplate() {
+    Ref<SceneObject> star = Engine::current().CreateTemplate("FlyingStar");
+    star->localPosition = {0, 5.2f, -4.5f};
+    AddSprite(star, "star_gold", {1.1f, 1.1f}, 40);
+    star->AddComponent<StarMove>();
+    return star;
+}
+
+// The no-move notice, over the middle of the board.
+Ref<SceneObject> NoMoveTemplate() {
+    Ref<SceneObject> notice = Engine::current().CreateTemplate("NoMove");
+    notice->localPosition = {0, -0.4f, -4.5f};
+    AddSprite(notice, "nomove", {5.4f, 1.6f}, 40);
+    return notice;
+}
+
 Ref<SceneObject> BannerTemplates(Ref<SceneObject>& number) {
     Ref<SceneObject> label = Engine::current().CreateTemplate("LevelLabel");
     label->localPosition = {0, 0.7f, -3};
     AddSprite(label, "level_label", {3.2f, 1}, 20);
+    label->AddComponent<Animator>().controller = std::string(controllers::kBanner);
     number = Engine::current().CreateTemplate("LevelNumber");
     number->localPosition = {0, -0.6f, -3};
+    number->AddComponent<Animator>().controller = std::string(controllers::kBanner);
     for (const char* digit : {"Tens", "Units"}) {
         Ref<SceneObject> d = CreateObject(digit, number);
         d->localPosition = {digit[0] == 'T' ? -0.38f : 0.38f, 0, 0};
@@ -125,6 +127,13 @@ void BuildPlayScene() {
     Ref<SceneObject> background = CreateObject("BackGround");
     background->localPosition = {0, 0, 5};
     Sprite& bg = AddSprite(background, "bg1", {7.2f, 12.8f}, -100);
+    // A window of another shape than the view's shows the background's art carried on around
+    // it, not bars: the wide picture, just in front of the background and only then.
+    Ref<SceneObject> backdrop = CreateObject("Backdrop");
+    backdrop->localPosition = {0, 0, 4.9f};
+    Sprite& wide = AddSprite(backdrop, "", {22.8f, 16.8f}, -99);
+    wide.backdrop = true;
+    backdrop->AddComponent<Backdrop>().of = Ref<Sprite>(bg);
 
     // The header: a panel over the top of the screen, in front of the jewels, so that new
     // jewels come out from under it at the top of the board; the texts sit on it.
@@ -135,14 +144,14 @@ void BuildPlayScene() {
          {std::tuple{"ScoreCaption", Vec3{-2.45f, 5.82f, -2.1f}, "SCORE"},
           std::tuple{"BestCaption", Vec3{2.45f, 5.82f, -2.1f}, "BEST"},
           std::tuple{"LevelCaption", Vec3{0, 5.82f, -2.1f}, "LEVEL"}}) {
-        Ref<Text> t = AddText(name, at, 0.26f, TextAlign::Center);
+        Ref<Text> t = AddTextLine(name, at, 0.26f, TextAlign::Center);
         t->text = caption;
         t->color = {1.0f, 0.86f, 0.45f, 1};
     }
-    Ref<Text> score = AddText("Score", {-2.45f, 5.2f, -2.1f}, 0.5f, TextAlign::Center);
+    Ref<Text> score = AddTextLine("Score", {-2.45f, 5.2f, -2.1f}, 0.5f, TextAlign::Center);
     score->text = "0";
-    Ref<Text> best = AddText("BestScore", {2.45f, 5.2f, -2.1f}, 0.5f, TextAlign::Center);
-    Ref<Text> level = AddText("Level", {0, 5.16f, -2.1f}, 0.72f, TextAlign::Center);
+    Ref<Text> best = AddTextLine("BestScore", {2.45f, 5.2f, -2.1f}, 0.5f, TextAlign::Center);
+    Ref<Text> level = AddTextLine("Level", {0, 5.16f, -2.1f}, 0.72f, TextAlign::Center);
 
     Ref<SceneObject> board = CreateObject("Board");
     board->localPosition = {kBoardStartX, kBoardY, 0};
@@ -151,16 +160,16 @@ void BuildPlayScene() {
     Ref<SceneObject> screen = CreateObject("Screen");
     MapLoader& loader = screen->AddComponent<MapLoader>();
     loader.BackGround = Ref<Sprite>(bg);
-    loader.BackGroundSprite = {SpriteName("bg1"), SpriteName("bg2"), SpriteName("bg3")};
+    loader.BackGroundSprite = {SpritePath("bg1"), SpritePath("bg2"), SpritePath("bg3")};
     loader.TextMenu = {score, best, level};
     loader.lv[0] = BannerTemplates(loader.lv[1]);
     for (std::size_t i = 0; i < 10; ++i)
-        loader.numbersprite[i] = SpriteName("digit" + std::to_string(i));
+        loader.numbersprite[i] = SpritePath("digit" + std::to_string(i));
 
     Ref<SceneObject> star = StarTemplate();
     JewelSpawn& spawn = screen->AddComponent<JewelSpawn>();
     for (std::size_t i = 0; i < spawn.JewelSprites.size(); ++i)
-        spawn.JewelSprites[i] = SpriteName("jewel" + std::to_string(i));
+        spawn.JewelSprites[i] = SpritePath("jewel" + std::to_string(i));
     spawn.jewel = JewelTemplate();
     spawn.parent = board;
     spawn.clock = MarkTemplate("Clock", "mark_clock", {0.9f, 0.9f}, controllers::kPulse);
@@ -168,10 +177,12 @@ void BuildPlayScene() {
 
     Process& process = screen->AddComponent<Process>();
     process.star = star;
+    process.stareff = FlyingStarTemplate();
     process.SetEnabled(false);  // the start routine turns it on with the first fill
 
     Ref<SceneObject> top = CreateObject("top");
-    top->AddComponent<Menu>();
+    Menu& menu = top->AddComponent<Menu>();
+    AddTimeBar(menu);
 
     CellScript& cells = board->AddComponent<CellScript>();
     cells.cell = CellTemplate();
@@ -181,6 +192,9 @@ void BuildPlayScene() {
     CreateObject("EffectTimer")->AddComponent<EffectTimer>();
     Touch& touch = CreateObject("Touch")->AddComponent<Touch>();
     touch.vienxanh = SelectMarkerTemplate();
+    touch.nomove = NoMoveTemplate();
+    AddPlayingUI(touch);
+    AddPanels(menu, touch);
 }
 
 }  // namespace jc

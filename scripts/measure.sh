@@ -11,7 +11,8 @@
 #
 # A configuration is a label, the binary and its extra options in one argument, for example
 # "old=/path/to/old/jewels --software". Without any: the default renderer and
-# `--renderer accelerated` of build/jewels. Needs Xvfb.
+# `--renderer accelerated` of build/jewels. Needs Xvfb. MEASURE_SETTLE sets the wait before
+# the board counts as at rest (below).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 runs=5
@@ -20,7 +21,9 @@ configs=("$@")
 if [ "${#configs[@]}" -eq 0 ]; then
     configs=("default=$here/build/jewels" "accelerated=$here/build/jewels --renderer accelerated")
 fi
-settle=6    # seconds at least: the board slides in and the first fill lands
+# Seconds at least: the board slides in and the first fill lands. MEASURE_SETTLE=12 waits
+# until the hint has lit up (about 8 s in), so that the whole 20 s measure the hint pulsing.
+settle="${MEASURE_SETTLE:-6}"
 window=20   # seconds measured at rest
 
 command -v Xvfb >/dev/null || { echo "measure.sh needs Xvfb (apt-get install xvfb)"; exit 1; }

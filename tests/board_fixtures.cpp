@@ -115,6 +115,15 @@ Ref<Jewel> JewelAt(int x, int y) {
     return JewelSpawn::JewelList[x][y];
 }
 
+std::vector<std::string> NoMoveRows() {
+    std::vector<std::string> rows(kRows, std::string(kColumns, '0'));
+    for (int y = 0; y < kRows; ++y)
+        for (int x = 0; x < kColumns; ++x)
+            rows[static_cast<std::size_t>(kRows - 1 - y)][static_cast<std::size_t>(x)] =
+                static_cast<char>('0' + (x + 3 * y) % 6);
+    return rows;
+}
+
 std::vector<std::vector<int>> Codes(int code) {
     return std::vector<std::vector<int>>(kRows, std::vector<int>(kColumns, code));
 }

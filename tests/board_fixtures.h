@@ -59,6 +59,9 @@ void StartPlayBoard(TestGame& game, TempAssets& assets, int mode,
 // A jewel made from the scene's template and laid at rest on (x, y): 0..6 a colour, 9 a colour
 // bomb, 99 the star jewel, with their marks.
 Ref<Jewel> PlaceJewel(int x, int y, int type, int powerUp = 0);
+// Jewel rows (top first, as for StartPlayBoard) of six colours laid so that no swap lines up
+// three: colour (x + 3 y) % 6.
+std::vector<std::string> NoMoveRows();
 // Nine rows of seven of one code.
 std::vector<std::vector<int>> Codes(int code);
 // The world point at the centre of board position (x, y).

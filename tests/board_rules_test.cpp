@@ -40,6 +40,26 @@ TEST(BoardRulesTest, EachBrokenRuleIsReportedByName) {
         {"a jewel on a hole", [] { CellScript::map[2][0] = 0; }, "no entry is on a hole"},
         {"a cleared jewel left in the grid", [] { test::JewelAt(3, 0)->isDestroy = true; },
          "a jewel being cleared is in no entry"},
+        {"a ghost: a jewel no entry holds and nothing clears",
+         [] { JewelSpawn::JewelList[1][0] = nullptr; },
+         "every live jewel not being cleared is in the grid, at its PosMap"},
+        {"a jewel at rest drawn off its cell",
+         [] { test::JewelAt(1, 0)->object().localPosition.x = 1.4f; },
+         "a jewel at rest is drawn on its PosMap"},
+        {"a jewel still gliding there",
+         [] {
+             test::JewelAt(1, 0)->object().localPosition.x = 1.4f;
+             test::JewelAt(1, 0)->X = 1;
+         },
+         nullptr},
+        {"a run found on ice",
+         [] {
+             Jewel& j = *test::JewelAt(1, 0);
+             j.checkedCode = 25;
+             for (const Vec2 p : {Vec2{0, 0}, Vec2{1, 0}, Vec2{2, 0}})
+                 j.listX.push_back(p);
+         },
+         "no jewel on an overlay cell is cleared by its own match check"},
         {"a cell count off by one", [] { MapLoader::CellNotEmpty += 1; },
          "CellNotEmpty counts the cells not yet cleared"},
     };
@@ -92,7 +112,7 @@ std::string BotGame(std::uint64_t seed, int frames) {
     test::TestGame game({.seed = seed});
     test::StartPlay(game, 0, "classic");
     Bot bot(game.engine(), game.backend());
-    while (bot.counts().frames < frames)
+    while (bot.counts().frames < frames && !bot.over())
         if (!bot.Step()) return "broken: " + bot.violation()->rule;
     const Bot::Counts& c = bot.counts();
     EXPECT_GT(c.moves, 5);
@@ -104,9 +124,9 @@ std::string BotGame(std::uint64_t seed, int frames) {
 TEST(BoardRulesTest, TheBotPlaysTheSameGameForTheSameSeedWithinTheRules) {
     // Test that the bot makes moves through the pointer that clear jewels and score, keeps
     // every board rule in every frame, and plays the same game for the same seed and another
-    // for another seed.
+    // for another seed (a classic game may end early with no move left).
     const std::string a = BotGame(7, 3000);
-    EXPECT_EQ(a.rfind("frames=3000 score=", 0), 0u) << a;
+    EXPECT_EQ(a.rfind("frames=", 0), 0u) << a;
     EXPECT_EQ(BotGame(7, 3000), a);
     EXPECT_NE(BotGame(8, 3000), a);
 }

@@ -138,5 +138,26 @@ TEST(CellsTest, TheBoardSlidesInAfterOneAndAHalfSecondsAndStopsOnItsMark) {
     }
 }
 
+TEST(CellsTest, TheBoardSlidesEightUnitsASecondAndStopsExactlyOnItsMark) {
+    // Test that once the slide-in starts the board root moves 8 units a second to the left,
+    // one step a frame on the smoothed frame time, and that the step that passes x = -2.87
+    // is followed by the snap onto it.
+    test::TempAssets assets;
+    test::TestGame game({.assets = assets.path()});
+    test::StartPlayBoard(game, assets, 0, test::Codes(1), {});
+    Ref<SceneObject> board = Find("Board");
+    board->localPosition.x = 0;
+    CellScript::movedone = false;
+    game.Frames(1);
+    EXPECT_NEAR(board->localPosition.x, -8 / 60.0f, 1e-5f);
+    board->localPosition.x = -2.87f + 0.1f;
+    game.Frames(1);
+    EXPECT_NEAR(board->localPosition.x, -2.87f + 0.1f - 8 / 60.0f, 1e-5f);
+    EXPECT_FALSE(CellScript::movedone);
+    game.Frames(1);
+    EXPECT_EQ(board->localPosition.x, -2.87f);
+    EXPECT_TRUE(CellScript::movedone);
+}
+
 }  // namespace
 }  // namespace jc

@@ -1,11 +1,11 @@
 #!/bin/sh
 # Test that `jewels --bot` prints its one summary line, the same line for the same seed and
-# another for another seed, on a classic and a campaign map, and refuses to run without
-# --frames.
+# another for another seed, on a classic and a campaign map, in both styles, and refuses to run
+# without --frames or to take a style without --bot.
 set -eu
 jewels="$1"
 bot() { "$jewels" --headless --bot --frames 2400 "$@" 2>/dev/null; }
-pattern='^frames=2400 score=[0-9]+ moves=[0-9]+ cleared=[0-9]+ bombs=[0-9]+ colourbombs=[0-9]+ lightnings=[0-9]+ clocks=[0-9]+$'
+pattern='^frames=2400 score=[0-9]+ moves=[0-9]+ cleared=[0-9]+ bombs=[0-9]+ colourbombs=[0-9]+ lightnings=[0-9]+ clocks=[0-9]+ outcome=(playing|won|lost) time=[0-9]+[.][0-9] level=[0-9]+$'
 
 a=$(bot --mode classic --seed 5)
 b=$(bot --mode classic --seed 5)
@@ -15,10 +15,22 @@ c=$(bot --mode classic --seed 6)
 printf '%s\n' "$a" | grep -Eq "$pattern" || { echo "bad line: $a"; exit 1; }
 case "$a" in *"moves=0 "*) echo "no moves: $a"; exit 1 ;; esac
 
-m=$(bot --map 1-mixed --seed 5)
+m=$(bot --map 1-mixed --seed 5 --level 7)
 printf '%s\n' "$m" | grep -Eq "$pattern" || { echo "bad campaign line: $m"; exit 1; }
+case "$m" in *" level=7") ;; *) echo "not level 7: $m"; exit 1 ;; esac
+
+k=$(bot --map 1-mixed --seed 5 --bot-style monkey)
+l=$(bot --map 1-mixed --seed 5 --bot-style monkey)
+[ "$k" = "$l" ] || { echo "same seed, different monkey games: $k / $l"; exit 1; }
+[ "$k" != "$m" ] || { echo "the monkey played as the finder: $k"; exit 1; }
+printf '%s\n' "$k" | grep -Eq "$pattern" || { echo "bad monkey line: $k"; exit 1; }
+[ "$(bot --map 1-mixed --seed 5 --bot-style finder)" = "$(bot --map 1-mixed --seed 5)" ] ||
+    { echo "finder is not the default style"; exit 1; }
 
 if "$jewels" --headless --bot --mode classic 2>/dev/null; then
     echo "--bot ran without --frames"; exit 1
+fi
+if "$jewels" --headless --bot-style monkey --mode classic --frames 5 2>/dev/null; then
+    echo "--bot-style ran without --bot"; exit 1
 fi
 echo "cli bot: ok"

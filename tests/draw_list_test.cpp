@@ -125,7 +125,8 @@ TEST(DrawListTest, JewelStatesMoveTheJewelAndItsMarkThenSettle) {
         const DrawItem rest = *ItemOf(builder.Build(game.engine()), *j.sprite);
         j.animator->SetInteger("state", c.state);
         builder.Build(game.engine());
-        game.Seconds(0.15);
+        // The hint's first picture change comes a fifth of a second in.
+        game.Seconds(c.state == 101 ? 0.25 : 0.15);
         const auto& early = builder.Build(game.engine());
         const DrawItem* e = ItemOf(early, *j.sprite);
         ASSERT_TRUE(e);

@@ -1,6 +1,8 @@
 // A jewel's fall over holes and onto locks, the star jewel's win, and the nudge.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "clearing/GameEditor.h"
 #include "clearing/Jewel.h"
 #include "platform/presentation.h"
@@ -133,6 +135,73 @@ TEST(FallingTest, ANudgeLeansTowardThePartnerAndComesBack) {
         EXPECT_EQ(j->animator()->GetInteger("state"), 100);
         EXPECT_EQ(j->object().localPosition.x, 3);
     }
+}
+
+TEST(FallingTest, FallsAndGlidesRunAtTheirSpeedsAndSnapWithinTheirTolerance) {
+    // Test that a falling jewel moves 10 cells a second and a gliding one 8, one step a frame
+    // on the smoothed frame time, and that each is put exactly on its mark in the first frame
+    // it starts within 0.15 of it (0.16 off takes one more step).
+    struct Case {
+        const char* what;
+        bool fall;    // else a glide along x
+        float start;  // distance from the mark, in cells
+        float after;  // distance left after one frame
+        bool arrived;
+    };
+    const Case cases[] = {
+        {"a fall, one step", true, 2, 2 - 10 / 60.0f, false},
+        {"a fall, 0.16 off", true, 0.16f, 0.16f - 10 / 60.0f, false},
+        {"a fall, 0.15 off", true, 0.15f, 0, true},
+        {"a glide, one step", false, 1, 1 - 8 / 60.0f, false},
+        {"a glide, 0.16 off", false, 0.16f, 0.16f - 8 / 60.0f, false},
+        {"a glide, 0.15 off", false, 0.15f, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TestGame game;
+        test::BuildBoard(game, {".......", ".......", ".......", ".......", ".......", ".......",
+                                ".......", ".......", "3......"});
+        game.Frames(2);  // the smoothed frame time settles on the step
+        Jewel& j = *test::JewelAt(0, 0);
+        Vec3& p = j.object().localPosition;
+        // Toward the cell (0, 0): down onto it, or left along the row.
+        float& moving = c.fall ? p.y : p.x;
+        moving = c.start;
+        (c.fall ? j.baseY : j.X) = 0;
+        game.Frames(1);
+        EXPECT_NEAR(moving, c.after, 1e-5f);
+        EXPECT_EQ(c.fall ? j.baseY == -1 : j.X == -1, c.arrived);
+        EXPECT_EQ(j.isMove, !c.arrived);
+        if (!c.arrived) {
+            ASSERT_TRUE(game.FramesUntil([&] { return !j.isMoving(); }, 60));
+        }
+        EXPECT_EQ(p.x, 0.0f);
+        EXPECT_EQ(p.y, 0.0f);
+    }
+}
+
+TEST(FallingTest, AFallCancelsAPendingVerticalSwap) {
+    // Test that a jewel that starts to fall while it still has a vertical swap target drops
+    // that target and falls straight to its row, never rising toward the swap's cell.
+    test::TestGame game;
+    test::BuildBoard(game, {".......", ".......", ".......", ".......", ".......", "4......",
+                            ".......", ".......", "......."});
+    Ref<Jewel> j = test::JewelAt(0, 3);
+    j->Y = 5;  // a swap with the jewel above, not yet glided
+    JewelSpawn::JewelList[0][3] = nullptr;
+    JewelSpawn::JewelList[0][1] = j;
+    j->PosMap = {0, 1};
+    j->baseY = 1;
+    float highest = j->object().localPosition.y;
+    ASSERT_TRUE(game.FramesUntil(
+        [&] {
+            highest = std::max(highest, j->object().localPosition.y);
+            return !j->isMoving();
+        },
+        120));
+    EXPECT_EQ(j->Y, -1);
+    EXPECT_EQ(j->object().localPosition.y, 1.0f);
+    EXPECT_EQ(highest, 3.0f);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "input/Touch.h"
 #include "platform/log.h"
 #include "platform/presentation.h"
+#include "platform/random.h"
 #include "play/BoardText.h"
 #include "play/CellScript.h"
 #include "play/JewelSpawn.h"
@@ -181,6 +182,31 @@ TEST(FirstFillTest, ABoardWithoutAMoveIsDrawnAgainAndAHopelessMapGivesUp) {
     EXPECT_EQ(Log::Count(LogCode::BoardNoMove), 1);
     EXPECT_EQ(test::JewelCount(), 2);
     ASSERT_TRUE(test::UntilBoardRests(game));
+}
+
+TEST(FirstFillTest, AHopelessMapKeepsItsThousandthBoard) {
+    // Test that on a map where no move can ever exist the first fill draws exactly 1,000
+    // boards and keeps the last: the two jewels shown are the colours of the 1,000th draw,
+    // which differ from the 999th and the 1,001st for this seed.
+    std::vector<std::vector<int>> rows(9, std::vector<int>(7, 0));
+    rows[0][0] = rows[0][1] = 1;  // two cells side by side in the top row
+    test::TempAssets assets;
+    assets.WriteMap("1-pair", test::MapText(rows));
+    constexpr std::uint64_t kSeed = 5;
+    // The same generator, drawing each board's two colours in the fill's order.
+    RandomGenerator same(kSeed);
+    std::vector<std::pair<int, int>> boards;
+    for (int i = 0; i < 1001; ++i) {
+        const int left = same.Range(0, 6);
+        boards.emplace_back(left, same.Range(0, 6));
+    }
+    ASSERT_NE(boards[999], boards[998]);
+    ASSERT_NE(boards[999], boards[1000]);
+    test::TestGame game({.seed = kSeed, .assets = assets.path()});
+    test::StartPlay(game, 1, "1-pair");
+    ASSERT_TRUE(test::UntilBoardRests(game));
+    EXPECT_EQ(Log::Count(LogCode::BoardNoMove), 1);
+    EXPECT_EQ(std::pair(test::JewelAt(0, 8)->type, test::JewelAt(1, 8)->type), boards[999]);
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ std::string FirstLineMap(const std::string& sep, const std::string& eol, const s
 
 TEST(LevelMapTest, ValuesLandOnTheirCellsWhateverTheLineEnds) {
     // Test that a map reads value k into row 8 - k/7, column k%7, with signs and white space
-    // accepted and CR LF, a final line feed or trailing extra values making no difference.
+    // accepted and CR LF, a final line feed, trailing extra values or a UTF-8 byte-order mark
+    // at the start making no difference.
     struct Case {
         const char* what;
         std::string text;
@@ -43,6 +44,7 @@ TEST(LevelMapTest, ValuesLandOnTheirCellsWhateverTheLineEnds) {
         {"CR LF", FirstLineMap("\t", "\r\n", "\r\n")},
         {"spaces around values", FirstLineMap(" \t ", " \n", "\n")},
         {"extra values after the 63rd", FirstLineMap("\t", "\n", "\t7\tjunk\n\n")},
+        {"a UTF-8 byte-order mark first", "\xEF\xBB\xBF" + FirstLineMap("\t", "\r\n", "\r\n")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -104,9 +106,10 @@ TEST(LevelMapTest, CampaignBuildsCellsOnlyWhereCodesArePositiveClassicEverywhere
 }
 
 TEST(LevelMapTest, ABrokenMapLeavesAnEmptyLockedBoardAndSaysWhy) {
-    // Test that a short map, a value that is no integer, a code outside the table, a missing
-    // map or a name leading out of the assets folder each log one line naming the map and
-    // the value, and leave the board empty (no cells, no jewels, no rebuild loop) and locked.
+    // Test that a short map, a value that is no integer, a code outside the table, a map of
+    // holes only, a missing map or a name leading out of the assets folder each log one line
+    // (and only that line) naming the map and the value, and leave the board empty (no cells,
+    // no jewels, no rebuild loop) and locked.
     std::string nine = MapText(std::vector<std::vector<int>>(9, std::vector<int>(7, 1)));
     std::string withValue = nine;
     withValue.replace(withValue.find('1', 2 * 14), 1, "x7");
@@ -129,7 +132,9 @@ TEST(LevelMapTest, ABrokenMapLeavesAnEmptyLockedBoardAndSaysWhy) {
         {"1-big", tooBig, LogCode::MapInvalid, "'99999999999'"},
         {"1-gap", gap, LogCode::MapInvalid, "value 1 (row 8, column 0) is ''"},
         {"1-empty", "\n", LogCode::MapInvalid, "only 1 values"},
+        {"1-holes-only", test::UniformMap(0), LogCode::MapInvalid, "no cell"},
         {"1-absent", "", LogCode::AssetMissing, "1-absent"},
+        {"absent", "", LogCode::AssetMissing, "absent"},  // and no background to name either
         {"../../etc/passwd", "", LogCode::AssetRefused, "passwd"},
     };
     for (const Case& c : cases) {
@@ -141,6 +146,7 @@ TEST(LevelMapTest, ABrokenMapLeavesAnEmptyLockedBoardAndSaysWhy) {
             test::StartPlay(game, mode, c.name);
             game.Seconds(5);
             ASSERT_EQ(Log::Count(c.code), 1);
+            EXPECT_EQ(Log::Entries().size(), 1u) << Log::Entries().back().text;
             std::string line;
             for (const LogEntry& e : Log::Entries())
                 if (e.code == c.code) line = e.text;

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "clearing/Jewel.h"
 #include "frontend/GlobalConsts.h"
@@ -95,6 +98,66 @@ TEST(PlayScreenPictureTest, AfterTheFirstFillEachJewelShowsItsColourAndHolesShow
                       without.at(static_cast<int>(p.x), static_cast<int>(p.y)))
                 << "hole (" << x << ", " << y << ") shows something";
         }
+}
+
+TEST(PlayScreenPictureTest, TheBarsBesideTheViewShowTheBackgroundsArtWithoutASeam) {
+    // Test that in a window of another shape than the view's, wider, taller or wider than
+    // 16:9, the parts beside the view show the background's art carried on (not a plain
+    // colour), running on across the view's edge without a seam.
+    struct Shape {
+        int width, height;
+    };
+    for (const Shape s : {Shape{1000, 1000}, Shape{500, 1300}, Shape{1600, 600}}) {
+        SCOPED_TRACE(testing::Message() << s.width << "x" << s.height);
+        test::WindowGame game({s.width, s.height});
+        RegisterGameScenes(game.engine());
+        MapLoader::StartCampaign("1-mixed", 1);
+        game.engine().LoadFirstScene(GlobalConsts::SCENE_PLAY);
+        game.Frames(3);
+        const SdlBackend::Picture p = game.Capture();
+        game.Keep("bars_" + std::to_string(s.width) + "x" + std::to_string(s.height));
+        // The view's edges on the screen, and a line of points across the middle of a bar.
+        const Vec2 topLeft = game.ToScreen({-3.6f, 6.4f});
+        const bool sides = topLeft.x > 1;
+        std::vector<Vec2> bar;
+        for (int i = 1; i < 10; ++i) {
+            const float t = i / 10.0f;
+            bar.push_back(sides ? Vec2{topLeft.x / 2, t * s.height}
+                                : Vec2{t * s.width, topLeft.y / 2});
+        }
+        int lit = 0;
+        std::set<std::uint32_t> seen;
+        for (const Vec2 at : bar) {
+            const std::uint32_t c = p.at(static_cast<int>(at.x), static_cast<int>(at.y));
+            seen.insert(c);
+            lit += ((c & 255) > 40) ? 1 : 0;  // the art's violet, not the dark bar colour
+        }
+        EXPECT_GE(seen.size(), 5u) << "the bar is one plain colour";
+        EXPECT_GE(lit, 3);
+        // Out to the screen's corners, however wide the window.
+        constexpr std::uint32_t kBarColour = 0xff0a0816;
+        for (const auto& [x, y] : {std::pair{1, 1}, std::pair{s.width - 2, s.height - 2}})
+            EXPECT_NE(p.at(x, y), kBarColour) << "a plain corner at (" << x << ", " << y << ")";
+        // Across the view's left (or bottom, below the board) edge the colour runs on as
+        // within the art: a seam would show all along it, the art's rays and stars at a few
+        // points.
+        const int edge = static_cast<int>(sides ? topLeft.x : game.ToScreen({3.6f, -6.4f}).y);
+        int jumps = 0;
+        for (int i = 1; i < 10; ++i) {
+            const float t = 0.25f + 0.05f * static_cast<float>(i);
+            const auto at = [&](int d) {
+                return test::Patch(p,
+                                   sides ? Vec2{static_cast<float>(edge + d), t * s.height}
+                                         : Vec2{t * s.width, static_cast<float>(edge + d)},
+                                   1);
+            };
+            const test::Rgb out = at(sides ? -3 : 3), in = at(sides ? 3 : -3);
+            const float d =
+                std::fabs(out.r - in.r) + std::fabs(out.g - in.g) + std::fabs(out.b - in.b);
+            jumps += d > 0.045f;
+        }
+        EXPECT_LE(jumps, 3) << "a seam at the view's edge";
+    }
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 
 #include "clearing/Effect.h"
 #include "input/Touch.h"
+#include "platform/log.h"
 #include "platform/presentation.h"
+#include "play/CellScript.h"
 #include "play/MapLoader.h"
 #include "play/Menu.h"
 #include "tests/board_fixtures.h"
@@ -47,6 +49,26 @@ TEST(PlayStateTest, TheLevelNumberCountsWithinItsWorldOnTextAndBanner) {
         game.Seconds(2.05);
         EXPECT_FALSE(banner);
         EXPECT_FALSE(Find("LevelLabel(Clone)"));
+    }
+}
+
+TEST(PlayStateTest, ACampaignNameWithoutABackgroundShowsTheFirstAndSaysSoOnce) {
+    // Test that a campaign level whose name does not begin with 1, 2 or 3 shows the first
+    // background and logs the background fallback (not a bad map) once, however often it is
+    // started, while its valid map plays.
+    test::TempAssets assets;
+    for (const char* name : {"classic", "4-any", "0-any", "-any"}) {
+        SCOPED_TRACE(name);
+        assets.WriteMap(name, test::UniformMap(1));
+        test::TestGame game({.assets = assets.path()});
+        for (int start = 0; start < 2; ++start) {
+            test::StartPlay(game, 1, name);
+            game.Frames(1);
+            EXPECT_EQ(Find("BackGround")->GetComponent<Sprite>()->sprite, "Sprites/bg1");
+        }
+        EXPECT_EQ(Log::Count(LogCode::BackgroundFallback), 1);
+        EXPECT_FALSE(Log::Has(LogCode::MapInvalid));
+        EXPECT_TRUE(CellScript::Cells[3][4]);
     }
 }
 

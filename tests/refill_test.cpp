@@ -143,5 +143,40 @@ TEST(RefillTest, ClockJewelsComeOnlyInTheCampaign) {
     }
 }
 
+TEST(RefillTest, AColumnWithTwoLocksRefillsOnlyAboveTheHigherOne) {
+    // Test that a column locked in rows 6 and 2 gets jewels only in rows 8 to 6 at the first
+    // fill, is refilled only above row 6, never between the locks or below them, and that once
+    // the higher lock breaks the refill reaches down to row 3 and still not past the lower one.
+    std::vector<std::vector<int>> rows(9, std::vector<int>(7, 1));
+    rows[8 - 6][1] = 14;
+    rows[8 - 2][1] = 24;
+    test::TempAssets assets;
+    assets.WriteMap("2-locks2", test::MapText(rows));
+    test::TestGame game({.assets = assets.path()});
+    Settle(game, 1, "2-locks2");
+    const auto column = [] {
+        std::string c;
+        for (int y = 0; y < kRows; ++y)
+            c += JewelSpawn::JewelList[1][y] ? 'J' : '.';
+        return c;
+    };
+    EXPECT_EQ(column(), "......JJJ");
+    Ref<Process> process = Find("Screen")->GetComponent<Process>();
+    const auto dropAndRefill = [&] {
+        Process::DropTimer = 0.45f;
+        ASSERT_TRUE(game.FramesUntil([&] { return Process::DropTimer <= 0 && process->isdroped; }));
+        ASSERT_TRUE(test::UntilBoardRests(game));
+    };
+    // Emptied by hand, not by a clear, which would break the lock beside it.
+    Destroy(JewelSpawn::JewelList[1][8]->gameObject());
+    JewelSpawn::JewelList[1][8] = nullptr;
+    dropAndRefill();
+    EXPECT_EQ(column(), "......JJJ");
+
+    CellScript::Cells[1][6]->RemoveCellEffect();
+    dropAndRefill();
+    EXPECT_EQ(column(), "...JJJJJJ");
+}
+
 }  // namespace
 }  // namespace jc

@@ -3,15 +3,21 @@
 // bomb's swaps.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+#include <tuple>
+
 #include "clearing/GameEditor.h"
 #include "clearing/Jewel.h"
 #include "frontend/Sound.h"
 #include "input/Touch.h"
 #include "platform/log.h"
 #include "platform/presentation.h"
+#include "play/BoardInvariants.h"
 #include "play/CellScript.h"
 #include "play/JewelSpawn.h"
 #include "play/MapLoader.h"
+#include "play/Process.h"
 #include "tests/board_fixtures.h"
 
 namespace jc {
@@ -76,6 +82,26 @@ TEST(SwapTest, DraggingAcrossANeighbourSwapsOnceAsSoonAsThePointerIsOverIt) {
     EXPECT_EQ(b.Nudges(), 0);
 }
 
+TEST(SwapTest, AHoverAfterAClickNeitherSwapsNorCancels) {
+    // Test that after a click on a jewel, moving the mouse with its button up over the
+    // neighbour or over a diagonal jewel leaves the selection as it is (the pointer stays where
+    // the click left it, as a finger would), and that a press on the neighbour then swaps.
+    for (const auto& [what, x, y] : {std::tuple{"neighbour", 2, 0}, std::tuple{"diagonal", 2, 1}}) {
+        SCOPED_TRACE(what);
+        SwapBoard b;
+        const Ref<Jewel> first = test::JewelAt(1, 0);
+        b.Tap(1, 0);
+        b.game.backend().MoveTo(b.game.ToScreen(test::BoardPoint(x, y)));
+        b.game.Frames(5);
+        EXPECT_TRUE(b.Selected(1, 0));
+        EXPECT_TRUE(b.Marked(1, 0));
+        EXPECT_EQ(first->PosMap, (Vec2{1, 0}));
+        EXPECT_FALSE(b.touch()->isMove) << "a hover started the cooldown";
+        b.Tap(2, 0);
+        EXPECT_EQ(first->PosMap, (Vec2{2, 0}));
+    }
+}
+
 TEST(SwapTest, APartnerThatIsNoNeighbourCancelsAndTheSameJewelOrNothingKeepsTheSelection) {
     // Test that a second press on a diagonal neighbour or a jewel two cells away ends the
     // selection silently, so a press on the neighbour then selects it afresh, while a press
@@ -104,6 +130,26 @@ TEST(SwapTest, APartnerThatIsNoNeighbourCancelsAndTheSameJewelOrNothingKeepsTheS
         b.Tap(2, 0);
         EXPECT_EQ(first->PosMap, c.cancels ? (Vec2{1, 0}) : (Vec2{2, 0}));
         EXPECT_EQ(b.Selected(2, 0), c.cancels);
+    }
+}
+
+TEST(SwapTest, AnAcceptedSwapStartsTheCooldownToo) {
+    // Test that for 0.2 s after a swap that goes through, as after a refused one, a press on
+    // the board selects nothing, and that a press after it selects again.
+    for (const auto& [what, x, nudges] :
+         {std::tuple{"accepted", 1, 0}, std::tuple{"refused", 5, 1}}) {
+        SCOPED_TRACE(what);
+        SwapBoard b;
+        b.Tap(x, 0);
+        b.Tap(x + 1, 0);
+        EXPECT_EQ(b.Nudges(), nudges);
+        b.game.Seconds(0.1);
+        b.Tap(0, 0);
+        EXPECT_FALSE(b.touch()->JewelSelected);
+        EXPECT_FALSE(b.Marked(0, 0));
+        b.game.Seconds(0.1);
+        b.Tap(0, 0);
+        EXPECT_TRUE(b.Selected(0, 0));
     }
 }
 
@@ -209,21 +255,119 @@ TEST(SwapTest, AnAcceptedSwapExchangesTheCellsAtOnceAndChecksBothAFrameLater) {
     }
 }
 
+// Row 0 holds 2 1 2 1 1 5 6: swapping (1, 0) and (2, 0) clears the 1s at (2, 0) to (4, 0); the
+// jewel that glided into (2, 0) is cleared while it arrives. At the drop 0.45 s later, (2, 1),
+// (3, 1) and (4, 1) fall, and the 2 landing in (2, 0) clears with the two 2s on its left.
+const std::vector<std::string> kCascade = {"4.2356.", "2121156"};
+
+// Frames with the board rules checked after each; the first broken rule, or none.
+std::optional<BoardViolation> FramesChecked(test::TestGame& game, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        game.Frames(1);
+        if (auto v = CheckBoardInvariants()) return v;
+    }
+    return std::nullopt;
+}
+
+TEST(SwapOnTheMoveTest, NoSwapWithAJewelThatFallsGlidesOrIsBeingCleared) {
+    // Test that a swap attempt with a jewel that is falling, gliding or being cleared moves
+    // nothing and sounds nothing, that a selected jewel that starts to fall or to be cleared
+    // loses its selection, and that a press on a jewel being cleared selects nothing, so that
+    // no jewel is ever left out of the grid or drawn away from its cell.
+    struct Case {
+        const char* what;
+        std::function<void(SwapBoard&)> act;
+        bool cooldown;  // the attempt counted: the cooldown runs right after it
+    };
+    const auto dropNext = [] {
+        return Process::DropTimer <= 0 && !Find("Screen")->GetComponent<Process>()->isdroped;
+    };
+    const Case cases[] = {
+        {"the partner vanishing where it glided",
+         [](SwapBoard& b) {
+             b.Tap(2, 1);
+             b.Tap(2, 0);
+         },
+         false},
+        {"the selected jewel falling, then a neighbour pressed",
+         [](SwapBoard& b) {
+             b.Tap(2, 1);
+             const Ref<Jewel> a = test::JewelAt(2, 1);
+             ASSERT_TRUE(b.game.FramesUntil([&] { return a->baseY != -1; }, 120));
+             EXPECT_FALSE(b.Marked(2, 1));
+             b.Tap(1, 0);
+         },
+         false},
+        {"the selected jewel cleared by the cascade, then a neighbour pressed",
+         [](SwapBoard& b) {
+             b.Tap(0, 0);
+             const Ref<Jewel> a = test::JewelAt(0, 0);
+             ASSERT_TRUE(b.game.FramesUntil([&] { return a->isDestroy; }, 120));
+             b.game.Frames(1);
+             EXPECT_FALSE(b.touch()->JewelSelected);
+             b.Tap(0, 1);
+         },
+         false},
+        {"a partner that starts to fall in the frame it is pressed",
+         [&](SwapBoard& b) {
+             b.Tap(5, 1);
+             ASSERT_TRUE(b.game.FramesUntil(dropNext, 120));
+             b.Tap(4, 1);
+             EXPECT_FALSE(b.Marked(5, 1));
+             EXPECT_EQ(test::JewelAt(5, 1)->PosMap, (Vec2{5, 1}));
+         },
+         true},
+        {"a press on the jewel being cleared",
+         [](SwapBoard& b) {
+             b.Tap(2, 0);
+             EXPECT_FALSE(b.touch()->JewelSelected);
+             EXPECT_FALSE(b.Marked(2, 0));
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SwapBoard b(kCascade);
+        b.Tap(1, 0);
+        b.Tap(2, 0);
+        b.game.Seconds(0.25);
+        ASSERT_FALSE(b.touch()->isMove);
+        c.act(b);
+        EXPECT_EQ(b.touch()->isMove, c.cooldown);
+        if (c.cooldown) {
+            EXPECT_FALSE(b.touch()->JewelSelected);
+        }
+        const std::optional<BoardViolation> v = FramesChecked(b.game, test::FramesIn(1.5));
+        EXPECT_FALSE(v) << v->rule << ": " << v->detail;
+        EXPECT_EQ(b.Nudges(), 0);
+        // Whatever is selected by now rests where it is drawn.
+        if (const Jewel* j = b.touch()->JewelSelected
+                                 ? b.touch()->JewelSelected->GetComponent<Jewel>().get()
+                                 : nullptr) {
+            EXPECT_TRUE(!j->isMoving() && !j->isDestroy);
+        }
+    }
+}
+
 TEST(SwapColourBombTest, AColourBombSweepsItsPartnersColourButNotTheStar) {
-    // Test that a colour bomb swapped with a jewel clears both at once and sweeps every jewel
-    // of the partner's colour, each scoring once though the sweep reaches one of the two
-    // first; that two colour bombs sweep the colour bombs; and that a colour bomb and the star
-    // jewel go through the swap test and are refused.
+    // Test that a colour bomb swapped with a jewel, whichever of the two is pressed first,
+    // clears both at once and sweeps every jewel of the partner's colour, each scoring once
+    // though the sweep reaches one of the two first; that two colour bombs sweep the colour
+    // bombs; and that a colour bomb and the star jewel go through the swap test and are
+    // refused.
     struct Case {
         const char* what;
         char partner;  // at (2, 4), beside the colour bomb at (1, 4)
         char others;   // at (3, 8) and (6, 1), after the swapped two in the sweep's order
         int swept;     // jewels cleared by the whole sweep, the two swapped ones included
         int nudges;
+        bool bombFirst = true;  // the colour bomb pressed first, else its partner
     };
     const Case cases[] = {{"with a jewel", '2', '2', 4, 0},
+                          {"a jewel with it, pressed first", '2', '2', 4, 0, false},
                           {"with a colour bomb", 'B', 'B', 4, 0},
-                          {"with the star", 'S', '2', 0, 1}};
+                          {"with the star", 'S', '2', 0, 1},
+                          {"the star with it, pressed first", 'S', '2', 0, 1, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::vector<std::string> board = {"...x...", ".......", ".......", ".......", ".By.3..",
@@ -235,9 +379,10 @@ TEST(SwapColourBombTest, AColourBombSweepsItsPartnersColourButNotTheStar) {
         Sound::isSound = true;
         test::StartPlayBoard(game, assets, 0, test::Codes(1), board);
         const int before = test::JewelCount();
-        for (const auto& [x, y] : {std::pair{1, 4}, std::pair{2, 4}}) {
-            game.PressAt(test::BoardPoint(x, y));
-            game.ReleaseAt(test::BoardPoint(x, y));
+        const int first = c.bombFirst ? 1 : 2;
+        for (const int x : {first, 3 - first}) {
+            game.PressAt(test::BoardPoint(x, 4));
+            game.ReleaseAt(test::BoardPoint(x, 4));
             game.Frames(1);
         }
         EXPECT_EQ(!test::JewelAt(1, 4) && !test::JewelAt(2, 4), c.swept > 0);

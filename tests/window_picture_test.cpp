@@ -94,8 +94,8 @@ TEST(WindowPictureTest, ABoardAtRestIsNotDrawnAgainAndTheHintPulseRedrawsSlowly)
             ->SetInteger("state", JewelState::kHint);
     game.Frames(120);  // two seconds
     const long long pulsed = game.backend().stats().framesDrawn - settled;
-    EXPECT_GE(pulsed, 12);
-    EXPECT_LE(pulsed, static_cast<long long>(2 * kAmbientFps) + 2);
+    EXPECT_GE(pulsed, static_cast<long long>(2 * kHintFps) - 2);
+    EXPECT_LE(pulsed, static_cast<long long>(2 * kHintFps) + 2);
 }
 
 TEST(WindowPictureTest, TheOverlayDarkensTheScreenByItsOpacity) {

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "platform/input_script.h"
+
 namespace jc {
 
 void RecordingAudio::PlayOnce(std::string_view clip, float) {
@@ -53,24 +55,22 @@ InputFrame HeadlessBackend::PollInput() {
     return now;
 }
 
+// The scripted pointer follows the rule of a real one (ApplyInputEvent): it moves only while it is
+// down, so a test can hover the way a mouse does.
 void HeadlessBackend::Press(Vec2 pixel) {
-    next_.pressed = true;
-    next_.held = true;
-    next_.position = pixel;
+    ApplyInputEvent(next_, {1, InputEvent::Kind::Down, pixel});
 }
 
 void HeadlessBackend::Release(Vec2 pixel) {
-    next_.released = true;
-    next_.held = false;
-    next_.position = pixel;
+    ApplyInputEvent(next_, {1, InputEvent::Kind::Up, pixel});
 }
 
 void HeadlessBackend::MoveTo(Vec2 pixel) {
-    next_.position = pixel;
+    ApplyInputEvent(next_, {1, InputEvent::Kind::Move, pixel});
 }
 
 void HeadlessBackend::Back() {
-    next_.back = true;
+    ApplyInputEvent(next_, {1, InputEvent::Kind::Back, {}});
 }
 
 }  // namespace jc

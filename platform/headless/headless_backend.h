@@ -52,7 +52,8 @@ class HeadlessBackend : public Backend {
     AudioOutput& audio() override { return audio_; }
     void Present(const Engine&) override { ++presented_; }
 
-    // Scripted input for the next frame. Press and release may fall in the same frame.
+    // Scripted input for the next frame. Press and release may fall in the same frame; a move
+    // with the pointer up leaves it where it is, as a lifted finger or a hovering mouse does.
     void Press(Vec2 pixel);
     void Release(Vec2 pixel);
     void MoveTo(Vec2 pixel);

@@ -17,13 +17,25 @@ namespace {
 
 constexpr SDL_Color kLetterbox{10, 8, 22, 255};
 constexpr std::uint64_t kTextKeepDraws = 240;
-constexpr long kLargeArt = 400000;  // pixels
 
 // Art is rasterised at the size it rests at, so a sprite at rest is copied pixel for pixel
 // (and a partly repainted region matches its surroundings exactly); only an animated sprite
 // is scaled on the way to the screen.
 int RasterSize(float pixels) {
     return std::max(1, static_cast<int>(std::lround(pixels)));
+}
+
+// How far, in pixels each way, screen-sized art may be from the size it is drawn at and still
+// be the same picture: it is made at half the density, so a pixel or two is below its grain.
+int LargeArtSlack(int width, int height) {
+    return 2 + std::max(width, height) / 200;
+}
+
+SDL_Color Modulate(SDL_Color a, SDL_Color b) {
+    const auto mul = [](std::uint8_t p, std::uint8_t q) {
+        return static_cast<std::uint8_t>((p * q + 127) / 255);
+    };
+    return {mul(a.r, b.r), mul(a.g, b.g), mul(a.b, b.b), mul(a.a, b.a)};
 }
 
 std::uint8_t Byte(float v) {
@@ -57,11 +69,13 @@ bool Canvas::Op::SamePixels(const Op& o) const {
 }
 
 Canvas::Canvas(SDL_Renderer* renderer, std::filesystem::path assets, std::string font,
-               bool keepsPicture)
+               bool keepsPicture, SpriteBaker& baker, bool startNear)
     : renderer_(renderer),
       assets_(std::move(assets)),
       font_(std::move(font)),
-      keepsPicture_(keepsPicture) {}
+      keepsPicture_(keepsPicture),
+      baker_(baker),
+      startNear_(startNear) {}
 
 Canvas::~Canvas() {
     for (auto& [k, t] : sprites_)
@@ -70,6 +84,8 @@ Canvas::~Canvas() {
         if (t.texture) SDL_DestroyTexture(t.texture);
     for (auto& [k, f] : fonts_)
         if (f) TTF_CloseFont(f);
+    for (SDL_Texture* t : retired_)
+        SDL_DestroyTexture(t);
 }
 
 void Canvas::Invalidate() {
@@ -83,27 +99,32 @@ void Canvas::Invalidate() {
         if (f) TTF_CloseFont(f);
     fonts_.clear();
     last_.clear();
+    waiting_.clear();
+    near_.clear();
     full_ = true;
 }
 
-// Whether every pixel of the art is fully opaque (a background): such art is copied.
-bool IsOpaque(SDL_Surface* s) {
-    if (!s->format->Amask) return true;
-    if (SDL_LockSurface(s) != 0) return false;
-    bool opaque = true;
-    for (int y = 0; y < s->h && opaque; ++y) {
-        const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
-        for (int x = 0; x < s->w; ++x) {
-            Uint32 p = 0;
-            std::memcpy(&p, row + x * 4, 4);
-            if ((p & s->format->Amask) != s->format->Amask) {
-                opaque = false;
-                break;
-            }
-        }
+bool Canvas::Adopt(CachedTexture& entry, std::string_view name, const SpriteBaker::Raster& raster) {
+    entry.pending = false;
+    if (!raster.surface) {
+        Log::Once(LogCode::ArtMissing, name, raster.error);
+        return false;
     }
-    SDL_UnlockSurface(s);
-    return opaque;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, raster.surface);
+    if (!texture) return false;
+    if (entry.texture) retired_.push_back(entry.texture);
+    entry.texture = texture;
+    entry.width = raster.surface->w;
+    entry.height = raster.surface->h;
+    entry.opaque = raster.opaque;
+    entry.plain = raster.plain;
+    entry.colour = raster.colour;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    // Art at rest is copied at its own size; only animations scale it. The software renderer
+    // scales a blended picture smoothly only through a temporary copy each time, which costs
+    // more than a board at rest may, so it scales plainly.
+    SDL_SetTextureScaleMode(texture, keepsPicture_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    return true;
 }
 
 const Canvas::CachedTexture* Canvas::SpriteTexture(std::string_view name, int width, int height) {
@@ -115,58 +136,44 @@ const Canvas::CachedTexture* Canvas::SpriteTexture(std::string_view name, int wi
     auto it = sprites_.find(key_);
     if (it != sprites_.end()) return it->second.texture ? &it->second : nullptr;
 
-    CachedTexture& entry = sprites_[key_];  // a failure is remembered too: one log, no retries
-    if (!TextAssets::IsSafeName(name)) {
-        Log::Once(LogCode::ArtMissing, name,
-                  "sprite '" + std::string(name) + "' is not a path in the assets folder");
-        return nullptr;
+    // A failure is remembered too: one log, no retries.
+    CachedTexture& entry = sprites_[key_];
+    // Screen-sized art is made at half its density anyway, so a size a pixel or two off
+    // the one made for the screen is the same picture: a background widened by the screen
+    // fitter is drawn from the one made while the loading screen showed.
+    int w = width, h = height;
+    if (static_cast<long>(width) * height > SpriteBaker::kLargeArt) {
+        if (!baker_.Close(name, width, height, LargeArtSlack(width, height), w, h))
+            w = width, h = height;
     }
-    SDL_Surface* surface = nullptr;
-    const std::filesystem::path svg = assets_ / (std::string(name) + ".svg");
-    const std::filesystem::path png = assets_ / (std::string(name) + ".png");
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(svg, ec)) {
-        // Screen-sized art (the backgrounds) is soft gradients and glows; rasterised at half
-        // the density and enlarged it looks the same and costs a quarter of the start-up time.
-        const bool large = static_cast<long>(width) * height > kLargeArt;
-        if (SDL_RWops* rw = SDL_RWFromFile(svg.c_str(), "rb")) {
-            surface = IMG_LoadSizedSVG_RW(rw, large ? (width + 1) / 2 : width,
-                                          large ? (height + 1) / 2 : height);
-            SDL_RWclose(rw);
-        }
-        if (surface && large) {
-            SDL_Surface* full =
-                SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, surface->format->format);
-            SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
-            if (full && SDL_SoftStretchLinear(surface, nullptr, full, nullptr) == 0) {
-                SDL_FreeSurface(surface);
-                surface = full;
-            } else if (full) {
-                SDL_FreeSurface(full);
-            }
-        }
-    } else if (std::filesystem::is_regular_file(png, ec)) {
-        surface = IMG_Load(png.c_str());
+    if (const SpriteBaker::Raster* made = baker_.Ready(name, w, h)) {
+        ++spriteStats_.ready;
+        return Adopt(entry, name, *made) ? &entry : nullptr;
     }
-    if (!surface) {
-        Log::Once(LogCode::ArtMissing, name,
-                  "sprite '" + std::string(name) + "' could not be loaded from " +
-                      assets_.string() + ": " + SDL_GetError());
-        return nullptr;
+    // One colour looks the same at any size.
+    const SpriteBaker::Raster* near = baker_.Nearest(name, w, h);
+    if (near && near->plain) return Adopt(entry, name, *near) ? &entry : nullptr;
+    baker_.Request(name, w, h, true);
+    if (near && startNear_) {
+        // The nearest size shows for the few frames until this one is made.
+        if (!Adopt(entry, name, *near)) return nullptr;
+        near_.push_back({key_, std::string(name), w, h});
+        ++spriteStats_.startedNear;
+        return &entry;
     }
-    entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    entry.width = surface->w;
-    entry.height = surface->h;
-    entry.opaque = surface->format->BytesPerPixel == 4 && IsOpaque(surface);
-    SDL_FreeSurface(surface);
-    if (!entry.texture) return nullptr;
-    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-    // Art at rest is copied at its own size; only animations scale it. The software renderer
-    // scales a blended picture smoothly only through a temporary copy each time, which costs
-    // more than a board at rest may, so it scales plainly.
-    SDL_SetTextureScaleMode(entry.texture,
-                            keepsPicture_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    return &entry;
+    entry.pending = true;
+    waiting_.push_back({key_, std::string(name), w, h});
+    return nullptr;
+}
+
+void Canvas::RefineStartedNear() {
+    std::erase_if(near_, [this](const Waiting& n) {
+        const SpriteBaker::Raster* made = baker_.Ready(n.name, n.width, n.height);
+        if (!made) return false;
+        const auto it = sprites_.find(n.key);
+        if (it != sprites_.end()) Adopt(it->second, n.name, *made);
+        return true;
+    });
 }
 
 TTF_Font* Canvas::Font(int pixels) {
@@ -226,6 +233,9 @@ void Canvas::MakeOps(const std::vector<DrawItem>& items, const Camera& camera) {
     const int vh = static_cast<int>(std::lround(camera.viewHeight * ppu));
     view_ = {static_cast<int>(std::lround(c.x - vw / 2.0f)),
              static_cast<int>(std::lround(c.y - vh / 2.0f)), vw, vh};
+    screen_ = {0, 0, camera.screenWidth, camera.screenHeight};
+    // A screen of the view's own shape has no bars: a backdrop is not even rasterised then.
+    const bool bars = !Bars().empty();
 
     for (const DrawItem& item : items) {
         Op op;
@@ -236,6 +246,8 @@ void Canvas::MakeOps(const std::vector<DrawItem>& items, const Camera& camera) {
         op.order = item.order;
         op.additive = item.additive;
         op.ambient = item.ambient;
+        op.backdrop = item.backdrop;
+        if (op.backdrop && !bars) continue;
         if (item.kind == DrawItem::Kind::Overlay) {
             op.dst = view_;
             if (!item.name.empty()) {
@@ -243,7 +255,8 @@ void Canvas::MakeOps(const std::vector<DrawItem>& items, const Camera& camera) {
                     SpriteTexture(item.name, RasterSize(static_cast<float>(vw)),
                                   RasterSize(static_cast<float>(vh)));
                 if (!t) continue;
-                op.texture = t->texture;
+                op.texture = t->plain ? nullptr : t->texture;
+                if (t->plain) op.color = Modulate(op.color, t->colour);
             }
             op.bounds = view_;
             ops_.push_back(op);
@@ -287,6 +300,14 @@ void Canvas::MakeOps(const std::vector<DrawItem>& items, const Camera& camera) {
                   static_cast<int>(std::lround(p.y - h / 2)),
                   std::max(1, static_cast<int>(std::lround(w))),
                   std::max(1, static_cast<int>(std::lround(h)))};
+        if (t->width != op.dst.w && t->width * t->height > SpriteBaker::kLargeArt &&
+            std::abs(t->width - op.dst.w) <= LargeArtSlack(op.dst.w, op.dst.h) &&
+            std::abs(t->height - op.dst.h) <= LargeArtSlack(op.dst.w, op.dst.h)) {
+            // Screen-sized art made a pixel or two off this size (see SpriteTexture) is copied
+            // at its own size about the same centre: the same picture, at a copy's cost.
+            op.dst = {static_cast<int>(std::lround(p.x - t->width / 2.0f)),
+                      static_cast<int>(std::lround(p.y - t->height / 2.0f)), t->width, t->height};
+        }
         // Screen y points down, so a counter-clockwise world turn is clockwise on screen.
         int tenths = static_cast<int>(std::lround(-item.rotation * 10.0f)) % 3600;
         if (tenths > 1800) tenths -= 3600;
@@ -294,25 +315,57 @@ void Canvas::MakeOps(const std::vector<DrawItem>& items, const Camera& camera) {
         op.angleTenths = tenths;
         op.flip = static_cast<std::uint8_t>((item.size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) |
                                             (item.size.y < 0 ? SDL_FLIP_VERTICAL : 0));
+        if (t->plain && op.angleTenths == 0 && op.flip == 0) {
+            op.texture = nullptr;
+            op.color = Modulate(op.color, t->colour);
+        }
         op.bounds = Bounds(op.dst, op.angleTenths);
-        if (!Overlaps(op.bounds, view_)) continue;
+        if (!Overlaps(op.bounds, op.backdrop ? screen_ : view_)) continue;
         ops_.push_back(op);
     }
+    if (waiting_.empty()) return;
+    // What this frame needs and nobody made yet: the workers and this thread make it together,
+    // and the frame is laid out again with every picture in place.
+    std::vector<SpriteBaker::Want> wants;
+    for (const Waiting& w : waiting_)
+        wants.push_back({w.name, w.width, w.height});
+    const std::vector<const SpriteBaker::Raster*> made = baker_.TakeAll(wants);
+    for (std::size_t i = 0; i < waiting_.size(); ++i) {
+        ++spriteStats_.waited;
+        const auto it = sprites_.find(waiting_[i].key);
+        if (it != sprites_.end() && made[i]) Adopt(it->second, waiting_[i].name, *made[i]);
+    }
+    waiting_.clear();
+    MakeOps(items, camera);
 }
 
-void Canvas::Paint(const SDL_Rect* clip) {
+std::vector<SDL_Rect> Canvas::Bars() const {
+    std::vector<SDL_Rect> bars;
+    const int right = view_.x + view_.w, bottom = view_.y + view_.h;
+    if (view_.y > 0) bars.push_back({0, 0, screen_.w, view_.y});
+    if (bottom < screen_.h) bars.push_back({0, bottom, screen_.w, screen_.h - bottom});
+    const int top = std::max(view_.y, 0), height = std::min(bottom, screen_.h) - top;
+    if (height > 0 && view_.x > 0) bars.push_back({0, top, view_.x, height});
+    if (height > 0 && right < screen_.w) bars.push_back({right, top, screen_.w - right, height});
+    return bars;
+}
+
+void Canvas::Paint(const SDL_Rect* clip, bool bar) {
     SDL_RenderSetClipRect(renderer_, clip);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    if (bar)
+        SDL_SetRenderDrawColor(renderer_, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
+    else
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     // An opaque picture that covers the region (a background) makes clearing it first waste.
-    const bool covered = std::any_of(ops_.begin(), ops_.end(), [clip](const Op& op) {
-        return op.opaque && op.color.a == 255 && !op.additive && op.angleTenths == 0 &&
-               op.dst.x <= clip->x && op.dst.y <= clip->y &&
+    const bool covered = std::any_of(ops_.begin(), ops_.end(), [clip, bar](const Op& op) {
+        return (op.backdrop || !bar) && op.opaque && op.color.a == 255 && !op.additive &&
+               op.angleTenths == 0 && op.dst.x <= clip->x && op.dst.y <= clip->y &&
                op.dst.x + op.dst.w >= clip->x + clip->w && op.dst.y + op.dst.h >= clip->y + clip->h;
     });
     if (!covered) SDL_RenderFillRect(renderer_, clip);
     for (const Op& op : ops_) {
-        if (!Overlaps(op.bounds, *clip)) continue;
+        if ((bar && !op.backdrop) || !Overlaps(op.bounds, *clip)) continue;
         if (!op.texture) {
             SDL_SetRenderDrawBlendMode(renderer_,
                                        op.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
@@ -337,6 +390,7 @@ void Canvas::Paint(const SDL_Rect* clip) {
 
 bool Canvas::Draw(const std::vector<DrawItem>& items, const Camera& camera) {
     ++drawNumber_;
+    if (!near_.empty()) RefineStartedNear();
     MakeOps(items, camera);
     if (drawNumber_ % 60 == 0) FreeUnusedText();
 
@@ -345,6 +399,9 @@ bool Canvas::Draw(const std::vector<DrawItem>& items, const Camera& camera) {
                                  [](const Op& a, const Op& b) { return a.SamePixels(b); });
     moved_ = false;
     if (same) return false;
+    // The backdrop changes only with the background or the screen's shape: then the bars are
+    // painted again with everything else.
+    bool backdropChanged = false;
 
     // The regions of whatever appeared, went or changed, old place and new.
     dirty_.clear();
@@ -358,6 +415,7 @@ bool Canvas::Draw(const std::vector<DrawItem>& items, const Camera& camera) {
         if (it == lastByKey_.end()) {
             dirty_.push_back(op.bounds);
             moved_ = moved_ || !op.ambient;
+            backdropChanged = backdropChanged || op.backdrop;
             continue;
         }
         matched_[it->second] = true;
@@ -366,15 +424,17 @@ bool Canvas::Draw(const std::vector<DrawItem>& items, const Camera& camera) {
             dirty_.push_back(op.bounds);
             dirty_.push_back(old.bounds);
             moved_ = moved_ || !op.ambient || !old.ambient;
+            backdropChanged = backdropChanged || op.backdrop;
         }
     }
     for (std::size_t i = 0; i < last_.size(); ++i)
         if (!matched_[i]) {
             dirty_.push_back(last_[i].bounds);
             moved_ = moved_ || !last_[i].ambient;
+            backdropChanged = backdropChanged || last_[i].backdrop;
         }
 
-    if (!full_ && keepsPicture_) {
+    if (!full_ && !backdropChanged && keepsPicture_) {
         // Merge overlapping regions; many small ones become their union.
         for (bool merged = true; merged;) {
             merged = false;
@@ -404,11 +464,18 @@ bool Canvas::Draw(const std::vector<DrawItem>& items, const Camera& camera) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         SDL_SetRenderDrawColor(renderer_, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
         SDL_RenderClear(renderer_);
+        if (std::any_of(ops_.begin(), ops_.end(), [](const Op& op) { return op.backdrop; }))
+            for (const SDL_Rect& bar : Bars())
+                Paint(&bar, true);
         Paint(&view_);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     full_ = false;
     std::swap(ops_, last_);
+    // No op of this frame or of the last one drawn uses a replaced texture any more.
+    for (SDL_Texture* t : retired_)
+        SDL_DestroyTexture(t);
+    retired_.clear();
     return true;
 }
 

@@ -1,8 +1,9 @@
 // The level map reader under a fuzzer. Besides never crashing or hanging, it must agree with a
-// plain reading of the map format: values split at tabs and line feeds, the first 63 used,
-// each a signed decimal within 32 bits with white space around it ignored, each a cell code.
-// Fewer than 63 values, or a value out of range, is refused, never wrapped or padded; and the
-// same map with CR LF line ends reads the same.
+// plain reading of the map format: a UTF-8 byte-order mark at the start aside, values split at
+// tabs and line feeds, the first 63 used, each a signed decimal within 32 bits with white space
+// around it ignored, each a cell code, at least one of them a cell. Fewer than 63 values, or a
+// value out of range, is refused, never wrapped or padded; and the same map with CR LF line
+// ends reads the same.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -72,6 +73,7 @@ bool IsCellCode(std::int32_t v) {
 
 // The format read the slow, obvious way.
 std::optional<jc::BoardGrid<int>> PlainReading(std::string_view text) {
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     std::vector<std::string_view> values;
     std::size_t start = 0;
     for (std::size_t i = 0; i <= text.size() && values.size() < kValues; ++i) {
@@ -82,11 +84,14 @@ std::optional<jc::BoardGrid<int>> PlainReading(std::string_view text) {
     }
     if (values.size() < kValues) return std::nullopt;
     jc::BoardGrid<int> codes{};
+    bool anyCell = false;
     for (std::size_t k = 0; k < kValues; ++k) {
         const std::optional<std::int32_t> v = PlainInteger(values[k]);
         if (!v || !IsCellCode(*v)) return std::nullopt;
         codes[k % kColumns][kRows - 1 - k / kColumns] = *v;
+        anyCell = anyCell || *v > 0;
     }
+    if (!anyCell) return std::nullopt;
     return codes;
 }
 
@@ -115,7 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<jc::BoardGrid<int>> plain = PlainReading(text);
     JC_FUZZ_CHECK(read.codes.has_value() == plain.has_value(),
                   "a map is accepted exactly when its first 63 values are cell codes within 32 "
-                  "bits");
+                  "bits, not all of them holes");
     JC_FUZZ_CHECK(!plain || *read.codes == *plain,
                   "value k is the code of row 8 - k / 7, column k % 7, as written");
 

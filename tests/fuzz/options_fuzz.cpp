@@ -40,6 +40,8 @@ std::vector<std::string> CommandLine(const jc::Options& o, bool joined) {
     if (o.help) args.emplace_back("--help");
     if (o.headless) args.emplace_back("--headless");
     if (o.bot) args.emplace_back("--bot");
+    if (o.botStyleGiven) value("--bot-style", o.botStyle);
+    if (o.checkRules) args.emplace_back("--check-rules");
     if (o.frames) value("--frames", std::to_string(*o.frames));
     if (o.seed) value("--seed", std::to_string(*o.seed));
     if (!o.assets.empty()) value("--assets", o.assets);
@@ -48,9 +50,14 @@ std::vector<std::string> CommandLine(const jc::Options& o, bool joined) {
     if (!o.map.empty()) value("--map", o.map);
     if (o.level) value("--level", std::to_string(*o.level));
     if (o.printBoard) args.emplace_back("--print-board");
+    if (o.printState) args.emplace_back("--print-state");
+    if (!o.record.empty()) value("--record", o.record);
+    if (!o.replay.empty()) value("--replay", o.replay);
     if (!o.screenshot.empty()) value("--screenshot", o.screenshot);
     if (o.renderer != "auto") value("--renderer", o.renderer);
     if (o.timing) args.emplace_back("--timing");
+    if (!o.ads.empty()) value("--ads", o.ads);
+    if (o.verbose) args.emplace_back("--verbose");
     return args;
 }
 
@@ -79,13 +86,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!parsed.error.empty()) return 0;
     const jc::Options& o = parsed.options;
 
+    const bool replay = !o.replay.empty();
     JC_FUZZ_CHECK(!o.bot || (o.headless && o.frames && (!o.mode.empty() || !o.map.empty())),
                   "--bot comes with --headless, --frames and --mode or --map");
+    JC_FUZZ_CHECK(!o.botStyleGiven || o.bot, "--bot-style comes with --bot");
+    JC_FUZZ_CHECK(o.botStyle == "finder" || o.botStyle == "monkey", "the bot is one of the two");
+    JC_FUZZ_CHECK(!o.checkRules || o.headless, "--check-rules comes with --headless");
+    JC_FUZZ_CHECK(!replay || (!o.bot && o.mode.empty() && o.map.empty() && !o.level),
+                  "--replay starts the game its script names, and no bot plays it");
+    JC_FUZZ_CHECK(o.record.empty() || o.record != o.replay,
+                  "--record never writes over the script --replay reads");
     JC_FUZZ_CHECK(o.mode != "campaign" || !o.map.empty(), "--mode campaign comes with --map");
     JC_FUZZ_CHECK(!o.level || !o.mode.empty() || !o.map.empty(), "--level comes with --map");
-    JC_FUZZ_CHECK(!o.printBoard || o.frames, "--print-board comes with --frames");
-    JC_FUZZ_CHECK(o.screenshot.empty() || (o.frames && !o.headless),
-                  "--screenshot comes with --frames and draws a window");
+    JC_FUZZ_CHECK(!o.printBoard || o.frames || replay,
+                  "--print-board comes with --frames or --replay");
+    JC_FUZZ_CHECK(o.screenshot.empty() || ((o.frames || replay) && !o.headless),
+                  "--screenshot comes with --frames or --replay and draws a window");
     JC_FUZZ_CHECK(o.renderer == "auto" || o.renderer == "software" || o.renderer == "accelerated",
                   "the renderer is one of the three");
     JC_FUZZ_CHECK(!o.frames || (*o.frames >= 0 && Written(args, std::to_string(*o.frames))),

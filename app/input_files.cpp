@@ -1,0 +1,96 @@
+// A replay's script against the command line, and a recording's header.
+#include "app/input_files.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace jc {
+
+namespace {
+
+// The line of the script that holds its args line, for an error about one of them.
+int ArgsLineNumber(const std::string& text) {
+    std::istringstream in(text);
+    std::string line;
+    for (int n = 1; std::getline(in, line); ++n) {
+        const std::size_t start = line.find_first_not_of(" \t\r");
+        if (start != std::string::npos && line.compare(start, 4, "args") == 0) return n;
+    }
+    return 1;
+}
+
+}  // namespace
+
+ReplayStart ReadReplay(const Options& commandLine) {
+    ReplayStart r;
+    r.options = commandLine;
+    const std::string& file = commandLine.replay;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        r.error = "cannot read the input script '" + file + "'";
+        return r;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    const InputScriptResult read = ReadInputScript(text.str());
+    if (!read.ok()) {
+        r.error = file + ":" + std::to_string(read.errorLine) + ": " + read.error;
+        return r;
+    }
+    r.script = read.script;
+
+    const auto argsError = [&](const std::string& what) {
+        r.error = file + ":" + std::to_string(ArgsLineNumber(text.str())) + ": " + what;
+        return r;
+    };
+    // A script says how its game starts and how long it runs, and nothing else: no output,
+    // no other input, no other store.
+    for (const std::string& a : read.script.args) {
+        if (a.rfind("--", 0) != 0) continue;
+        const std::string name = a.substr(0, a.find('='));
+        if (name != "--mode" && name != "--map" && name != "--level" && name != "--frames")
+            return argsError("'" + name +
+                             "' is not for an args line, which holds only --mode, --map, "
+                             "--level and --frames");
+    }
+    const ParseResult args = ParseOptions(read.script.args);
+    if (!args.error.empty()) return argsError(args.error);
+
+    Options& o = r.options;
+    o.mode = args.options.mode;
+    o.map = args.options.map;
+    o.level = args.options.level;
+    if (!o.frames) o.frames = args.options.frames;
+    if (read.script.seed) {
+        if (commandLine.seed) {
+            r.error = file + ": the script sets the seed; leave out --seed";
+            return r;
+        }
+        o.seed = read.script.seed;
+    }
+    if (o.mode.empty() && o.map.empty())
+        return argsError("the args line must start a game: --mode classic, or --map NAME");
+    if (!o.frames && (o.headless || !o.screenshot.empty())) {
+        r.error = file +
+                  ": a replay without a window needs --frames N, on the command line or in the "
+                  "args line";
+        return r;
+    }
+    return r;
+}
+
+InputScript RecordedScript(const Options& options, std::uint64_t seed, int width, int height,
+                           long long framesRun, const std::vector<InputEvent>& events) {
+    InputScript s;
+    s.seed = seed;
+    s.width = width;
+    s.height = height;
+    if (!options.mode.empty()) s.args.insert(s.args.end(), {"--mode", options.mode});
+    if (!options.map.empty()) s.args.insert(s.args.end(), {"--map", options.map});
+    if (options.level) s.args.insert(s.args.end(), {"--level", std::to_string(*options.level)});
+    s.args.insert(s.args.end(), {"--frames", std::to_string(framesRun)});
+    s.events = events;
+    return s;
+}
+
+}  // namespace jc

@@ -1,0 +1,68 @@
+// The lose panel. The board stays locked until the scene changes.
+#include "play/LoseUI.h"
+
+#include "clearing/GameEditor.h"
+#include "frontend/GlobalConsts.h"
+#include "platform/engine.h"
+#include "platform/presentation.h"
+#include "play/MapLoader.h"
+#include "progress/ClassicHightScore.h"
+
+namespace jc {
+
+void LoseUI::OnStart() {
+    ShowInterstitial();
+    HideBanner();
+    GameEditor::down = true;
+    if (Text* t = text[0].get()) t->text = std::to_string(MapLoader::score);
+    std::int64_t best = 0;
+    if (MapLoader::Mode == 1) {
+        best = MapLoader::MapPlayer ? MapLoader::MapPlayer->HightScore : 0;
+    } else {
+        // A higher score, not an equal one, is a new best. A damaged stored value reads as 0,
+        // so any score above 0 replaces it.
+        best = ReadClassicHightScore();
+        if (best < MapLoader::score) {
+            Store::SetString("ClassicHightScore", std::to_string(MapLoader::score));
+            best = MapLoader::score;
+        }
+    }
+    if (Text* t = text[1].get()) t->text = std::to_string(best);
+}
+
+void LoseUI::OnFrame() {
+    if (!Input::PointerPressed()) return;
+    const Vec2 pointer = Input::PointerPosition();
+    if (const Ref<SceneObject> under = TouchChecker({pointer.x, pointer.y, 0}))
+        ButtonAction(under->name());
+}
+
+void LoseUI::ButtonAction(const std::string& buttonname) {
+    if (buttonname == "menu") {
+        StartFlash(0, 1, 0);
+        if (MapLoader::Mode == 1) {
+            SetWorldOfLevel();
+            LoadScene(GlobalConsts::SCENE_MAP_SELECT);
+        } else {
+            LoadScene(GlobalConsts::SCENE_HOME);
+        }
+    } else if (buttonname == "restart") {
+        StartFlash(1, 3, 2);
+        if (MapLoader::Mode == 1)
+            LoadScene(GlobalConsts::SCENE_PLAY);
+        else
+            classicmode();
+    } else {
+        return;
+    }
+    ShowBanner();
+}
+
+void LoseUI::classicmode() {
+    MapLoader::MapPlayer = MapLoader::NewClassicRecord(1);
+    MapLoader::Mode = 0;
+    MapLoader::score = 0;
+    LoadScene(GlobalConsts::SCENE_PLAY);
+}
+
+}  // namespace jc

@@ -1,0 +1,31 @@
+// The lose panel: the clock ran out, or a classic board has no move left. It shows the score
+// and the best score (keeping a new best classic score), and offers "menu" and "restart".
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/handle.h"
+#include "play/PanelButtons.h"
+
+namespace jc {
+
+class Text;
+
+class LoseUI : public Behaviour<LoseUI, PanelButtons> {
+  public:
+    // Button: [0] "menu", [1] "restart". ButtonSprite: [0] "menu", [1] "menu" pressed,
+    // [2] "restart", [3] "restart" pressed.
+    std::array<Ref<Text>, 2> text;  // [0] the score, [1] the best score
+
+    // Shown once per play screen.
+    void OnStart() override;
+    // The lose panel acts on the press.
+    void OnFrame() override;
+
+    void ButtonAction(const std::string& buttonname) override;
+    // A new classic game at level 1 with score 0.
+    void classicmode();
+};
+
+}  // namespace jc

@@ -1,0 +1,90 @@
+// The pause panel. While it is open the time scale is 0, so the clock, the drop timer, the
+// falling jewels and every timed wait stand still; leaving by "menu" or "restart" sets the time
+// scale back to 1 before the scene changes.
+#include "play/PauseUI.h"
+
+#include "clearing/GameEditor.h"
+#include "frontend/GlobalConsts.h"
+#include "input/Touch.h"
+#include "platform/engine.h"
+#include "play/MapLoader.h"
+#include "play/Menu.h"
+
+namespace jc {
+
+void PauseUI::OnStart() {
+    HideBanner();
+    GameEditor::down = true;
+    Time::SetTimeScale(0);
+    Menu::isRun = false;
+    if (MapLoader::Mode != 1) {
+        // Classic has no level to restart: "menu" and "resume" share the row.
+        if (Button.size() > 2 && Button[2]) Button[2]->SetActive(false);
+        if (Button.size() > 1 && Button[0] && Button[1]) {
+            Button[0]->localPosition = {0.6f, 0, 0};
+            Button[1]->localPosition = {-0.6f, 0, 0};
+        }
+    }
+}
+
+void PauseUI::OnFrame() {
+    HeldButtons();
+    // The back key that opened the panel in this very frame (Touch runs first) is not also
+    // the one that closes it: only a panel that was already open in the last frame closes.
+    const bool wasOpen = lastFrame_ == Time::frameCount() - 1;
+    lastFrame_ = Time::frameCount();
+    if (Input::BackPressed() && Touch::isPause && wasOpen) {
+        Click();
+        Close();
+        if (br) br->localPosition = {0, 0, 0};
+    }
+}
+
+void PauseUI::Close() {
+    GameEditor::down = false;
+    Touch::isPause = false;
+    Menu::isRun = true;
+    Time::SetTimeScale(1);
+    if (pauseUI) pauseUI->SetActive(false);
+}
+
+void PauseUI::ButtonAction(const std::string& buttonname) {
+    Click();
+    if (buttonname == "menu") {
+        Time::SetTimeScale(1);
+        Click();
+        StartFlash(0, 1, 0);
+        if (MapLoader::Mode == 1) {
+            SetWorldOfLevel();
+            LoadScene(GlobalConsts::SCENE_MAP_SELECT);
+            ShowBanner();
+        } else {
+            LoadScene(GlobalConsts::SCENE_HOME);
+        }
+    } else if (buttonname == "resume") {
+        Click();
+        Close();
+    } else if (buttonname == "restart") {
+        Time::SetTimeScale(1);
+        Click();
+        StartFlash(2, 5, 4);
+        LoadScene(GlobalConsts::SCENE_PLAY);
+    } else {
+        return;
+    }
+    ShowBanner();
+}
+
+void PauseUI::holdeffect(const std::string& nameobj) {
+    if (nameobj == "menu") ShowSprite(0, 1);
+    if (nameobj == "resume") ShowSprite(1, 3);
+    if (nameobj == "restart") ShowSprite(2, 5);
+}
+
+void PauseUI::unSelect() {
+    ShowSprite(0, 0);
+    ShowSprite(1, 2);
+    ShowSprite(2, 4);
+}
+
+}  // namespace jc

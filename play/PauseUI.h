@@ -1,0 +1,35 @@
+// The pause panel: resume, restart the level, or leave for the level screen (the home screen in
+// classic). The pause button or the back key shows it (Touch); the panel's own buttons and the
+// back key close it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/handle.h"
+#include "play/PanelButtons.h"
+
+namespace jc {
+
+class PauseUI : public Behaviour<PauseUI, PanelButtons> {
+  public:
+    // Button: [0] "menu", [1] "resume", [2] "restart". ButtonSprite: [0] "menu", [1] "menu"
+    // pressed, [2] "resume", [3] "resume" pressed, [4] "restart", [5] "restart" pressed.
+    Ref<SceneObject> pauseUI;  // the panel itself
+    Ref<SceneObject> br;       // put back at (0, 0, 0) when the back key closes the panel
+
+    // The first showing on a play screen; later ones are the opener's alone.
+    void OnStart() override;
+    void OnFrame() override;
+
+    void ButtonAction(const std::string& buttonname) override;
+    void holdeffect(const std::string& nameobj) override;
+    void unSelect() override;
+
+  private:
+    void Close();
+
+    std::int64_t lastFrame_ = -1;  // the last frame this panel ran in
+};
+
+}  // namespace jc

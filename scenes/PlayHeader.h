@@ -1,0 +1,17 @@
+// The play screen's time or score bar on the header's lower rim, and the in-game overlay with
+// the pause button under the board.
+#pragma once
+
+#include "platform/engine.h"
+
+namespace jc {
+
+class Menu;
+class Touch;
+
+// The bar's frame and its strip, which `menu` stretches, with its two round ends.
+void AddTimeBar(Menu& menu);
+// The overlay "PlayingUI" holding the pause button "pause", wired into `touch`.
+void AddPlayingUI(Touch& touch);
+
+}  // namespace jc

@@ -1,0 +1,97 @@
+// The play screen's panels as the window shows them, at every window shape: the shade over the
+// board, the title ribbon and each button in its own colour, all inside the window.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frontend/GlobalConsts.h"
+#include "input/Touch.h"
+#include "platform/log.h"
+#include "play/MapLoader.h"
+#include "play/Menu.h"
+#include "scenes/Scenes.h"
+#include "tests/picture_sampling.h"
+#include "tests/window_harness.h"
+
+namespace jc {
+namespace {
+
+struct Expected {
+    const char* button;
+    float hue;  // of the button's face
+};
+
+// The hue of the face below a button's white icon, or -1 when that point is off the window.
+float FaceHue(test::WindowGame& game, const SdlBackend::Picture& p, const char* name) {
+    const Ref<SceneObject> b = Find(name);
+    if (!b) return -1;
+    const Vec3 at = b->position();
+    const Vec2 px = game.ToScreen({at.x, at.y - 0.38f});
+    if (px.x < 2 || px.y < 2 || px.x >= p.width - 2 || px.y >= p.height - 2) return -1;
+    const test::Rgb c = test::Patch(p, px, 2);
+    return test::Hue(c.r, c.g, c.b);
+}
+
+float HueDistance(float a, float b) {
+    const float d = std::fabs(a - b);
+    return std::min(d, 360 - d);
+}
+
+TEST(PanelPictureTest, EachPanelShowsItsTitleAndButtonsInsideTheWindowAtEveryShape) {
+    // Test that at each window shape the tests use, each open panel darkens the board around
+    // it, shows its pink title ribbon, and shows every one of its buttons in its own colour
+    // inside the window.
+    struct Shape {
+        int width, height;
+    };
+    struct Panel {
+        const char* name;
+        std::vector<Expected> buttons;
+    };
+    const float pink = 345, green = 135, blue = 210, orange = 40;
+    const Panel panels[] = {
+        {"PausePanel", {{"menu", pink}, {"resume", green}, {"restart", blue}}},
+        {"LosePanel", {{"menu", pink}, {"restart", blue}}},
+        {"WinPanel", {{"menu", pink}, {"restart", blue}, {"next", orange}}},
+    };
+    for (const Shape s : {Shape{720, 1280}, Shape{540, 960}, Shape{1000, 1000}, Shape{600, 1400}}) {
+        for (const Panel& panel : panels) {
+            SCOPED_TRACE(testing::Message() << s.width << "x" << s.height << " " << panel.name);
+            test::WindowGame game({s.width, s.height});
+            RegisterGameScenes(game.engine());
+            MapLoader::StartCampaign("1-holes", 1);
+            game.engine().LoadFirstScene(GlobalConsts::SCENE_PLAY);
+            game.Frames(2);
+            const Vec2 corner = game.ToScreen({-3.3f, -4.5f});  // a cell outside every panel
+            const SdlBackend::Picture before = game.Capture();
+            const std::string which = panel.name;
+            Menu& menu = *Find("top")->GetComponent<Menu>();
+            if (which == "PausePanel")
+                Find("Touch")->GetComponent<Touch>()->PauseUI->SetActive(true);
+            if (which == "LosePanel") menu.LoseUI->SetActive(true);
+            if (which == "WinPanel") menu.Win();
+            game.Frames(3);
+            const SdlBackend::Picture with = game.Capture();
+            game.Keep("panel_" + which + "_" + std::to_string(s.width) + "x" +
+                      std::to_string(s.height));
+
+            const test::Rgb was = test::Patch(before, corner, 2), is = test::Patch(with, corner, 2);
+            EXPECT_LT(is.r + is.g + is.b, 0.6f * (was.r + was.g + was.b)) << "no shade";
+            const Vec3 ribbon = Find("Ribbon")->position();
+            const test::Rgb r =
+                test::Patch(with, game.ToScreen({ribbon.x + 1.5f, ribbon.y - 0.28f}), 2);
+            EXPECT_LT(HueDistance(test::Hue(r.r, r.g, r.b), 325), 25)
+                << "no title ribbon: hue " << test::Hue(r.r, r.g, r.b);
+            for (const Expected& e : panel.buttons) {
+                const float hue = FaceHue(game, with, e.button);
+                ASSERT_GE(hue, 0) << e.button << " is off the window";
+                EXPECT_LT(HueDistance(hue, e.hue), 30) << e.button << " hue " << hue;
+            }
+        }
+    }
+    EXPECT_FALSE(Log::Has(LogCode::ArtMissing));
+}
+
+}  // namespace
+}  // namespace jc

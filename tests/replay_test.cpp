@@ -1,0 +1,90 @@
+// Recording a run's input and playing it back: the same game whatever the screen it is played
+// on, and a checked run that ends at the first broken board rule.
+#include <gtest/gtest.h>
+
+#include "app/bot.h"
+#include "app/run.h"
+#include "app/state_line.h"
+#include "clearing/Jewel.h"
+#include "platform/input_tape.h"
+#include "platform/presentation.h"
+#include "play/BoardText.h"
+#include "play/JewelSpawn.h"
+#include "tests/board_fixtures.h"
+
+namespace jc {
+namespace {
+
+struct Played {
+    std::string board, state;
+};
+
+// A classic game of `frames` frames on a screen of that size: the bot's (recorded) when
+// `script` is empty, else the script's.
+Played Play(ScreenSize screen, std::vector<InputEvent>* recorded,
+            const std::vector<InputEvent>* script, int frames) {
+    test::TestGame game({.seed = 21});
+    game.backend().SetScreen(screen);
+    test::StartPlay(game, 0, "classic");
+    InputRecorder recorder(screen.width, screen.height);
+    std::optional<InputReplay> replay;
+    if (script) replay.emplace(*script, 720, 1280);
+    game.backend().SetRecorder(recorded ? &recorder : nullptr);
+    game.backend().SetReplay(replay ? &*replay : nullptr);
+    std::optional<Bot> bot;
+    if (!script) bot.emplace(game.engine(), game.backend());
+    const RunResult r =
+        RunFrames(game.engine(), game.backend(), frames, bot ? &*bot : nullptr, true, false);
+    EXPECT_FALSE(r.broken);
+    game.backend().SetRecorder(nullptr);
+    game.backend().SetReplay(nullptr);
+    if (recorded) *recorded = recorder.events();
+    return {BoardText(), StateLine(game.engine().sceneName())};
+}
+
+TEST(ReplayTest, ARecordedGameReplaysToTheSameBoardOnAnyScreen) {
+    // Test that the input a bot game recorded, played back on the same screen or on screens of
+    // other shapes and sizes, gives the same board and state, while the game's score changed
+    // with the moves: the points are turned through the camera into the same jewels.
+    std::vector<InputEvent> events;
+    const Played bot = Play({720, 1280}, &events, nullptr, 1800);
+    ASSERT_GT(events.size(), 20u);
+    EXPECT_EQ(bot.state.find("score=0 "), std::string::npos) << bot.state;
+    for (const ScreenSize s : {ScreenSize{720, 1280}, ScreenSize{1000, 1000}, ScreenSize{540, 1200},
+                               ScreenSize{1920, 1080}}) {
+        SCOPED_TRACE(testing::Message() << s.width << "x" << s.height);
+        const Played again = Play(s, nullptr, &events, 1800);
+        EXPECT_EQ(again.board, bot.board);
+        EXPECT_EQ(again.state, bot.state);
+    }
+}
+
+// Makes the jewel it is given forget its cell in the 7th frame it runs.
+struct Forgetter : Behaviour<Forgetter> {
+    Ref<Jewel> jewel;
+    int frames = 0;
+    void OnFrame() override {
+        if (++frames == 7) jewel->PosMap = {5, 5};
+    }
+};
+
+TEST(ReplayTest, ACheckedRunEndsInTheFrameABoardRuleBreaks) {
+    // Test that a run with the board rules checked stops in the frame the board first breaks
+    // one and names it, and that the same run unchecked goes on to its last frame.
+    for (const bool checked : {true, false}) {
+        SCOPED_TRACE(checked ? "checked" : "unchecked");
+        test::TempAssets assets;
+        test::TestGame game({.assets = assets.path()});
+        test::StartPlayBoard(game, assets, 0, test::Codes(1), {"1234561"});
+        CreateObject("Forgetter")->AddComponent<Forgetter>().jewel = test::JewelAt(2, 0);
+        const RunResult r = RunFrames(game.engine(), game.backend(), 30, nullptr, checked, false);
+        EXPECT_EQ(r.frames, checked ? 7 : 30);
+        ASSERT_EQ(r.broken.has_value(), checked);
+        if (checked) {
+            EXPECT_EQ(r.broken->rule, "every jewel has PosMap equal to its entry");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace jc

@@ -213,6 +213,21 @@ const std::vector<OptionSpec>& Specs() {
              o.summary = v;
              return std::string();
          }},
+        {"--ads", "SDK",
+         "house or offline: the game's own ads, or none as with no network (default: house in "
+         "a window, offline for --screenshot, a recording SDK headless)",
+         [](Options& o, const std::string& v) {
+             if (v != "house" && v != "offline")
+                 return "--ads is house or offline, not '" + v + "'";
+             o.ads = v;
+             return std::string();
+         }},
+        {"--verbose", nullptr,
+         "also write the log's detail lines on stderr, the advertising events among them",
+         [](Options& o, const std::string&) {
+             o.verbose = true;
+             return std::string();
+         }},
     };
     return specs;
 }

@@ -29,6 +29,8 @@ struct Options {
     std::string screenshot;             // write a PNG of the last frame here (no display)
     std::string renderer = "auto";      // "auto", "software" or "accelerated"
     bool timing = false;                // report when the first frame showed, at exit
+    std::string ads;                    // "house" or "offline"; empty: by how the game runs
+    bool verbose = false;               // the log's detail lines (the ad events) on stderr too
     // The level check: every level held to the rules and played by the solver.
     bool checkLevels = false;
     int checkSeeds = 10;      // seeds a level
@@ -37,6 +39,8 @@ struct Options {
     std::optional<int> jobs;  // games at once; default: the usable cores
     std::string csv;          // the check's games, a line each
     std::string summary;      // the Markdown file whose summary part the check rewrites
+
+    friend bool operator==(const Options&, const Options&) = default;
 };
 
 struct ParseResult {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <system_error>
 
+#include "app/ads_choice.h"
 #include "app/bot.h"
 #include "app/input_files.h"
 #include "app/state_line.h"
@@ -120,6 +121,7 @@ RunResult RunFrames(Engine& engine, Backend& backend, std::optional<long long> f
 }
 
 int RunGame(const Options& given, const fs::path& exeDir) {
+    Log::SetVerbose(given.verbose);
     // A replay starts as its script says.
     Options options = given;
     std::optional<InputScript> script;
@@ -162,9 +164,10 @@ int RunGame(const Options& given, const fs::path& exeDir) {
     else
         store = OpenSaveStore(options.store.empty() ? DefaultStorePath() : fs::path(options.store));
     if (options.bot) headless.recorder().SetKeepHistory(false);
-    OfflineAdsSdk ads;
+    const AdsChoice ads = ChooseAds(options);
+    backend.SetHouseAds(ads.house);
     const std::uint64_t seed = SeedFrom(options);
-    Engine engine(backend, *store, ads, {seed, assets});
+    Engine engine(backend, *store, *ads.sdk, {seed, assets});
     RegisterGameScenes(engine);
     LoadStartScene(engine, options);
 

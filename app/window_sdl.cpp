@@ -22,7 +22,24 @@ class SdlWindow final : public GameWindow {
         std::snprintf(line, sizeof line,
                       "first frame shown at %.1f ms since 1970; %lld frames run, %lld drawn",
                       st.firstDrawnAt, st.framesRun, st.framesDrawn);
-        return {"drawn with " + backend_->rendererReport(), line};
+        char steps[200];
+        std::snprintf(steps, sizeof steps,
+                      "before it: window opened at %.1f, display connected at %.1f, window made "
+                      "at %.1f, first drawing begun at %.1f",
+                      st.openedAt, st.displayAt, st.windowAt, st.firstDrawAt);
+        char sprites[200];
+        std::snprintf(sprites, sizeof sprites,
+                      "pictures first needed by a frame: %d made in time, %d waited for "
+                      "(%.1f ms in all), %d shown from another size until their own was made",
+                      st.spritesReady, st.spritesWaited, st.spriteWaitMs, st.spritesStartedNear);
+        std::string scenes = "scene changes, from the frame's start to the new scene shown:";
+        for (const auto& [scene, ms] : st.sceneChanges) {
+            char one[80];
+            std::snprintf(one, sizeof one, " \"%s\" %.1f ms;", scene.c_str(), ms);
+            scenes += one;
+        }
+        if (st.sceneChanges.empty()) scenes += " none";
+        return {"drawn with " + backend_->rendererReport(), line, steps, sprites, scenes};
     }
 
     bool SaveScreenshot(const std::filesystem::path& file) override {
@@ -49,6 +66,12 @@ std::unique_ptr<GameWindow> GameWindow::Open(const Options& options,
                    : options.renderer == "accelerated" ? RendererAsked::Accelerated
                                                        : RendererAsked::Auto;
     sdl.sound = options.screenshot.empty();
+    // A run that starts on the loading screen shows these first; a screenshot makes only
+    // what it draws.
+    sdl.bakeAhead = options.screenshot.empty();
+    sdl.startFromNearSize = options.screenshot.empty();
+    if (options.mode.empty() && options.map.empty())
+        sdl.bakeFirst = {"Sprites/bg1", "Sprites/logo", "Sprites/loading_gem", "Sprites/fade"};
     std::unique_ptr<SdlBackend> backend = SdlBackend::Open(sdl);
     if (!backend) return nullptr;
     return std::make_unique<SdlWindow>(std::move(backend));

@@ -3,6 +3,7 @@
 #include "platform/backend.h"
 
 #include "platform/engine.h"
+#include "platform/house_ads.h"
 #include "platform/input_tape.h"
 
 namespace jc {
@@ -19,6 +20,21 @@ bool Backend::RunIsOver(const Engine& engine, const RunPlan& plan, long long fra
 }
 
 bool Backend::Turn(Engine& engine, const RunPlan& plan, long long& framesRun) {
+    if (houseAds_) {
+        houseAds_->Advance(kStepSeconds);
+        if (houseAds_->interstitialShowing()) {
+            // The engine's clock, steps and routines stand still; only the ad moves. The step
+            // still counts towards the plan's frames, so a run of N steps ends.
+            const ScreenSize screen = screenSize();
+            engine.camera().screenWidth = screen.width;
+            engine.camera().screenHeight = screen.height;
+            houseAds_->TakeInput(PollInput(), engine.camera());
+            houseAds_->Poll();
+            Present(engine);
+            ++framesRun;
+            return true;
+        }
+    }
     if (plan.beforeFrame) plan.beforeFrame();
     engine.RunFrame();
     ++framesRun;

@@ -5,8 +5,9 @@
 //
 // The backend owns the loop because only it knows when the next frame is due: a window waits
 // for its step, a browser is called once per animation frame, a test runs them back to back.
-// Whatever the loop, each frame is one Turn: the plan's hook before, the engine's frame, the
-// plan's hook after.
+// Whatever the loop, each step is one Turn: the plan's hook before, the engine's frame, the
+// plan's hook after; or, while a house interstitial shows, a held step in which the game's
+// frame waits and the ad takes the input, as behind a phone's full-screen ad.
 #pragma once
 
 #include <functional>
@@ -18,6 +19,7 @@
 namespace jc {
 
 class Engine;
+class HouseAdsSdk;
 struct Camera;
 class InputRecorder;
 class InputReplay;
@@ -56,6 +58,14 @@ class Backend {
     // The platform asked to close (a window's close button).
     virtual bool closeRequested() const { return false; }
 
+    // The house ads this backend runs above every scene (their clock, their hold on the game's
+    // frames, and in a window their pictures), or none. It must outlive the runs.
+    void SetHouseAds(HouseAdsSdk* ads) { houseAds_ = ads; }
+    HouseAdsSdk* houseAds() const { return houseAds_; }
+
+    // Every backend steps 1/60 s of game time a frame.
+    static constexpr double kStepSeconds = 1.0 / 60.0;
+
     // The input the engine takes for frame `frame`: the live input, or a replay's snapshot in
     // its place, written down by a recorder when there is one. `camera` turns script pixels
     // into this screen's. The live input is taken either way, so it never piles up.
@@ -67,11 +77,13 @@ class Backend {
   protected:
     // Whether a run with this plan is over after `framesRun` frames.
     static bool RunIsOver(const Engine& engine, const RunPlan& plan, long long framesRun);
-    // One frame of a run: the hook before, the engine's frame, the hook after. False when the
-    // hook after ends the run.
-    static bool Turn(Engine& engine, const RunPlan& plan, long long& framesRun);
+    // One step of a run: the hook before, the engine's frame, the hook after; or a held step
+    // (the house interstitial takes this step's input and the picture is shown again, the
+    // game's frame and its hooks wait). False when the hook after ends the run.
+    bool Turn(Engine& engine, const RunPlan& plan, long long& framesRun);
 
   private:
+    HouseAdsSdk* houseAds_ = nullptr;
     InputReplay* replay_ = nullptr;
     InputRecorder* recorder_ = nullptr;
 };

@@ -234,6 +234,7 @@ void Engine::BuildScene(const std::string& name) {
     std::erase_if(destroyQueue_, [](SceneObject* o) { return o->freed_; });
     CompactLists();
     sceneName_ = name;
+    ++scenesBuilt_;
 
     // Build first, then run the creation steps, so that a creation step finds every object of
     // its scene.

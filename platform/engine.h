@@ -82,6 +82,8 @@ class Engine {
     // Builds the first scene at once, before the first frame runs; never from inside a frame.
     void LoadFirstScene(std::string_view name);
     const std::string& sceneName() const { return sceneName_; }
+    // Scenes built so far, the first one included (a restart of the same scene counts too).
+    std::uint64_t scenesBuilt() const { return scenesBuilt_; }
 
     // --- objects
     Ref<SceneObject> CreateObject(std::string name, Ref<SceneObject> parent = {});
@@ -186,6 +188,7 @@ class Engine {
     std::map<std::string, SceneBuilder, std::less<>> scenes_;
     std::optional<std::string> pendingScene_;
     std::string sceneName_;
+    std::uint64_t scenesBuilt_ = 0;
     std::uint64_t nextSerial_ = 1;
     bool inFrame_ = false;
     bool quit_ = false;

@@ -16,6 +16,7 @@ enum class LogCode : int {
     LevelRecordMalformed = 103,  // a value inside a stored level record is malformed
     LevelTableCompleted = 104,   // a stored level table had too few records; completed
     StoredScoreInvalid = 105,    // a stored best score is not a decimal integer; counts as 0
+    StoreReadOnly = 106,         // the save file is read-only: its values are used, not updated
     AssetRefused = 200,          // a text asset path that would leave the assets folder
     AssetMissing = 201,          // a text asset that does not exist or cannot be read
     StepFault = 300,             // a component step stopped on a fault; the frame went on

@@ -40,12 +40,7 @@ void LoseUI::OnFrame() {
 void LoseUI::ButtonAction(const std::string& buttonname) {
     if (buttonname == "menu") {
         StartFlash(0, 1, 0);
-        if (MapLoader::Mode == 1) {
-            SetWorldOfLevel();
-            LoadScene(GlobalConsts::SCENE_MAP_SELECT);
-        } else {
-            LoadScene(GlobalConsts::SCENE_HOME);
-        }
+        LeaveForMenu();
     } else if (buttonname == "restart") {
         StartFlash(1, 3, 2);
         if (MapLoader::Mode == 1)

@@ -2,6 +2,7 @@
 #include "play/PanelButtons.h"
 
 #include "ads/GoogleMobileAdsScript.h"
+#include "frontend/GlobalConsts.h"
 #include "frontend/Sound.h"
 #include "platform/engine.h"
 #include "platform/presentation.h"
@@ -74,6 +75,15 @@ void PanelButtons::Click() {
 void PanelButtons::SetWorldOfLevel() {
     const int level = MapLoader::MapPlayer ? MapLoader::MapPlayer->Level : 1;
     WorldData::world = (level - 1) / 99;
+}
+
+void PanelButtons::LeaveForMenu() {
+    if (MapLoader::Mode == 1) {
+        SetWorldOfLevel();
+        LoadScene(GlobalConsts::SCENE_MAP_SELECT);
+    } else {
+        LoadScene(GlobalConsts::SCENE_HOME);
+    }
 }
 
 }  // namespace jc

@@ -48,6 +48,8 @@ class PanelButtons : public Component {
     static void Click();
     // The world page that the level screen opens on: the current level's.
     static void SetWorldOfLevel();
+    // "menu": the level screen on the level's world in the campaign, the home screen in classic.
+    static void LeaveForMenu();
 
   private:
     Routine waittodo(int render, int sprite, int sprite1);

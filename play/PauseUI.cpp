@@ -54,13 +54,8 @@ void PauseUI::ButtonAction(const std::string& buttonname) {
         Time::SetTimeScale(1);
         Click();
         StartFlash(0, 1, 0);
-        if (MapLoader::Mode == 1) {
-            SetWorldOfLevel();
-            LoadScene(GlobalConsts::SCENE_MAP_SELECT);
-            ShowBanner();
-        } else {
-            LoadScene(GlobalConsts::SCENE_HOME);
-        }
+        LeaveForMenu();
+        if (MapLoader::Mode == 1) ShowBanner();
     } else if (buttonname == "resume") {
         Click();
         Close();

@@ -55,12 +55,7 @@ void WinUI::SavePlayer() {
 void WinUI::ButtonAction(const std::string& buttonname) {
     if (buttonname == "menu") {
         StartFlash(0, 1, 0);
-        if (MapLoader::Mode == 1) {
-            SetWorldOfLevel();
-            LoadScene(GlobalConsts::SCENE_MAP_SELECT);
-        } else {
-            LoadScene(GlobalConsts::SCENE_HOME);
-        }
+        LeaveForMenu();
     } else if (buttonname == "restart") {
         StartFlash(1, 3, 2);
         LoadScene(GlobalConsts::SCENE_PLAY);

@@ -35,6 +35,12 @@ void TestGame::Frames(int n) {
         engine_->RunFrame();
 }
 
+void TestGame::Steps(int n) {
+    RunPlan plan;
+    plan.frames = n;
+    backend_.Run(*engine_, plan);
+}
+
 void TestGame::Seconds(double seconds) {
     const double end = engine_->time().unscaledNow + seconds - 1e-9;
     while (engine_->time().unscaledNow < end)

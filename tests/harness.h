@@ -45,6 +45,9 @@ class TestGame {
     void Load(std::string_view scene);
 
     void Frames(int n);
+    // Steps through the backend's loop, as a run does: a house interstitial that shows holds
+    // the game's frames there (Frames runs the engine's frames directly).
+    void Steps(int n);
     // Steps whole frames until `seconds` of unscaled time have passed.
     void Seconds(double seconds);
     // Steps until the predicate holds; false if it still does not after maxFrames.

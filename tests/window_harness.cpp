@@ -23,9 +23,14 @@ WindowGame::WindowGame(WindowOptions options) {
     sdl.sound = options.sound;
     sdl.width = options.width;
     sdl.height = options.height;
+    sdl.bakeAhead = options.bakeAhead;
+    sdl.startFromNearSize = options.startFromNearSize;
+    sdl.bakeFirst = options.bakeFirst;
     backend_ = SdlBackend::Open(sdl);
     if (!backend_) throw std::runtime_error("no offscreen window could be made");
-    engine_ = std::make_unique<Engine>(*backend_, store_, ads_, EngineConfig{1, JC_SOURCE_ASSETS});
+    AdsSdk& ads = options.houseAds ? static_cast<AdsSdk&>(*options.houseAds) : ads_;
+    backend_->SetHouseAds(options.houseAds);
+    engine_ = std::make_unique<Engine>(*backend_, store_, ads, EngineConfig{1, JC_SOURCE_ASSETS});
 }
 
 WindowGame::~WindowGame() {

@@ -7,10 +7,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/GameContent.h"
 #include "platform/engine.h"
 #include "platform/headless/recording_ads.h"
+#include "platform/house_ads.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/store.h"
 
@@ -20,6 +22,13 @@ struct WindowOptions {
     int width = 720;
     int height = 1280;
     bool sound = false;
+    // House ads to run above the scenes instead of the recording SDK; must outlive the game.
+    HouseAdsSdk* houseAds = nullptr;
+    // The window's picture workers as a player's window runs them (see SdlOptions); off, each
+    // picture is made when first drawn and the pixels never hang on the workers' timing.
+    bool bakeAhead = false;
+    bool startFromNearSize = false;
+    std::vector<std::string> bakeFirst = {};
 };
 
 class WindowGame {

@@ -15,20 +15,32 @@
 #include <cmath>
 #include <cstdlib>
 #include <deque>
+#include <optional>
+#include <thread>
 
 #include "platform/draw_list.h"
 #include "platform/engine.h"
+#include "platform/house_ads.h"
 #include "platform/input_script.h"
 #include "platform/log.h"
+#include "platform/sdl/house_ad_view.h"
 #include "platform/sdl/renderer_choice.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/sdl_drivers.h"
+#include "platform/sdl/sprite_baker.h"
 
 namespace jc {
 
 namespace {
 constexpr double kStep = 1.0 / 60.0;
+
+double WallMs() {
+    return std::chrono::duration<double, std::milli>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
 // At rest (nothing but the ambient loops has moved for half a second) the loop wakes for every
 // fourth step only and runs the four back to back, drawing the last: the game's clock and
 // steps are unchanged, the battery is woken a quarter as often. Any input ends it at once.
@@ -43,9 +55,11 @@ struct SdlBackend::Impl {
     SdlOptions options;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<SpriteBaker> baker;
     std::unique_ptr<Canvas> canvas;
     std::unique_ptr<MixerAudio> audio;
     DrawListBuilder drawList;
+    std::vector<DrawItem> withAds;  // the frame's list with the house ads on top
     InputFrame pending;
     // Input that must wait for the next frame: a click shorter than a frame would otherwise
     // press and release in one frame, and a button that acts on its release would never see it
@@ -67,6 +81,7 @@ struct SdlBackend::Impl {
 
     ~Impl() {
         canvas.reset();
+        baker.reset();
         audio.reset();
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
@@ -82,6 +97,21 @@ struct SdlBackend::Impl {
         screen = {std::max(pw, 1), std::max(ph, 1)};
         pixelsPerPoint = ww > 0 ? static_cast<float>(pw) / static_cast<float>(ww) : 1.0f;
     }
+
+    // Every picture at the size it is drawn for on a screen of this size, while the loading
+    // screen shows; a later scene finds its pictures made.
+    void BakeAhead(ScreenSize size) {
+        if (!options.bakeAhead || !baker) return;
+        if (baked && baked->width == size.width && baked->height == size.height) return;
+        baked = size;
+        Camera view;
+        view.screenWidth = size.width;
+        view.screenHeight = size.height;
+        const float ppu = 1.0f / view.UnitsPerPixel();
+        baker->RequestFolder("Sprites", ppu, static_cast<int>(view.viewWidth * ppu) + 1,
+                             static_cast<int>(view.viewHeight * ppu) + 1, options.bakeFirst);
+    }
+    std::optional<ScreenSize> baked;
 
     Vec2 ToPixels(int x, int y) const {
         return {static_cast<float>(x) * pixelsPerPoint, static_cast<float>(y) * pixelsPerPoint};
@@ -173,6 +203,7 @@ struct SdlBackend::Impl {
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                         MeasureScreen();
                         if (canvas) canvas->Invalidate();
+                        BakeAhead(screen);
                         break;
                     default:
                         break;
@@ -262,7 +293,22 @@ SdlBackend::~SdlBackend() = default;
 
 std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options) {
     auto impl = std::make_unique<Impl>(options);
+    impl->stats.openedAt = WallMs();
     impl->paced = !options.offscreen;
+    // The workers start on the pictures while the display is connected, which is mostly
+    // waiting for the display server: at the size asked for, else at the one a window gets on
+    // any display of 1392 pixels or more (and offscreen). Another size is made once known.
+    // The main thread and the workers rasterise together when a frame waits, so one core is
+    // left to the game; three are plenty for the few dozen pictures of a scene.
+    const int workers = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 3);
+    impl->baker = std::make_unique<SpriteBaker>(options.assets, workers);
+    impl->BakeAhead(options.width > 0 && options.height > 0
+                        ? ScreenSize{options.width, options.height}
+                        : ScreenSize{720, 1280});
+    // The game reads no typed text, so the input method's table of compose sequences (the
+    // thousands of lines Xlib parses when SDL opens it, some 14 ms of the start) is of no use:
+    // an empty one is read instead. A table the user names is used as named.
+    setenv("XCOMPOSEFILE", "/dev/null", 0);
     if (options.offscreen) {
         // A driver named by the environment wins; else offscreen, else dummy.
         if (!std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen,dummy");
@@ -299,6 +345,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options) {
         SDL_Quit();
         return nullptr;
     }
+    impl->stats.displayAt = WallMs();
     IMG_Init(0);
     if (TTF_Init() != 0) Log::Write(LogCode::ArtMissing, std::string("no text: ") + TTF_GetError());
 
@@ -335,8 +382,11 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options) {
     // The software renderer draws into the window's own surface, which keeps its picture
     // between frames; other renderers must draw every frame whole.
     const bool keeps = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    impl->canvas = std::make_unique<Canvas>(impl->renderer, options.assets, options.font, keeps);
+    impl->canvas = std::make_unique<Canvas>(impl->renderer, options.assets, options.font, keeps,
+                                            *impl->baker, options.startFromNearSize);
     impl->MeasureScreen();
+    impl->BakeAhead(impl->screen);
+    impl->stats.windowAt = WallMs();
     impl->hidden = false;
 
     impl->audio = std::make_unique<MixerAudio>(options.assets, options.sounds);
@@ -352,7 +402,12 @@ long long SdlBackend::Run(Engine& engine, const RunPlan& plan) {
         m.WaitForStep();
         if (m.quit) break;
         m.waited = true;
-        if (!Turn(engine, plan, frames)) break;
+        const std::uint64_t scenes = engine.scenesBuilt();
+        const double start = WallMs();
+        const bool goOn = Turn(engine, plan, frames);
+        if (engine.scenesBuilt() != scenes)
+            m.stats.sceneChanges.emplace_back(engine.sceneName(), WallMs() - start);
+        if (!goOn) break;
     }
     return frames;
 }
@@ -386,8 +441,15 @@ void SdlBackend::Present(const Engine& engine) {
     Impl& m = *impl_;
     // Inside a batch at rest only the last step's picture is shown.
     if (m.batchLeft > 0) return;
-    const auto& items = m.drawList.Build(engine);
-    const bool drew = m.canvas->Draw(items, engine.camera());
+    if (m.stats.framesDrawn == 0 && m.stats.firstDrawAt == 0) m.stats.firstDrawAt = WallMs();
+    const std::vector<DrawItem>* items = &m.drawList.Build(engine);
+    if (const HouseAdsSdk* ads = houseAds();
+        ads && (ads->bannerShowing() || ads->interstitialShowing())) {
+        m.withAds = *items;
+        AddHouseAdItems(*ads, engine.camera(), m.withAds);
+        items = &m.withAds;
+    }
+    const bool drew = m.canvas->Draw(*items, engine.camera());
     if (drew && m.canvas->moved())
         m.stepsSinceMotion = 0;
     else
@@ -401,10 +463,7 @@ void SdlBackend::Present(const Engine& engine) {
         } else {
             SDL_RenderPresent(m.renderer);
         }
-        if (m.stats.framesDrawn++ == 0)
-            m.stats.firstDrawnAt = std::chrono::duration<double, std::milli>(
-                                       std::chrono::system_clock::now().time_since_epoch())
-                                       .count();
+        if (m.stats.framesDrawn++ == 0) m.stats.firstDrawnAt = WallMs();
     }
 }
 
@@ -448,7 +507,17 @@ bool SdlBackend::closeRequested() const {
 }
 
 SdlBackend::Stats SdlBackend::stats() const {
-    return impl_->stats;
+    Stats st = impl_->stats;
+    const Canvas::SpriteStats& sprites = impl_->canvas->spriteStats();
+    st.spritesReady = sprites.ready;
+    st.spritesWaited = sprites.waited;
+    st.spritesStartedNear = sprites.startedNear;
+    st.spriteWaitMs = impl_->baker->stats().waitedMs;
+    return st;
+}
+
+void SdlBackend::WaitForPictures() {
+    impl_->baker->WaitIdle();
 }
 
 std::string SdlBackend::rendererReport() const {

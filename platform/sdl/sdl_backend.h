@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/backend.h"
@@ -36,6 +37,16 @@ struct SdlOptions {
     RendererAsked renderer = RendererAsked::Auto;
     bool sound = true;
     int width = 0, height = 0;  // window size; 0 picks one that fits the display
+    // Rasterise every picture under Sprites/ on worker threads as soon as the window's size is
+    // known, so that no scene waits for its pictures (off: each is made when first drawn).
+    bool bakeAhead = true;
+    // Pictures to make before all others, the first screen's: they are started before the
+    // display is even connected, at the size the window will most likely have.
+    std::vector<std::string> bakeFirst;
+    // A picture first needed at a size not made yet shows from the nearest size made for the
+    // few frames until its own is (a player's window: no frame waits); off, the frame waits
+    // for it (screenshots and tests, whose pixels must not hang on the workers' timing).
+    bool startFromNearSize = false;
 };
 
 class SdlBackend : public Backend {
@@ -74,8 +85,23 @@ class SdlBackend : public Backend {
         long long framesRun = 0;
         long long framesDrawn = 0;  // the others equalled the last picture
         double firstDrawnAt = 0;    // wall clock of the first picture shown, ms since 1970
+        // The same clock at the steps before it: the backend opening, the display connected,
+        // the window and renderer made, the first frame's drawing begun.
+        double openedAt = 0, displayAt = 0, windowAt = 0, firstDrawAt = 0;
+        // Pictures a frame needed for the first time: made in time by the workers, waited
+        // for (the frame was late by that long, all waits together), or shown from another
+        // size for the frames until their own was made.
+        int spritesReady = 0;
+        int spritesWaited = 0;
+        double spriteWaitMs = 0;
+        int spritesStartedNear = 0;
+        // Each frame that built a new scene: the scene, and from the frame's start (the request
+        // was made in it or before it) to its picture shown, in ms.
+        std::vector<std::pair<std::string, double>> sceneChanges;
     };
     Stats stats() const;
+    // Blocks until the workers have made every picture asked of them so far.
+    void WaitForPictures();
     // Which renderer the window draws with and what decided it, for --timing.
     std::string rendererReport() const;
 

@@ -17,13 +17,25 @@ namespace {
 
 constexpr SDL_Color kLetterbox{10, 8, 22, 255};
 constexpr std::uint64_t kTextKeepDraws = 240;
-constexpr long kLargeArt = 400000;  // pixels
 
 // Art is rasterised at the size it rests at, so a sprite at rest is copied pixel for pixel
 // (and a partly repainted region matches its surroundings exactly); only an animated sprite
 // is scaled on the way to the screen.
 int RasterSize(float pixels) {
     return std::max(1, static_cast<int>(std::lround(pixels)));
+}
+
+// How far, in pixels each way, screen-sized art may be from the size it is drawn at and still
+// be the same picture: it is made at half the density, so a pixel or two is below its grain.
+int LargeArtSlack(int width, int height) {
+    return 2 + std::max(width, height) / 200;
+}
+
+SDL_Color Modulate(SDL_Color a, SDL_Color b) {
+    const auto mul = [](std::uint8_t p, std::uint8_t q) {
+        return static_cast<std::uint8_t>((p * q + 127) / 255);
+    };
+    return {mul(a.r, b.r), mul(a.g, b.g), mul(a.b, b.b), mul(a.a, b.a)};
 }
 
 std::uint8_t Byte(float v) {
@@ -57,11 +69,13 @@ bool Canvas::Op::SamePixels(const Op& o) const {
 }
 
 Canvas::Canvas(SDL_Renderer* renderer, std::filesystem::path assets, std::string font,
-               bool keepsPicture)
+               bool keepsPicture, SpriteBaker& baker, bool startNear)
     : renderer_(renderer),
       assets_(std::move(assets)),
       font_(std::move(font)),
-      keepsPicture_(keepsPicture) {}
+      keepsPicture_(keepsPicture),
+      baker_(baker),
+      startNear_(startNear) {}
 
 Canvas::~Canvas() {
     for (auto& [k, t] : sprites_)
@@ -70,6 +84,8 @@ Canvas::~Canvas() {
         if (t.texture) SDL_DestroyTexture(t.texture);
     for (auto& [k, f] : fonts_)
         if (f) TTF_CloseFont(f);
+    for (SDL_Texture* t : retired_)
+        SDL_DestroyTexture(t);
 }
 
 void Canvas::Invalidate() {
@@ -83,27 +99,32 @@ void Canvas::Invalidate() {
         if (f) TTF_CloseFont(f);
     fonts_.clear();
     last_.clear();
+    waiting_.clear();
+    near_.clear();
     full_ = true;
 }
 
-// Whether every pixel of the art is fully opaque (a background): such art is copied.
-bool IsOpaque(SDL_Surface* s) {
-    if (!s->format->Amask) return true;
-    if (SDL_LockSurface(s) != 0) return false;
-    bool opaque = true;
-    for (int y = 0; y < s->h && opaque; ++y) {
-        const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
-        for (int x = 0; x < s->w; ++x) {
-            Uint32 p = 0;
-            std::memcpy(&p, row + x * 4, 4);
-            if ((p & s->format->Amask) != s->format->Amask) {
-                opaque = false;
-                break;
-            }
-        }
+bool Canvas::Adopt(CachedTexture& entry, std::string_view name, const SpriteBaker::Raster& raster) {
+    entry.pending = false;
+    if (!raster.surface) {
+        Log::Once(LogCode::ArtMissing, name, raster.error);
+        return false;
     }
-    SDL_UnlockSurface(s);
-    return opaque;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, raster.surface);
+    if (!texture) return false;
+    if (entry.texture) retired_.push_back(entry.texture);
+    entry.texture = texture;
+    entry.width = raster.surface->w;
+    entry.height = raster.surface->h;
+    entry.opaque = raster.opaque;
+    entry.plain = raster.plain;
+    entry.colour = raster.colour;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    // Art at rest is copied at its own size; only animations scale it. The software renderer
+    // scales a blended picture smoothly only through a temporary copy each time, which costs
+    // more than a board at rest may, so it scales plainly.
+    SDL_SetTextureScaleMode(texture, keepsPicture_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    return true;
 }
 
 const Canvas::CachedTexture* Canvas::SpriteTexture(std::string_view name, int width, int height) {
@@ -115,58 +136,44 @@ const Canvas::CachedTexture* Canvas::SpriteTexture(std::string_view name, int wi
     auto it = sprites_.find(key_);
     if (it != sprites_.end()) return it->second.texture ? &it->second : nullptr;
 
-    CachedTexture& entry = sprites_[key_];  // a failure is remembered too: one log, no retries
-    if (!TextAssets::IsSafeName(name)) {
-        Log::Once(LogCode::ArtMissing, name,
-                  "sprite '" + std::string(name) + "' is not a path in the assets folder");
-        return nullptr;
+    // A failure is remembered too: one log, no retries.
+    CachedTexture& entry = sprites_[key_];
+    // Screen-sized art is made at half its density anyway, so a size a pixel or two off
+    // the one made for the screen is the same picture: a background widened by the screen
+    // fitter is drawn from the one made while the loading screen showed.
+    int w = width, h = height;
+    if (static_cast<long>(width) * height > SpriteBaker::kLargeArt) {
+        if (!baker_.Close(name, width, height, LargeArtSlack(width, height), w, h))
+            w = width, h = height;
     }
-    SDL_Surface* surface = nullptr;
-    const std::filesystem::path svg = assets_ / (std::string(name) + ".svg");
-    const std::filesystem::path png = assets_ / (std::string(name) + ".png");
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(svg, ec)) {
-        // Screen-sized art (the backgrounds) is soft gradients and glows; rasterised at half
-        // the density and enlarged it looks the same and costs a quarter of the start-up time.
-        const bool large = static_cast<long>(width) * height > kLargeArt;
-        if (SDL_RWops* rw = SDL_RWFromFile(svg.c_str(), "rb")) {
-            surface = IMG_LoadSizedSVG_RW(rw, large ? (width + 1) / 2 : width,
-                                          large ? (height + 1) / 2 : height);
-            SDL_RWclose(rw);
-        }
-        if (surface && large) {
-            SDL_Surface* full =
-                SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, surface->format->format);
-            SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
-            if (full && SDL_SoftStretchLinear(surface, nullptr, full, nullptr) == 0) {
-                SDL_FreeSurface(surface);
-                surface = full;
-            } else if (full) {
-                SDL_FreeSurface(full);
-            }
-        }
-    } else if (std::filesystem::is_regular_file(png, ec)) {
-        surface = IMG_Load(png.c_str());
+    if (const SpriteBaker::Raster* made = baker_.Ready(name, w, h)) {
+        ++spriteStats_.ready;
+        return Adopt(entry, name, *made) ? &entry : nullptr;
     }
-    if (!surface) {
-        Log::Once(LogCode::ArtMissing, name,
-                  "sprite '" + std::string(name) + "' could not be loaded from " +
-                      assets_.string() + ": " + SDL_GetError());
-        return nullptr;
+    // One colour looks the same at any size.
+    const SpriteBaker::Raster* near = baker_.Nearest(name, w, h);
+    if (near && near->plain) return Adopt(entry, name, *near) ? &entry : nullptr;
+    baker_.Request(name, w, h, true);
+    if (near && startNear_) {
+        // The nearest size shows for the few frames until this one is made.
+        if (!Adopt(entry, name, *near)) return nullptr;
+        near_.push_back({key_, std::string(name), w, h});
+        ++spriteStats_.startedNear;
+        return &entry;
     }
-    entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    entry.width = surface->w;
-    entry.height = surface->h;
-    entry.opaque = surface->format->BytesPerPixel == 4 && IsOpaque(surface);
-    SDL_FreeSurface(surface);
-    if (!entry.texture) return nullptr;
-    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-    // Art at rest is copied at its own size; only animations scale it. The software renderer
-    // scales a blended picture smoothly only through a temporary copy each time, which costs
-    // more than a board at rest may, so it scales plainly.
-    SDL_SetTextureScaleMode(entry.texture,
-                            keepsPicture_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    return &entry;
+    entry.pending = true;
+    waiting_.push_back({key_, std::string(name), w, h});
+    return nullptr;
+}
+
+void Canvas::RefineStartedNear() {
+    std::erase_if(near_, [this](const Waiting& n) {
+        const SpriteBaker::Raster* made = baker_.Ready(n.name, n.width, n.height);
+        if (!made) return false;
+        const auto it = sprites_.find(n.key);
+        if (it != sprites_.end()) Adopt(it->second, n.name, *made);
+        return true;
+    });
 }
 
 TTF_Font* Canvas::Font(int pixels) {
@@ -248,7 +255,8 @@ void Canvas::MakeOps(const std::vector<DrawItem>& items, const Camera& camera) {
                     SpriteTexture(item.name, RasterSize(static_cast<float>(vw)),
                                   RasterSize(static_cast<float>(vh)));
                 if (!t) continue;
-                op.texture = t->texture;
+                op.texture = t->plain ? nullptr : t->texture;
+                if (t->plain) op.color = Modulate(op.color, t->colour);
             }
             op.bounds = view_;
             ops_.push_back(op);
@@ -292,6 +300,14 @@ void Canvas::MakeOps(const std::vector<DrawItem>& items, const Camera& camera) {
                   static_cast<int>(std::lround(p.y - h / 2)),
                   std::max(1, static_cast<int>(std::lround(w))),
                   std::max(1, static_cast<int>(std::lround(h)))};
+        if (t->width != op.dst.w && t->width * t->height > SpriteBaker::kLargeArt &&
+            std::abs(t->width - op.dst.w) <= LargeArtSlack(op.dst.w, op.dst.h) &&
+            std::abs(t->height - op.dst.h) <= LargeArtSlack(op.dst.w, op.dst.h)) {
+            // Screen-sized art made a pixel or two off this size (see SpriteTexture) is copied
+            // at its own size about the same centre: the same picture, at a copy's cost.
+            op.dst = {static_cast<int>(std::lround(p.x - t->width / 2.0f)),
+                      static_cast<int>(std::lround(p.y - t->height / 2.0f)), t->width, t->height};
+        }
         // Screen y points down, so a counter-clockwise world turn is clockwise on screen.
         int tenths = static_cast<int>(std::lround(-item.rotation * 10.0f)) % 3600;
         if (tenths > 1800) tenths -= 3600;
@@ -299,10 +315,28 @@ void Canvas::MakeOps(const std::vector<DrawItem>& items, const Camera& camera) {
         op.angleTenths = tenths;
         op.flip = static_cast<std::uint8_t>((item.size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) |
                                             (item.size.y < 0 ? SDL_FLIP_VERTICAL : 0));
+        if (t->plain && op.angleTenths == 0 && op.flip == 0) {
+            op.texture = nullptr;
+            op.color = Modulate(op.color, t->colour);
+        }
         op.bounds = Bounds(op.dst, op.angleTenths);
         if (!Overlaps(op.bounds, op.backdrop ? screen_ : view_)) continue;
         ops_.push_back(op);
     }
+    if (waiting_.empty()) return;
+    // What this frame needs and nobody made yet: the workers and this thread make it together,
+    // and the frame is laid out again with every picture in place.
+    std::vector<SpriteBaker::Want> wants;
+    for (const Waiting& w : waiting_)
+        wants.push_back({w.name, w.width, w.height});
+    const std::vector<const SpriteBaker::Raster*> made = baker_.TakeAll(wants);
+    for (std::size_t i = 0; i < waiting_.size(); ++i) {
+        ++spriteStats_.waited;
+        const auto it = sprites_.find(waiting_[i].key);
+        if (it != sprites_.end() && made[i]) Adopt(it->second, waiting_[i].name, *made[i]);
+    }
+    waiting_.clear();
+    MakeOps(items, camera);
 }
 
 std::vector<SDL_Rect> Canvas::Bars() const {
@@ -356,6 +390,7 @@ void Canvas::Paint(const SDL_Rect* clip, bool bar) {
 
 bool Canvas::Draw(const std::vector<DrawItem>& items, const Camera& camera) {
     ++drawNumber_;
+    if (!near_.empty()) RefineStartedNear();
     MakeOps(items, camera);
     if (drawNumber_ % 60 == 0) FreeUnusedText();
 
@@ -437,6 +472,10 @@ bool Canvas::Draw(const std::vector<DrawItem>& items, const Camera& camera) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     full_ = false;
     std::swap(ops_, last_);
+    // No op of this frame or of the last one drawn uses a replaced texture any more.
+    for (SDL_Texture* t : retired_)
+        SDL_DestroyTexture(t);
+    retired_.clear();
     return true;
 }
 

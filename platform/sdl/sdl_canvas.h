@@ -16,14 +16,19 @@
 
 #include "platform/camera.h"
 #include "platform/draw_list.h"
+#include "platform/sdl/sprite_baker.h"
 
 namespace jc {
 
 class Canvas {
   public:
-    // `font`: the text's font file under `assets`.
+    // `font`: the text's font file under `assets`. Sprites come from `baker`, which must
+    // outlive the canvas. `startNear`: a picture first needed at a size not made yet may show
+    // from the nearest size made for a few frames, until its own is (a window); else every
+    // picture waits for its own size (screenshots and tests, whose pixels must not depend on
+    // the workers' timing).
     Canvas(SDL_Renderer* renderer, std::filesystem::path assets, std::string font,
-           bool keepsPicture);
+           bool keepsPicture, SpriteBaker& baker, bool startNear);
     ~Canvas();
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
@@ -37,6 +42,15 @@ class Canvas {
     const std::vector<SDL_Rect>& repainted() const { return repainted_; }
     // Whether the last Draw showed motion beyond the ambient loops (or drew everything).
     bool moved() const { return moved_; }
+
+    // Pictures the frames needed: made in time by the baker, waited for, or shown from a
+    // nearer size until their own was made.
+    struct SpriteStats {
+        int ready = 0;
+        int waited = 0;
+        int startedNear = 0;
+    };
+    const SpriteStats& spriteStats() const { return spriteStats_; }
 
   private:
     struct Op {
@@ -59,11 +73,23 @@ class Canvas {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
         bool opaque = false;
+        bool plain = false;  // one colour throughout: drawn as a fill
+        SDL_Color colour{};
+        bool pending = false;  // asked of the baker for this frame, not made yet
         std::uint64_t lastUsed = 0;
+    };
+    struct Waiting {  // a sprite the frame needs from the baker, by its cache key
+        std::string key, name;
+        int width = 0, height = 0;
     };
 
     void MakeOps(const std::vector<DrawItem>& items, const Camera& camera);
+    void AddOps(const std::vector<DrawItem>& items);
     const CachedTexture* SpriteTexture(std::string_view name, int width, int height);
+    // The texture of a raster, into `entry`; false (logged) when the art could not be read.
+    bool Adopt(CachedTexture& entry, std::string_view name, const SpriteBaker::Raster& raster);
+    // Sprites shown from a nearer size whose own size is made now take its place.
+    void RefineStartedNear();
     const CachedTexture* TextTexture(std::string_view text, int pixels);
     TTF_Font* Font(int pixels);
     // Paints what lies in `clip`: inside the view every op, in a bar the backdrops alone.
@@ -89,6 +115,12 @@ class Canvas {
     std::unordered_map<std::string, CachedTexture> texts_;
     std::unordered_map<int, TTF_Font*> fonts_;
     std::string key_;
+    SpriteBaker& baker_;
+    bool startNear_;
+    std::vector<Waiting> waiting_;
+    std::vector<Waiting> near_;          // shown from a nearer size, their own to follow
+    std::vector<SDL_Texture*> retired_;  // replaced this frame, freed once it is drawn
+    SpriteStats spriteStats_;
 };
 
 }  // namespace jc

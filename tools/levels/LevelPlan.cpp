@@ -56,8 +56,9 @@ const std::vector<Stretch>& StretchesOf(int world) {
               K::Columns, K::Figure, K::Gaps}},
         },
         {
-            // Harder shapes: narrow columns, islands, holes that break most runs.
-            {1, 99, {50, 0.35, 0.20, 6, 2}, {38, 0.45, 0.40, 14, 5},
+            // Harder shapes: narrow columns, islands, holes that break most runs; from where
+            // world 2 ends to three layers on most cells, with more ice and locks.
+            {1, 99, {44, 0.40, 0.45, 12, 4}, {38, 0.25, 0.75, 18, 6},
              {K::Islands, K::Figure, K::Columns, K::Gaps, K::Figure, K::Inside, K::Islands,
               K::Columns, K::Figure, K::Gaps}},
         },

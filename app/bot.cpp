@@ -22,8 +22,30 @@
 
 namespace jc {
 
+namespace {
+
+// VmRSS of /proc/self/status, or 0 where there is none.
+long long ResidentKb() {
+    std::FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f) return 0;
+    char line[256];
+    long long kb = 0;
+    while (std::fgets(line, sizeof line, f))
+        if (std::sscanf(line, "VmRSS: %lld kB", &kb) == 1) break;
+    std::fclose(f);
+    return kb;
+}
+
+}  // namespace
+
 Bot::Bot(Engine& engine, HeadlessBackend& backend, Style style, std::uint64_t seed)
     : engine_(engine), backend_(backend), style_(style), monkey_(engine, backend, seed) {}
+
+Bot::Bot(Engine& engine, HeadlessBackend& backend, const Options& options, std::uint64_t seed)
+    : Bot(engine, backend, StyleNamed(options.botStyle), seed) {
+    session_ = options.botSession;
+    memoryEvery_ = options.memoryEvery;
+}
 
 Bot::Style Bot::StyleNamed(const std::string& word) {
     if (word == "solver") return Style::Solver;
@@ -57,6 +79,10 @@ bool Bot::Play(long long frames) {
 }
 
 void Bot::BeforeFrame() {
+    if (session_ && (Menu::IsWin || Menu::IsLose)) {
+        PlayPanel();
+        return;
+    }
     if (style_ == Style::Monkey)
         monkey_.BeforeFrame();
     else if (style_ == Style::Solver)
@@ -141,7 +167,33 @@ bool Bot::AfterFrame() {
     Count();
     violation_ = CheckBoardInvariants();
     over_ = Menu::IsWin || Menu::IsLose;
-    return !violation_ && !over_;
+    if (over_ && !ended_) {
+        ++(Menu::IsWin ? won_ : lost_);
+        panelFrames_ = 0;
+    }
+    ended_ = over_;
+    if (memoryEvery_ > 0 && counts_.frames % memoryEvery_ == 0)
+        memory_.push_back({counts_.frames, ResidentKb()});
+    return !violation_ && (session_ || !over_);
+}
+
+void Bot::PlayPanel() {
+    // The panel opens with the latch; its buttons take a press and act on the release. A won
+    // level's "next" leads on through the interstitial; should that not come within 10 s, the
+    // level is played again.
+    ++panelFrames_;
+    const char* button = Menu::IsLose || panelFrames_ > 600 ? "restart" : "next";
+    // The press in one frame and the release in the next, as a finger's tap.
+    const long long step = panelFrames_ % 30;
+    if (step > 1) return;
+    const Ref<SceneObject> o = Find(button);
+    if (!o) return;
+    const Vec3 at = o->position();
+    const Vec2 pixel = engine_.camera().WorldToScreen({at.x, at.y});
+    if (step == 0)
+        backend_.Press(pixel);
+    else
+        backend_.Release(pixel);
 }
 
 void Bot::Count() {
@@ -192,7 +244,14 @@ std::string Bot::Summary() const {
                   c.frames, static_cast<long long>(MapLoader::score), c.moves, c.cleared, c.bombs,
                   c.colourbombs, c.lightnings, c.clocks, OutcomeWord().c_str(), ClockText().c_str(),
                   PlayedLevel());
-    return line;
+    std::string text = line;
+    if (session_) text += " won=" + std::to_string(won_) + " lost=" + std::to_string(lost_);
+    if (memoryEvery_ > 0) {
+        text += " memory-kb=";
+        for (std::size_t i = 0; i < memory_.size(); ++i)
+            text += (i ? "," : "") + std::to_string(memory_[i].residentKb);
+    }
+    return text;
 }
 
 }  // namespace jc

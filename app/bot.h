@@ -43,6 +43,8 @@ class Bot {
     // The monkey's own choices are drawn from `seed`; the finder draws nothing.
     Bot(Engine& engine, HeadlessBackend& backend, Style style = Style::Finder,
         std::uint64_t seed = 1);
+    // As the command line asks: --bot-style, --bot-session, --memory-every.
+    Bot(Engine& engine, HeadlessBackend& backend, const Options& options, std::uint64_t seed);
 
     // Plays up to `frames` frames through the backend's loop: before each it presses if it is
     // time to, after each it checks and counts. It stops early in the frame the game is won
@@ -56,12 +58,27 @@ class Bot {
     void BeforeFrame();
     bool AfterFrame();
 
+    // A session: once a level is won or lost the bot takes the panel's "next" (won) or
+    // "restart" (lost), as a player going on would, and plays on instead of stopping.
+    void SetSession(bool session) { session_ = session; }
+    // Every `frames` frames, the process's resident memory goes into memory().
+    void SampleMemoryEvery(long long frames) { memoryEvery_ = frames; }
+    struct MemorySample {
+        long long frame = 0;
+        long long residentKb = 0;
+    };
+    const std::vector<MemorySample>& memory() const { return memory_; }
+    // Levels a session saw won and lost.
+    int won() const { return won_; }
+    int lost() const { return lost_; }
+
     const Counts& counts() const { return counts_; }
     const std::optional<BoardViolation>& violation() const { return violation_; }
     // The game was won or lost in the last frame played.
     bool over() const { return over_; }
     // frames=... score=... moves=... cleared=... bombs=... colourbombs=... lightnings=...
-    // clocks=... outcome=playing|won|lost time=S level=N
+    // clocks=... outcome=playing|won|lost time=S level=N, then in a session won=N lost=N, and
+    // when sampling memory-kb=K,K,... (one a sample)
     std::string Summary() const;
 
   private:
@@ -81,6 +98,8 @@ class Bot {
     // is the one pressed last.
     bool PressPair(const Jewel& a, Ref<Jewel> b);
     void Count();
+    // A session's press on the open panel's button.
+    void PlayPanel();
 
     Engine& engine_;
     HeadlessBackend& backend_;
@@ -99,6 +118,12 @@ class Bot {
         friend bool operator==(const Pair&, const Pair&) = default;
     };
     Pair lastPair_;
+    bool session_ = false;
+    long long memoryEvery_ = 0;
+    std::vector<MemorySample> memory_;
+    int won_ = 0, lost_ = 0;
+    bool ended_ = false;         // the outcome latch of the game under way is up
+    long long panelFrames_ = 0;  // frames since its panel opened
     std::vector<Seen> seen_;
     std::vector<Ref<Jewel>> tracked_;
 };

@@ -8,6 +8,7 @@
 #include "app/level_check.h"
 #include "app/options.h"
 #include "app/run.h"
+#include "app/soak.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -23,10 +24,12 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) exe = std::filesystem::absolute(argv[0], ec);
-    if (parsed.options.checkLevels) {
+    if (parsed.options.checkLevels || parsed.options.soak) {
         const std::filesystem::path assets =
             jc::AssetsOrComplain(parsed.options, exe.parent_path());
-        return assets.empty() ? 2 : jc::RunLevelCheck(parsed.options, assets);
+        if (assets.empty()) return 2;
+        return parsed.options.soak ? jc::RunSoak(parsed.options, assets)
+                                   : jc::RunLevelCheck(parsed.options, assets);
     }
     return jc::RunGame(parsed.options, exe.parent_path());
 }

@@ -52,6 +52,23 @@ const std::vector<OptionSpec>& Specs() {
              o.botStyleGiven = true;
              return std::string();
          }},
+        {"--bot-session", nullptr,
+         "after a won or lost level the bot takes the panel's next or restart and plays on, "
+         "until --frames (campaign only)",
+         [](Options& o, const std::string&) {
+             o.botSession = true;
+             return std::string();
+         }},
+        {"--memory-every", "N",
+         "the bot samples the process's resident memory every N frames and ends its line with "
+         "memory-kb=K,K,...",
+         [](Options& o, const std::string& v) {
+             long long n = 0;
+             if (!ParseNumber(v, n) || n < 1)
+                 return "--memory-every needs a whole number >= 1, not '" + v + "'";
+             o.memoryEvery = n;
+             return std::string();
+         }},
         {"--check-rules", nullptr,
          "check the board rules after every frame of a headless run; the first broken one ends "
          "it with exit code 1 (the bot always checks)",
@@ -192,6 +209,70 @@ const std::vector<OptionSpec>& Specs() {
              o.checkMaps = v;
              return std::string();
          }},
+        {"--soak", nullptr,
+         "play the bot (solver and monkey) on the campaign and in classic games, one process a "
+         "game with the board rules checked, then a long session with its memory; exit code 1 "
+         "when a game fails (see the README's Reliability)",
+         [](Options& o, const std::string&) {
+             o.soak = true;
+             return std::string();
+         }},
+        {"--soak-levels", "N", "campaign levels the soak plays, spread over it (default 297)",
+         [](Options& o, const std::string& v) {
+             int n = 0;
+             if (!ParseNumber(v, n) || n < 0)
+                 return "--soak-levels needs a whole number >= 0, not '" + v + "'";
+             o.soakLevels = n;
+             return std::string();
+         }},
+        {"--soak-seeds", "N", "seeds a level, for each bot style (default 5)",
+         [](Options& o, const std::string& v) {
+             int n = 0;
+             if (!ParseNumber(v, n) || n < 1 || n > 1000)
+                 return "--soak-seeds needs a whole number from 1 to 1000, not '" + v + "'";
+             o.soakSeeds = n;
+             return std::string();
+         }},
+        {"--soak-classic", "N", "classic games the soak plays, the styles in turn (default 1000)",
+         [](Options& o, const std::string& v) {
+             int n = 0;
+             if (!ParseNumber(v, n) || n < 0)
+                 return "--soak-classic needs a whole number >= 0, not '" + v + "'";
+             o.soakClassic = n;
+             return std::string();
+         }},
+        {"--soak-frames", "N", "frames a classic soak game may last (default 20000)",
+         [](Options& o, const std::string& v) {
+             long long n = 0;
+             if (!ParseNumber(v, n) || n < 1)
+                 return "--soak-frames needs a whole number >= 1, not '" + v + "'";
+             o.soakFrames = n;
+             return std::string();
+         }},
+        {"--soak-session", "N",
+         "frames of the soak's long campaign session, its memory sampled (default 2000000; 0 "
+         "none)",
+         [](Options& o, const std::string& v) {
+             long long n = 0;
+             if (!ParseNumber(v, n) || n < 0)
+                 return "--soak-session needs a whole number >= 0, not '" + v + "'";
+             o.soakSession = n;
+             return std::string();
+         }},
+        {"--soak-out", "DIR", "where the soak keeps failing games (default soak-failures)",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) return std::string("--soak-out needs a folder");
+             o.soakOut = v;
+             return std::string();
+         }},
+        {"--soak-exe", "FILE",
+         "the binary the soak plays its games with (default: this one), such as a sanitizer "
+         "build",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) return std::string("--soak-exe needs a file");
+             o.soakExe = v;
+             return std::string();
+         }},
         {"--jobs", "N", "games the level check runs at once (default: the usable cores)",
          [](Options& o, const std::string& v) {
              int n = 0;
@@ -277,10 +358,18 @@ std::string CheckOptions(const Options& o) {
     if (checkOnly && !o.checkLevels)
         return "--check-seeds, --check-every, --check-maps, --csv and --summary need "
                "--check-levels";
-    if (o.checkLevels && (o.bot || !o.mode.empty() || !o.map.empty() || o.frames ||
-                          !o.replay.empty() || !o.record.empty()))
-        return "--check-levels plays its own games; leave out --bot, --mode, --map, --frames, "
-               "--record and --replay";
+    const Options plain;
+    const bool soakOnly = o.soakLevels != plain.soakLevels || o.soakSeeds != plain.soakSeeds ||
+                          o.soakClassic != plain.soakClassic || o.soakFrames != plain.soakFrames ||
+                          o.soakSession != plain.soakSession || o.soakOut != plain.soakOut ||
+                          !o.soakExe.empty();
+    if (soakOnly && !o.soak) return "the --soak- options need --soak";
+    if (o.jobs && !o.soak && !o.checkLevels) return "--jobs needs --check-levels or --soak";
+    if (o.soak && o.checkLevels) return "--soak and --check-levels are two runs; take one";
+    if ((o.checkLevels || o.soak) && (o.bot || !o.mode.empty() || !o.map.empty() || o.frames ||
+                                      !o.replay.empty() || !o.record.empty()))
+        return "--check-levels and --soak play their own games; leave out --bot, --mode, --map, "
+               "--frames, --record and --replay";
     const bool replay = !o.replay.empty();
     if (replay && o.bot) return "--replay plays its script's input; it cannot be --bot";
     if (replay && (!o.mode.empty() || !o.map.empty() || o.level))
@@ -289,6 +378,9 @@ std::string CheckOptions(const Options& o) {
     if (o.bot && (!o.headless || !o.frames || (o.mode.empty() && o.map.empty())))
         return "--bot needs --headless, --frames N and --mode or --map";
     if (o.botStyleGiven && !o.bot) return "--bot-style needs --bot";
+    if ((o.botSession || o.memoryEvery) && !o.bot)
+        return "--bot-session and --memory-every need --bot";
+    if (o.botSession && o.mode == "classic") return "--bot-session plays the campaign";
     if (o.checkRules && !o.headless) return "--check-rules needs --headless";
     if (o.mode == "campaign" && o.map.empty()) return "--mode campaign needs --map NAME";
     if (o.level && o.mode.empty() && o.map.empty()) return "--level needs --map NAME";

@@ -14,6 +14,8 @@ struct Options {
     bool bot = false;                 // play with the bot and print what it did
     std::string botStyle = "finder";  // "finder" (the move finder's moves), "solver" or "monkey"
     bool botStyleGiven = false;
+    bool botSession = false;            // the bot plays on through the panels' next and restart
+    long long memoryEvery = 0;          // the bot samples the resident memory every N frames
     bool checkRules = false;            // check the board rules after every frame
     std::optional<long long> frames;    // run this many frames, then exit
     std::optional<std::uint64_t> seed;  // the clock when absent
@@ -33,12 +35,21 @@ struct Options {
     bool verbose = false;               // the log's detail lines (the ad events) on stderr too
     // The level check: every level held to the rules and played by the solver.
     bool checkLevels = false;
-    int checkSeeds = 10;      // seeds a level
-    int checkEvery = 1;       // every Nth level of the campaign
-    std::string checkMaps;    // these maps (comma-separated) instead of the campaign
-    std::optional<int> jobs;  // games at once; default: the usable cores
-    std::string csv;          // the check's games, a line each
-    std::string summary;      // the Markdown file whose summary part the check rewrites
+    int checkSeeds = 10;    // seeds a level
+    int checkEvery = 1;     // every Nth level of the campaign
+    std::string checkMaps;  // these maps (comma-separated) instead of the campaign
+    // The soak: the bot on the campaign and in classic games, one process a game.
+    bool soak = false;
+    int soakLevels = 297;                   // campaign levels, spread over the campaign
+    int soakSeeds = 5;                      // seeds a level, for each of solver and monkey
+    int soakClassic = 1000;                 // classic games, solver and monkey in turn
+    long long soakFrames = 20000;           // frames a classic game may last
+    long long soakSession = 2000000;        // frames of the long session; 0: none
+    std::string soakOut = "soak-failures";  // where a failing game's script goes
+    std::string soakExe;                    // the binary that plays the games; empty: this one
+    std::optional<int> jobs;                // games at once; default: the usable cores
+    std::string csv;                        // the check's games, a line each
+    std::string summary;  // the Markdown file whose summary part the check rewrites
 
     friend bool operator==(const Options&, const Options&) = default;
 };

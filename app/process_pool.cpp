@@ -79,8 +79,9 @@ bool RunChildren(const std::string& exe, std::vector<ChildRun>& runs, int jobs,
         while (next < runs.size() && static_cast<int>(running.size()) < std::max(1, jobs)) {
             ChildRun& run = runs[next];
             const int out = AnonymousFile(), err = AnonymousFile();
+            const std::string& program = run.exe.empty() ? exe : run.exe;
             std::vector<char*> argv;
-            argv.push_back(const_cast<char*>(exe.c_str()));
+            argv.push_back(const_cast<char*>(program.c_str()));
             for (std::string& a : run.args)
                 argv.push_back(a.data());
             argv.push_back(nullptr);
@@ -91,12 +92,12 @@ bool RunChildren(const std::string& exe, std::vector<ChildRun>& runs, int jobs,
             pid_t pid = 0;
             const bool started =
                 out >= 0 && err >= 0 &&
-                posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), environ) == 0;
+                posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0;
             posix_spawn_file_actions_destroy(&actions);
             if (!started) {
                 if (out >= 0) close(out);
                 if (err >= 0) close(err);
-                run.err = "could not start " + exe;
+                run.err = "could not start " + program;
                 allStarted = false;
                 if (done) done(run);
             } else {

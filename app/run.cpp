@@ -182,7 +182,7 @@ int RunGame(const Options& given, const fs::path& exeDir) {
     backend.SetRecorder(recorder ? &*recorder : nullptr);
 
     std::optional<Bot> bot;
-    if (options.bot) bot.emplace(engine, headless, Bot::StyleNamed(options.botStyle), seed);
+    if (options.bot) bot.emplace(engine, headless, options, seed);
     const RunResult result = RunFrames(engine, backend, options.frames, bot ? &*bot : nullptr,
                                        options.checkRules, script.has_value());
     backend.SetReplay(nullptr);

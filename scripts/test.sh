@@ -2,9 +2,9 @@
 # Every check CI makes, in this order: the C++ files against the repository's clang-format
 # style; a GCC build with warnings as errors and every test; the level check on every tenth
 # level with 3 seeds; then a Clang build with warnings as errors under AddressSanitizer and
-# UndefinedBehaviorSanitizer (build-sanitize/) and every test again; then each of the readers'
-# libFuzzer targets for 30 s (build-fuzz/, see scripts/fuzz.sh). Missing Debian packages are
-# installed as setup.sh installs them.
+# UndefinedBehaviorSanitizer (build-sanitize/) and every test again, and a short soak of the
+# bot under them; then each of the readers' libFuzzer targets for 30 s (build-fuzz/, see
+# scripts/fuzz.sh). Missing Debian packages are installed as setup.sh installs them.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$here"
@@ -49,6 +49,10 @@ CC=clang CXX=clang++ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Re
   -DJC_WERROR=ON -DJC_SANITIZE=ON >/dev/null
 cmake --build build-sanitize --parallel "$jobs"
 (cd build-sanitize && ctest --output-on-failure --parallel "$jobs" --timeout 300)
+
+echo "== the soak, short: 20 levels with 2 seeds, 20 classic games, under the sanitizers ($SECONDS s)"
+build/jewels --soak --soak-exe build-sanitize/jewels --soak-levels 20 --soak-seeds 2 \
+  --soak-classic 20 --soak-session 300000 --soak-out build-sanitize/soak-failures
 
 echo "== libFuzzer: 30 s of each reader's fuzz target ($SECONDS s)"
 bash scripts/fuzz.sh 30

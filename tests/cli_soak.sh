@@ -1,9 +1,9 @@
 #!/bin/sh
-# Test that `jewels --soak` passes a short soak of real games and leaves no scripts behind, and
-# that with a game that fails (a stand-in binary that reports a broken board rule for seed 2,
-# and a sanitizer's report for the classic games of seed 1) it exits with code 1, names each failing game,
-# keeps the input script of the one that wrote it and the command line of both, and removes
-# the scripts of the games that passed.
+# Test that `jewels --soak` passes a short soak of real games, whose session goes on from level
+# to level, and leaves no scripts behind; and that with games that fail (a stand-in binary that
+# reports a broken board rule for seed 2, and a sanitizer's report for the classic games of
+# seed 1) it exits with code 1, names each failing game, keeps the input script of those that
+# wrote one and the command line of all, and removes the scripts of the games that passed.
 set -eu
 jewels="$1"
 dir=$(mktemp -d)
@@ -13,7 +13,7 @@ out=$("$jewels" --soak --soak-levels 2 --soak-seeds 1 --soak-classic 2 --soak-fr
       --soak-session 20000 --soak-out "$dir/clean" --jobs 2 2>/dev/null) ||
     { echo "a short soak failed: $out"; exit 1; }
 printf '%s\n' "$out" | grep -q '^soak: 6 games, 0 failed$' || { echo "bad soak line: $out"; exit 1; }
-printf '%s\n' "$out" | grep -Eq '^session: 20000 frames, [0-9]+ levels won, 0 lost; ' ||
+printf '%s\n' "$out" | grep -Eq '^session: 20000 frames, ([2-9]|[1-9][0-9]+) levels won, 0 lost; ' ||
     { echo "no session line: $out"; exit 1; }
 [ ! -e "$dir/clean" ] || { echo "a clean soak left files:"; ls "$dir/clean"; exit 1; }
 

@@ -1,9 +1,9 @@
 #!/bin/sh
 # Test that `jewels --check-levels` passes a sound map and catches, each on its own line with
 # its rule, a column that cannot take the star, a cell that can never receive a jewel, a
-# malformed map, a first fill that gives up (E401) and a map the solver never wins; that it
-# exits with code 1 then, writes a CSV line per game and rewrites only its own part of the
-# summary file.
+# malformed map, a map with a code that is no cell code, a first fill that gives up (E401) and
+# a map the solver never wins; that it exits with code 1 then, writes a CSV line per game and
+# rewrites only its own part of the summary file.
 set -eu
 jewels="$1"
 dir=$(mktemp -d)
@@ -27,6 +27,8 @@ map 3-frozen  '#I#I#I#' 'I#I#I#I' '#I#I#I#' 'I#I#I#I' '#I#I#I#' 'I#I#I#I' '#I#I#
 # Four cells: no fill of them has a move, and the first fill gives up after 1,000 tries.
 map 1-tiny    '.......' '.......' '.......' '.......' '..##...' '..##...' '.......' '.......' '.......'
 printf '1\t2\t3\nx\n' > "$dir/assets/Maps/1-malformed"
+# A full board but for one code that is no cell code.
+sed '5s/^1/7/' "$dir/assets/Maps/1-sound" > "$dir/assets/Maps/1-badcode"
 
 check() { "$jewels" --check-levels --assets "$dir/assets" --check-seeds 2 --jobs 2 "$@" 2>/dev/null; }
 
@@ -39,7 +41,7 @@ head -1 "$dir/sound.csv" | grep -q '^level,name,world,seed,outcome,time_left,sco
 grep -q '^1,1-sound,1,1,won,' "$dir/sound.csv" || { echo "bad CSV line"; cat "$dir/sound.csv"; exit 1; }
 
 printf '# Levels\n\nkept above\n' > "$dir/levels.md"
-if out=$(check --check-maps 1-sound,1-spire,1-sealed,1-malformed,3-frozen,1-tiny --summary "$dir/levels.md"); then
+if out=$(check --check-maps 1-sound,1-spire,1-sealed,1-malformed,1-badcode,3-frozen,1-tiny --summary "$dir/levels.md"); then
     echo "broken maps passed the check: $out"; exit 1
 fi
 expect() {
@@ -49,6 +51,7 @@ expect '^1-sound ok '
 expect '^1-spire BROKEN.*| star-stuck: column 0'
 expect '^1-sealed BROKEN.*| never-jewel: '
 expect '^1-malformed BROKEN | map: '
+expect '^1-badcode BROKEN | map: .*7'
 expect '^1-tiny BROKEN.*| first-fill-bound: seed 1: .*(E401)'
 expect '^3-frozen BROKEN won=0/2 .*| never-won: won in 0 of 2 seeds'
 printf '%s\n' "$out" | grep '^1-sound' | grep -vq 'never-won' || { echo "1-sound reported unwon"; exit 1; }

@@ -5,9 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <memory>
 
+#include "bench/offscreen_window.h"
 #include "frontend/GlobalConsts.h"
 #include "platform/engine.h"
 #include "platform/headless/headless_backend.h"
@@ -19,26 +19,12 @@
 namespace jc {
 namespace {
 
-// Arg 0: "3. World" to "4. Level". Arg 1: "2. Home" to a classic "5. Play".
-struct Change {
-    const char* from;
-    const char* to;
-};
-constexpr Change kChanges[] = {
-    {GlobalConsts::SCENE_WORD_SELECT, GlobalConsts::SCENE_MAP_SELECT},
-    {GlobalConsts::SCENE_HOME, GlobalConsts::SCENE_PLAY},
-};
-
-std::unique_ptr<SdlBackend> OpenOffscreen() {
-    Log::SetEcho(false);
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    SdlOptions options;
-    options.assets = JC_SOURCE_ASSETS;
-    options.offscreen = true;
-    options.sound = false;
+// The window at the reference size, without the game's content.
+std::unique_ptr<SdlBackend> OpenMenuWindow(benchmark::State& state) {
+    SdlOptions options = OffscreenOptions();
     options.width = 720;
     options.height = 1280;
-    return SdlBackend::Open(options);
+    return OpenOffscreen(state, options);
 }
 
 void Settle(Engine& engine, int frames) {
@@ -46,10 +32,11 @@ void Settle(Engine& engine, int frames) {
         engine.RunFrame();
 }
 
-// Each iteration requests the scene and runs the frame that builds and draws it; going back
-// to the first scene is not timed.
+// Arg 0: "3. World" to "4. Level". Arg 1: "2. Home" to a classic "5. Play". Each iteration
+// requests the scene and runs the frame that builds and draws it; going back to the first
+// scene is not timed.
 void RunChanges(benchmark::State& state, Backend& backend) {
-    const Change c = kChanges[state.range(0)];
+    const SceneChange c = kSceneChanges[state.range(0)];
     MemoryStore store;
     OfflineAdsSdk ads;
     Engine engine(backend, store, ads, {7, JC_SOURCE_ASSETS});
@@ -89,22 +76,16 @@ void BM_SceneChangeHeadless(benchmark::State& state) {
 BENCHMARK(BM_SceneChangeHeadless)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_SceneChangeWindow(benchmark::State& state) {
-    auto backend = OpenOffscreen();
-    if (!backend) {
-        state.SkipWithError("no offscreen window");
-        return;
-    }
+    auto backend = OpenMenuWindow(state);
+    if (!backend) return;
     RunChanges(state, *backend);
 }
 BENCHMARK(BM_SceneChangeWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Arg 0: the home menu. Arg 1: the level screen. Arg 2: a classic board, once it has settled.
 void BM_RestingFrameWindow(benchmark::State& state) {
-    auto backend = OpenOffscreen();
-    if (!backend) {
-        state.SkipWithError("no offscreen window");
-        return;
-    }
+    auto backend = OpenMenuWindow(state);
+    if (!backend) return;
     MemoryStore store;
     OfflineAdsSdk ads;
     Engine engine(*backend, store, ads, {7, JC_SOURCE_ASSETS});
@@ -115,15 +96,7 @@ void BM_RestingFrameWindow(benchmark::State& state) {
     MapLoader::StartClassic();
     engine.LoadScene(scenes[state.range(0)]);
     Settle(engine, 60 * 7);
-    const long long before = backend->stats().framesDrawn;
-    long long frames = 0;
-    for (auto _ : state) {
-        engine.RunFrame();
-        ++frames;
-    }
-    state.counters["drawn_per_s"] = 60.0 *
-                                    static_cast<double>(backend->stats().framesDrawn - before) /
-                                    static_cast<double>(frames);
+    RunRestingFrames(state, engine, *backend);
 }
 BENCHMARK(BM_RestingFrameWindow)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 

@@ -13,6 +13,7 @@
 #include <chrono>
 
 #include "bench/offscreen_window.h"
+#include "bench/scene_changes.h"
 #include "content/GameContent.h"
 #include "frontend/GlobalConsts.h"
 #include "platform/engine.h"

@@ -1,6 +1,5 @@
 // What the window benchmarks share: the offscreen window with the software renderer and no
-// sound, the two scene changes a player makes most, and whole frames at rest counted by how
-// many of them the window really drew.
+// sound, and whole frames at rest counted by how many of them the window really drew.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -8,22 +7,11 @@
 #include <cstdlib>
 #include <memory>
 
-#include "frontend/GlobalConsts.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/sdl/sdl_backend.h"
 
 namespace jc {
-
-// "3. World" to "4. Level" (its 99 buttons), and "2. Home" to a classic "5. Play".
-struct SceneChange {
-    const char* from;
-    const char* to;
-};
-inline constexpr SceneChange kSceneChanges[] = {
-    {GlobalConsts::SCENE_WORD_SELECT, GlobalConsts::SCENE_MAP_SELECT},
-    {GlobalConsts::SCENE_HOME, GlobalConsts::SCENE_PLAY},
-};
 
 // The window's options, game content aside. The log stays off the terminal, where it would
 // cost more than the frames; a driver already chosen in the environment is kept.

@@ -25,8 +25,9 @@ JC_WERROR=ON bash scripts/setup.sh --tests
 (cd build && ctest --output-on-failure --parallel "$jobs" --timeout 300)
 
 echo "== Clang with AddressSanitizer and UndefinedBehaviorSanitizer: build and tests ($SECONDS s)"
+# The benchmarks are timed in the plain build; under the sanitizers nothing would run them.
 CC=clang CXX=clang++ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DJC_WERROR=ON -DJC_SANITIZE=ON >/dev/null
+  -DJC_WERROR=ON -DJC_SANITIZE=ON -DJC_BENCH=OFF >/dev/null
 cmake --build build-sanitize --parallel "$jobs"
 (cd build-sanitize && ctest --output-on-failure --parallel "$jobs" --timeout 300)
 

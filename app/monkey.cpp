@@ -7,8 +7,7 @@
 #include "input/Touch.h"
 #include "platform/engine.h"
 #include "platform/headless/headless_backend.h"
-#include "play/CellScript.h"
-#include "play/JewelSpawn.h"
+#include "play/BoardRoot.h"
 
 namespace jc {
 
@@ -17,17 +16,6 @@ namespace {
 // A new gesture starts on about one idle frame in twelve: several a second, mostly while the
 // board is still busy with the last one.
 constexpr int kStartOneIn = 12;
-
-// The object every jewel and cell hangs under, or none before the board is built.
-const SceneObject* BoardRoot() {
-    for (const auto& column : JewelSpawn::JewelList)
-        for (const Ref<Jewel>& j : column)
-            if (const Jewel* p = j.get()) return p->object().parent().get();
-    for (const auto& column : CellScript::Cells)
-        for (const Ref<Cell>& c : column)
-            if (const Cell* p = c.get()) return p->object().parent().get();
-    return nullptr;
-}
 
 }  // namespace
 

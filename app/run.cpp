@@ -183,8 +183,10 @@ int RunGame(const Options& given, const fs::path& exeDir) {
 
     std::optional<Bot> bot;
     if (options.bot) bot.emplace(engine, headless, options, seed);
+    // A replay ends with the game it recorded, unless the command line asks for a number of
+    // frames: then it runs them all, to see what follows the end (the panel, say).
     const RunResult result = RunFrames(engine, backend, options.frames, bot ? &*bot : nullptr,
-                                       options.checkRules, script.has_value());
+                                       options.checkRules, script.has_value() && !given.frames);
     backend.SetReplay(nullptr);
     backend.SetRecorder(nullptr);
 

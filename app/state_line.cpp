@@ -7,11 +7,27 @@
 
 #include "frontend/GlobalConsts.h"
 #include "input/Touch.h"
+#include "platform/engine.h"
 #include "play/MapLoader.h"
 #include "play/Menu.h"
 #include "play/WinUI.h"
 
 namespace jc {
+
+namespace {
+
+// The win panel's rating once it has opened: its score froze the time bonus then, while the
+// clock may still take in a clock jewel's last steps. Before, the rating it is about to give.
+int WonStars() {
+    const Ref<SceneObject> top = Find("top");
+    const Ref<Menu> menu = top ? top->GetComponent<Menu>() : Ref<Menu>();
+    const Ref<jc::WinUI> panel =
+        menu && menu->WinUI ? menu->WinUI->GetComponent<jc::WinUI>() : Ref<jc::WinUI>();
+    const std::int64_t score = panel && panel->score > 0 ? panel->score : WinUI::FinalScore();
+    return WinUI::StarsFor(score);
+}
+
+}  // namespace
 
 std::string OutcomeWord() {
     if (Menu::IsWin) return "won";
@@ -43,8 +59,7 @@ std::string StateLine(const std::string& sceneName) {
         line += " bar=" + std::to_string(Menu::scorebar);
     line += " outcome=" + OutcomeWord();
     line += std::string(" paused=") + (Touch::isPause ? "1" : "0");
-    if (campaign)
-        line += " stars=" + std::to_string(Menu::IsWin ? WinUI::StarsFor(WinUI::FinalScore()) : 0);
+    if (campaign) line += " stars=" + std::to_string(Menu::IsWin ? WonStars() : 0);
     return line;
 }
 

@@ -11,12 +11,12 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
 
+#include "bench/offscreen_window.h"
+#include "bench/scene_changes.h"
 #include "content/GameContent.h"
 #include "frontend/GlobalConsts.h"
 #include "platform/engine.h"
-#include "platform/log.h"
 #include "platform/sdl/sdl_backend.h"
 #include "play/MapLoader.h"
 #include "scenes/Scenes.h"
@@ -24,38 +24,21 @@
 namespace jc {
 namespace {
 
-struct Visit {
-    const char* from;
-    const char* to;
-};
-constexpr Visit kVisits[] = {
-    {GlobalConsts::SCENE_WORD_SELECT, GlobalConsts::SCENE_MAP_SELECT},
-    {GlobalConsts::SCENE_HOME, GlobalConsts::SCENE_PLAY},
-};
-
 void BM_FirstSceneChangeWindow(benchmark::State& state) {
-    Log::SetEcho(false);
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    const Visit visit = kVisits[state.range(0)];
+    SdlOptions options = OffscreenOptions();
+    const SceneChange visit = kSceneChanges[state.range(0)];
     const GameContent content;
+    options.looks = &content.looks;
+    options.font = GameContent::kFont;
+    options.width = 720;
+    options.height = 1280;
+    options.bakeAhead = state.range(1) == 1;
+    options.startFromNearSize = state.range(1) == 1;
+    options.bakeFirst = {"Sprites/bg1", "Sprites/logo", "Sprites/loading_gem", "Sprites/fade"};
     int waited = 0, startedNear = 0;
     for (auto _ : state) {
-        SdlOptions options;
-        options.assets = JC_SOURCE_ASSETS;
-        options.looks = &content.looks;
-        options.font = GameContent::kFont;
-        options.offscreen = true;
-        options.sound = false;
-        options.width = 720;
-        options.height = 1280;
-        options.bakeAhead = state.range(1) == 1;
-        options.startFromNearSize = state.range(1) == 1;
-        options.bakeFirst = {"Sprites/bg1", "Sprites/logo", "Sprites/loading_gem", "Sprites/fade"};
-        auto backend = SdlBackend::Open(options);
-        if (!backend) {
-            state.SkipWithError("no offscreen window");
-            return;
-        }
+        auto backend = OpenOffscreen(state, options);
+        if (!backend) return;
         MemoryStore store;
         OfflineAdsSdk ads;
         Engine engine(*backend, store, ads, {7, JC_SOURCE_ASSETS});

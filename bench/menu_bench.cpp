@@ -1,17 +1,16 @@
-// What the menu screens cost. A change of scene, from the request to the new scene's first
-// drawn frame: the level screen with its 99 buttons, and a classic game's play screen. And one
-// frame of the home and level screens at rest, beside the board at rest. Headless and in an
-// offscreen window with the software renderer; the window's pictures are rasterised by then.
+// What the menu screens cost in an offscreen window with the software renderer, its pictures
+// rasterised by then. A change of scene, from the request to the new scene's first drawn
+// frame: the level screen with its 99 buttons, and a classic game's play screen (headless in
+// scene_change_bench.cpp). And one frame of the home and level screens at rest, beside the
+// board at rest.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <cstdlib>
 #include <memory>
 
+#include "bench/offscreen_window.h"
+#include "bench/scene_changes.h"
 #include "frontend/GlobalConsts.h"
 #include "platform/engine.h"
-#include "platform/headless/headless_backend.h"
-#include "platform/log.h"
 #include "platform/sdl/sdl_backend.h"
 #include "play/MapLoader.h"
 #include "scenes/Scenes.h"
@@ -19,92 +18,25 @@
 namespace jc {
 namespace {
 
-// Arg 0: "3. World" to "4. Level". Arg 1: "2. Home" to a classic "5. Play".
-struct Change {
-    const char* from;
-    const char* to;
-};
-constexpr Change kChanges[] = {
-    {GlobalConsts::SCENE_WORD_SELECT, GlobalConsts::SCENE_MAP_SELECT},
-    {GlobalConsts::SCENE_HOME, GlobalConsts::SCENE_PLAY},
-};
-
-std::unique_ptr<SdlBackend> OpenOffscreen() {
-    Log::SetEcho(false);
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    SdlOptions options;
-    options.assets = JC_SOURCE_ASSETS;
-    options.offscreen = true;
-    options.sound = false;
+// The window at the reference size, without the game's content.
+std::unique_ptr<SdlBackend> OpenMenuWindow(benchmark::State& state) {
+    SdlOptions options = OffscreenOptions();
     options.width = 720;
     options.height = 1280;
-    return SdlBackend::Open(options);
+    return OpenOffscreen(state, options);
 }
-
-void Settle(Engine& engine, int frames) {
-    for (int i = 0; i < frames; ++i)
-        engine.RunFrame();
-}
-
-// Each iteration requests the scene and runs the frame that builds and draws it; going back
-// to the first scene is not timed.
-void RunChanges(benchmark::State& state, Backend& backend) {
-    const Change c = kChanges[state.range(0)];
-    MemoryStore store;
-    OfflineAdsSdk ads;
-    Engine engine(backend, store, ads, {7, JC_SOURCE_ASSETS});
-    RegisterGameScenes(engine);
-    engine.LoadFirstScene(GlobalConsts::SCENE_WORD_SELECT);  // seeds the level table
-    engine.LoadScene(c.from);
-    Settle(engine, 2);
-    double first = 0;
-    bool timedFirst = false;
-    for (auto _ : state) {
-        MapLoader::StartClassic();
-        const auto start = std::chrono::steady_clock::now();
-        engine.LoadScene(c.to);
-        engine.RunFrame();
-        if (!timedFirst) {
-            first =
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                    .count();
-            timedFirst = true;
-        }
-        state.PauseTiming();
-        engine.LoadScene(c.from);
-        Settle(engine, 2);
-        state.ResumeTiming();
-    }
-    state.counters["first_ms"] = first;
-    engine.LoadScene(c.to);
-    engine.RunFrame();
-    state.counters["objects"] = static_cast<double>(engine.objectCount());
-}
-
-void BM_SceneChangeHeadless(benchmark::State& state) {
-    Log::SetEcho(false);
-    HeadlessBackend backend;
-    RunChanges(state, backend);
-}
-BENCHMARK(BM_SceneChangeHeadless)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_SceneChangeWindow(benchmark::State& state) {
-    auto backend = OpenOffscreen();
-    if (!backend) {
-        state.SkipWithError("no offscreen window");
-        return;
-    }
-    RunChanges(state, *backend);
+    auto backend = OpenMenuWindow(state);
+    if (!backend) return;
+    RunSceneChanges(state, *backend);
 }
 BENCHMARK(BM_SceneChangeWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Arg 0: the home menu. Arg 1: the level screen. Arg 2: a classic board, once it has settled.
 void BM_RestingFrameWindow(benchmark::State& state) {
-    auto backend = OpenOffscreen();
-    if (!backend) {
-        state.SkipWithError("no offscreen window");
-        return;
-    }
+    auto backend = OpenMenuWindow(state);
+    if (!backend) return;
     MemoryStore store;
     OfflineAdsSdk ads;
     Engine engine(*backend, store, ads, {7, JC_SOURCE_ASSETS});
@@ -115,15 +47,7 @@ void BM_RestingFrameWindow(benchmark::State& state) {
     MapLoader::StartClassic();
     engine.LoadScene(scenes[state.range(0)]);
     Settle(engine, 60 * 7);
-    const long long before = backend->stats().framesDrawn;
-    long long frames = 0;
-    for (auto _ : state) {
-        engine.RunFrame();
-        ++frames;
-    }
-    state.counters["drawn_per_s"] = 60.0 *
-                                    static_cast<double>(backend->stats().framesDrawn - before) /
-                                    static_cast<double>(frames);
+    RunRestingFrames(state, engine, *backend);
 }
 BENCHMARK(BM_RestingFrameWindow)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 

@@ -3,14 +3,12 @@
 // these sixty times a second.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-
+#include "bench/offscreen_window.h"
 #include "bench/quiet_board.h"
 #include "board/JewelCodes.h"
 #include "clearing/Jewel.h"
 #include "content/GameContent.h"
 #include "platform/engine.h"
-#include "platform/log.h"
 #include "platform/presentation.h"
 #include "platform/sdl/sdl_backend.h"
 #include "play/JewelSpawn.h"
@@ -20,21 +18,13 @@ namespace {
 
 // Arg 0: nothing moves. Arg 1: the hint pulse runs on two jewels.
 void BM_WindowFrameClassicBoard(benchmark::State& state) {
-    Log::SetEcho(false);
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    SdlOptions options = OffscreenOptions();
     const GameContent content;
-    SdlOptions options;
-    options.assets = JC_SOURCE_ASSETS;
     options.looks = &content.looks;
     options.sounds = &content.sounds;
     options.font = GameContent::kFont;
-    options.offscreen = true;
-    options.sound = false;
-    auto backend = SdlBackend::Open(options);
-    if (!backend) {
-        state.SkipWithError("no offscreen window");
-        return;
-    }
+    auto backend = OpenOffscreen(state, options);
+    if (!backend) return;
     MemoryStore store;
     OfflineAdsSdk ads;
     {
@@ -44,15 +34,7 @@ void BM_WindowFrameClassicBoard(benchmark::State& state) {
             for (int x : {2, 3})
                 if (Ref<Jewel> j = JewelSpawn::JewelList[x][4])
                     if (Ref<Animator> a = j->animator()) a->SetInteger("state", JewelState::kHint);
-        const long long before = backend->stats().framesDrawn;
-        long long frames = 0;
-        for (auto _ : state) {
-            engine.RunFrame();
-            ++frames;
-        }
-        state.counters["drawn_per_s"] = 60.0 *
-                                        static_cast<double>(backend->stats().framesDrawn - before) /
-                                        static_cast<double>(frames);
+        RunRestingFrames(state, engine, *backend);
     }
 }
 BENCHMARK(BM_WindowFrameClassicBoard)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

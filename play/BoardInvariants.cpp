@@ -9,6 +9,7 @@
 
 #include "clearing/Jewel.h"
 #include "platform/scene_object.h"
+#include "play/BoardRoot.h"
 #include "play/CellScript.h"
 #include "play/JewelSpawn.h"
 #include "play/MapLoader.h"
@@ -51,17 +52,6 @@ std::optional<BoardViolation> CheckEntry(int x, int y, const Jewel& j) {
                                       "one jewel is in " + At(x, y) + " and " + At(ox, oy)};
     return BoardViolation{"every jewel has PosMap equal to its entry",
                           At(x, y) + " holds a jewel whose PosMap is " + Position(j.PosMap)};
-}
-
-// The object every jewel hangs under: the parent of any jewel or cell on the board.
-const SceneObject* BoardRoot() {
-    for (const auto& column : JewelSpawn::JewelList)
-        for (const Ref<Jewel>& j : column)
-            if (const Jewel* p = j.get()) return p->object().parent().get();
-    for (const auto& column : CellScript::Cells)
-        for (const Ref<Cell>& c : column)
-            if (const Cell* p = c.get()) return p->object().parent().get();
-    return nullptr;
 }
 
 // The object's jewel, or none. The bot checks every frame, so this looks at the components'

@@ -77,7 +77,7 @@ Ref<Text> ScoreLine(Ref<SceneObject> root, const char* name, const char* caption
     c->color = kGold;
     c->order = 52;
     Ref<Text> v = AddTextLine(name, {2.3f, y, -0.2f}, 0.42f, TextAlign::Right, root);
-    v->text = "0";
+    v->text = "";  // filled when the panel opens, so no false 0 shows in its first frame
     v->color = kCream;
     v->order = 52;
     return v;

@@ -29,28 +29,11 @@ game_packages=(g++ cmake ninja-build pkg-config libsqlite3-dev libpugixml-dev zl
                libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev)
 
-installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
-
+# shellcheck source=scripts/packages.sh
+source "$here/scripts/packages.sh"
 wanted=("${game_packages[@]}")
 [ "$tests" = yes ] && wanted+=("${test_packages[@]}")
-missing=()
-for p in "${wanted[@]}"; do
-  installed "$p" || missing+=("$p")
-done
-
-if [ "${#missing[@]}" -gt 0 ]; then
-  if [ "$(id -u)" -eq 0 ]; then
-    echo "Installing: ${missing[*]}"
-    export DEBIAN_FRONTEND=noninteractive
-    # A mirror that cannot be reached for fresh lists still leaves the lists at hand.
-    apt-get update -qq || echo "apt-get update failed; installing from the package lists at hand"
-    apt-get install -y -qq --no-install-recommends "${missing[@]}"
-  else
-    echo "These packages are missing. Install them, then run this again:"
-    echo "  sudo apt-get install -y ${missing[*]}"
-    exit 1
-  fi
-fi
+install_missing "${wanted[@]}"
 
 options=(-DCMAKE_BUILD_TYPE="$build_type" -DJC_WERROR="$werror")
 if [ "$tests" = yes ]; then

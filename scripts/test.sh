@@ -13,24 +13,9 @@ jobs="$(nproc)"
 # Clang, its formatter and its sanitizer runtimes. On Debian 12 the runtimes are in
 # libclang-rt-14-dev (libclang-rt-dev follows the default clang), which clang only recommends.
 packages=(clang clang-format libclang-rt-dev)
-missing=()
-for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
-done
-if [ "${#missing[@]}" -gt 0 ]; then
-  if [ "$(id -u)" -eq 0 ]; then
-    echo "Installing: ${missing[*]}"
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq || echo "apt-get update failed; installing from the package lists at hand"
-    apt-get install -y -qq --no-install-recommends "${missing[@]}"
-  else
-    echo "These packages are missing. Install them, then run this again:"
-    echo "  sudo apt-get install -y ${missing[*]}"
-    exit 1
-  fi
-fi
+# shellcheck source=scripts/packages.sh
+source "$here/scripts/packages.sh"
+install_missing "${packages[@]}"
 
 echo "== style: clang-format over the C++ files ($SECONDS s)"
 find . \( -name 'build*' -o -name '.git' \) -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0 |
@@ -45,8 +30,9 @@ check=$(build/jewels --check-levels --check-every 10 --check-seeds 3) ||
   { printf '%s\n' "$check"; exit 1; }
 
 echo "== Clang with AddressSanitizer and UndefinedBehaviorSanitizer: build and tests ($SECONDS s)"
+# The benchmarks are timed in the plain build; under the sanitizers nothing would run them.
 CC=clang CXX=clang++ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DJC_WERROR=ON -DJC_SANITIZE=ON >/dev/null
+  -DJC_WERROR=ON -DJC_SANITIZE=ON -DJC_BENCH=OFF >/dev/null
 cmake --build build-sanitize --parallel "$jobs"
 (cd build-sanitize && ctest --output-on-failure --parallel "$jobs" --timeout 300)
 

@@ -1,11 +1,6 @@
 // Board test helpers.
 #include "tests/board_fixtures.h"
 
-#include <atomic>
-#include <fstream>
-
-#include <unistd.h>
-
 #include "clearing/Effect.h"
 #include "frontend/GlobalConsts.h"
 #include "platform/presentation.h"
@@ -16,24 +11,6 @@
 #include "play/Process.h"
 
 namespace jc::test {
-
-namespace fs = std::filesystem;
-
-TempAssets::TempAssets() {
-    static std::atomic<int> serial{0};
-    root_ = fs::temp_directory_path() /
-            ("jc-maps-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
-    fs::create_directories(root_ / "Maps");
-}
-
-TempAssets::~TempAssets() {
-    std::error_code ec;
-    fs::remove_all(root_, ec);
-}
-
-void TempAssets::WriteMap(const std::string& name, const std::string& text) const {
-    std::ofstream(root_ / "Maps" / name, std::ios::binary) << text;
-}
 
 std::string MapText(const std::vector<std::vector<int>>& rowsTopFirst) {
     std::string text;

@@ -11,22 +11,9 @@
 #include "board/Board.h"
 #include "clearing/Jewel.h"
 #include "tests/harness.h"
+#include "tests/temp_assets.h"
 
 namespace jc::test {
-
-// A scratch assets folder with a Maps/ folder in it; removed with the object.
-class TempAssets {
-  public:
-    TempAssets();
-    ~TempAssets();
-    TempAssets(const TempAssets&) = delete;
-    TempAssets& operator=(const TempAssets&) = delete;
-    std::string path() const { return root_.string(); }
-    void WriteMap(const std::string& name, const std::string& text) const;
-
-  private:
-    std::filesystem::path root_;
-};
 
 // Nine lines of seven tab-separated codes, top row first, each line ended by a line feed.
 std::string MapText(const std::vector<std::vector<int>>& rowsTopFirst);

@@ -2,7 +2,8 @@
 # Test that a game recorded with --record (a finder bot's and a monkey's) replays with --replay
 # to the same board and state, headless and, with --window, in an offscreen window; that the
 # recording is a plain script with its seed, size and start; and that a malformed script names
-# its line, starts no game and exits with code 2.
+# its line, starts no game and exits with code 2; and that a replay stops where its game ended
+# unless --frames asks for more.
 set -u
 jewels="$1"
 dir="$(mktemp -d)"
@@ -34,6 +35,21 @@ for style in finder monkey; do
             fail "$style: the window's replay is another game" "$dir/recorded" "$dir/window"
     fi
 done
+
+# A replay ends in the frame its game ended in, unless the command line gives --frames: then
+# it runs them all (the replay of the replay records how many it ran).
+"$jewels" --headless --bot --map 1-001 --seed 2 --frames 20000 --record "$dir/end.txt" \
+    >"$dir/bot.out" 2>"$dir/err" || fail "the game to its end failed" "$dir/err"
+grep -Eq 'outcome=(won|lost)' "$dir/bot.out" || fail "the game did not end" "$dir/bot.out"
+ended="$(sed -n 's/^frames=\([0-9]*\) .*/\1/p' "$dir/bot.out")"
+"$jewels" --headless --replay "$dir/end.txt" --record "$dir/again.txt" 2>"$dir/err" ||
+    fail "the replay to the end failed" "$dir/err"
+grep -q -- "--frames $ended\$" "$dir/again.txt" ||
+    fail "the replay did not stop at the end, frame $ended" "$dir/again.txt"
+"$jewels" --headless --replay "$dir/end.txt" --frames $((ended + 90)) --record "$dir/past.txt" \
+    2>"$dir/err" || fail "the replay past the end failed" "$dir/err"
+grep -q -- "--frames $((ended + 90))\$" "$dir/past.txt" ||
+    fail "--frames did not run past the end" "$dir/past.txt"
 
 printf '# a hand-written game\nseed 3\nargs --mode classic --frames 60\n10 down 100 200\n' \
     >"$dir/bad.txt"

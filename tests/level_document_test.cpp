@@ -9,19 +9,12 @@
 #include "progress/LevelDocument.h"
 #include "progress/PlayerPrefsSerializer.h"
 #include "tests/harness.h"
+#include "tests/progress_fixture.h"
 
 namespace jc {
 namespace {
 
-PlayerRef Record(int level, std::string name, bool unlocked, int stars, std::int64_t best) {
-    auto p = std::make_shared<Player>();
-    p->Level = level;
-    p->Name = std::move(name);
-    p->UnLocked = unlocked;
-    p->Stars = stars;
-    p->HightScore = best;
-    return p;
-}
+using test::Record;
 
 // A document around the given Map elements, the way a hand or another writer might lay it out.
 std::string Document(const std::string& maps) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/state_line.h"
 #include "clearing/GameEditor.h"
 #include "clearing/Jewel.h"
 #include "frontend/GlobalConsts.h"
@@ -329,7 +330,7 @@ struct WonLevel {
 TEST(PanelsTest, TheWinPanelAddsWholeSecondsAndRatesTheFinalScore) {
     // Test that the time bonus is 500 a whole second left (100.7 s: 50000), added to the
     // score before the rating, and that 60000, 60001, 80000 and 80001 earn 1, 2, 2 and 3
-    // stars.
+    // stars, which the state line repeats.
     struct Case {
         std::int64_t score;
         float timeLeft;
@@ -351,6 +352,10 @@ TEST(PanelsTest, TheWinPanelAddsWholeSecondsAndRatesTheFinalScore) {
         EXPECT_EQ(TextOf("FinalScore"), c.final);
         EXPECT_EQ(w.GoldStars(), c.stars);
         EXPECT_EQ(w.game.audio().CountPlayed("Sound/pass"), 1);
+        // The state line tells the panel's rating, even once the clock has moved on.
+        MapLoader::time = 199;
+        const std::string line = StateLine(GlobalConsts::SCENE_PLAY);
+        EXPECT_NE(line.find(" stars=" + std::to_string(c.stars)), std::string::npos) << line;
     }
 }
 

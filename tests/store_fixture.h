@@ -61,6 +61,31 @@ class SavedGame {
     std::unique_ptr<Engine> engine_;
 };
 
+// The save file with room for a test to step in: every call goes straight on to the file, and
+// a test's own store overrides the calls it watches and then calls on to these.
+class FileStoreInFront : public KeyValueStore {
+  public:
+    explicit FileStoreInFront(const std::filesystem::path& file) : file_(file) {}
+    std::string GetString(std::string_view key, std::string_view fallback) const override {
+        return file_.GetString(key, fallback);
+    }
+    int GetInt(std::string_view key, int fallback) const override {
+        return file_.GetInt(key, fallback);
+    }
+    bool HasKey(std::string_view key) const override { return file_.HasKey(key); }
+    void SetString(std::string_view key, std::string_view value) override {
+        file_.SetString(key, value);
+    }
+    void SetInt(std::string_view key, int value) override { file_.SetInt(key, value); }
+    void DeleteKey(std::string_view key) override { file_.DeleteKey(key); }
+    bool isPersistent() const override { return true; }
+    void BeginBatch() override { file_.BeginBatch(); }
+    void EndBatch(bool commit) override { file_.EndBatch(commit); }
+
+  private:
+    SqliteStore file_;
+};
+
 // A first run on a new save file: the world screen seeds it, then level 1 is won with
 // 50,000 points and 2 stars. What most fault tests begin from.
 void MakeSave(const std::filesystem::path& file);

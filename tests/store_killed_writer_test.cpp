@@ -13,7 +13,6 @@
 #include <string>
 
 #include "platform/log.h"
-#include "platform/sqlite/sqlite_store.h"
 #include "progress/DataLoader.h"
 #include "progress/LevelDocument.h"
 #include "tests/store_fixture.h"
@@ -44,42 +43,31 @@ struct Told {
 // and waiting for its word to go on, so that a kill can be aimed at each part of it (inside
 // the batch between the two saves of the table, inside the commit, between wins) and the game
 // can never be further on than the test knows.
-class TellingStore : public KeyValueStore {
+class TellingStore : public test::FileStoreInFront {
   public:
     TellingStore(const fs::path& file, int tell, int goOn)
-        : file_(file), tell_(tell), goOn_(goOn) {}
+        : FileStoreInFront(file), tell_(tell), goOn_(goOn) {}
     void Tell(Moment moment) const {
         const Told told{win, moment};
         char word = 0;
         if (::write(tell_, &told, sizeof told) != sizeof told || ::read(goOn_, &word, 1) != 1)
             ::_exit(1);
     }
-    std::string GetString(std::string_view key, std::string_view fallback) const override {
-        return file_.GetString(key, fallback);
-    }
-    int GetInt(std::string_view key, int fallback) const override {
-        return file_.GetInt(key, fallback);
-    }
-    bool HasKey(std::string_view key) const override { return file_.HasKey(key); }
     void SetString(std::string_view key, std::string_view value) override {
         if (key == "DATA") Tell(Moment::DataWrite);
-        file_.SetString(key, value);
+        FileStoreInFront::SetString(key, value);
     }
-    void SetInt(std::string_view key, int value) override { file_.SetInt(key, value); }
-    void DeleteKey(std::string_view key) override { file_.DeleteKey(key); }
-    bool isPersistent() const override { return true; }
     void BeginBatch() override {
         Tell(Moment::BatchBegun);
-        file_.BeginBatch();
+        FileStoreInFront::BeginBatch();
     }
     void EndBatch(bool commit) override {
         Tell(Moment::CommitBegun);
-        file_.EndBatch(commit);
+        FileStoreInFront::EndBatch(commit);
     }
     long win = 0;
 
   private:
-    SqliteStore file_;
     int tell_;
     int goOn_;
 };

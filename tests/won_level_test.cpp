@@ -19,6 +19,7 @@
 #include "progress/WonLevel.h"
 #include "tests/board_fixtures.h"
 #include "tests/progress_fixture.h"
+#include "tests/store_fixture.h"
 
 namespace jc {
 namespace {
@@ -208,28 +209,16 @@ TEST(WonLevelWithoutDefaultTableTest, WinWithNoNextLevelAnywhereRecordsNothing) 
 }
 
 // The save file, killing the process just before the given write of "DATA" would return.
-class DyingStore : public KeyValueStore {
+class DyingStore : public test::FileStoreInFront {
   public:
-    DyingStore(const fs::path& file, int dieAtDataWrite) : file_(file), dieAt_(dieAtDataWrite) {}
-    std::string GetString(std::string_view key, std::string_view fallback) const override {
-        return file_.GetString(key, fallback);
-    }
-    int GetInt(std::string_view key, int fallback) const override {
-        return file_.GetInt(key, fallback);
-    }
-    bool HasKey(std::string_view key) const override { return file_.HasKey(key); }
+    DyingStore(const fs::path& file, int dieAtDataWrite)
+        : FileStoreInFront(file), dieAt_(dieAtDataWrite) {}
     void SetString(std::string_view key, std::string_view value) override {
-        file_.SetString(key, value);
+        FileStoreInFront::SetString(key, value);
         if (key == "DATA" && ++dataWrites_ == dieAt_) ::raise(SIGKILL);
     }
-    void SetInt(std::string_view key, int value) override { file_.SetInt(key, value); }
-    void DeleteKey(std::string_view key) override { file_.DeleteKey(key); }
-    bool isPersistent() const override { return true; }
-    void BeginBatch() override { file_.BeginBatch(); }
-    void EndBatch(bool commit) override { file_.EndBatch(commit); }
 
   private:
-    SqliteStore file_;
     int dieAt_;
     int dataWrites_ = 0;
 };

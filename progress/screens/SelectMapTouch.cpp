@@ -10,12 +10,12 @@
 #include "frontend/GlobalConsts.h"
 #include "frontend/PressEffect.h"
 #include "platform/engine.h"
-#include "platform/presentation.h"
 #include "platform/statics.h"
 #include "play/MapLoader.h"
 #include "progress/WorldData.h"
 #include "progress/level.h"
 #include "progress/screens/GroupMove.h"
+#include "progress/screens/PageStrip.h"
 
 namespace jc {
 
@@ -29,11 +29,6 @@ struct SelectMapTouchStart {
     int GroupIndex = 0;
     int world = 1;
 };
-
-Vec3 PointerAt() {
-    const Vec2 p = Input::PointerPosition();
-    return {p.x, p.y, 0};
-}
 }  // namespace
 
 int SelectMapTouch::GroupIndex = SelectMapTouchStart{}.GroupIndex;
@@ -67,26 +62,12 @@ void SelectMapTouch::worldsetposistion(int index) {
 }
 
 void SelectMapTouch::ButtonBotSetting(int index) {
-    for (const Ref<SceneObject>& dot : botButton)
-        dot->GetComponent<Sprite>()->sprite = botButtonSprite[0];
-    botButton.at(static_cast<std::size_t>(index))->GetComponent<Sprite>()->sprite =
-        botButtonSprite[1];
+    ShowPageDot(botButton, botButtonSprite, index);
 }
 
 void SelectMapTouch::TouchProcess() {
-    if (Input::PointerPressed()) {
-        isHold = true;
-        isMove = false;
-        previuosPosition = PointerAt();
-    } else if (Input::PointerReleased()) {
-        isHold = false;
-        if (!isMove) {
-            Engine& engine = Engine::current();
-            if (const Ref<SceneObject> hit =
-                    engine.HitTest(engine.camera().ScreenToWorld(Input::PointerPosition())))
-                ClickProcess(hit);
-        }
-    }
+    if (const Ref<SceneObject> hit = TappedOnRelease(isHold, isMove, previuosPosition))
+        ClickProcess(hit);
     if (isHold) {
         StartRoutine(refreshPreMousePosition());
         const float dx = Input::PointerPosition().x - previuosPosition.x;
@@ -137,7 +118,7 @@ Routine SelectMapTouch::waitback(Ref<SceneObject> obj) {
 
 Routine SelectMapTouch::refreshPreMousePosition() {
     co_await WaitSeconds{0.4f};
-    previuosPosition = PointerAt();
+    previuosPosition = PointerReference();
 }
 
 }  // namespace jc

@@ -1,27 +1,13 @@
 // The world strip's slider.
 #include "progress/screens/WorldMove.h"
 
+#include "progress/screens/PageStrip.h"
 #include "progress/screens/WorldTouch.h"
 
 namespace jc {
 
 void WorldMove::Stepped(SlideStep step) {
-    switch (step) {
-        case SlideStep::TowardSmaller:
-            left = true;
-            break;
-        case SlideStep::TowardLarger:
-            left = false;
-            break;
-        case SlideStep::Snapped:
-            X = kIdle;
-            if (left) {
-                if (WorldTouch::WorldIndex < 3) ++WorldTouch::WorldIndex;
-            } else if (WorldTouch::WorldIndex > 0) {
-                --WorldTouch::WorldIndex;
-            }
-            break;
-    }
+    if (FollowPageStep(step, left, WorldTouch::WorldIndex, 3)) X = kIdle;
 }
 
 }  // namespace jc

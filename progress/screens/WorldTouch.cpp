@@ -9,6 +9,7 @@
 #include "platform/presentation.h"
 #include "platform/statics.h"
 #include "progress/WorldData.h"
+#include "progress/screens/PageStrip.h"
 #include "progress/screens/SelectMapTouch.h"
 
 namespace jc {
@@ -43,28 +44,13 @@ void WorldTouch::worldsetposistion(int index) {
 }
 
 void WorldTouch::ButtonBotSetting(int index) {
-    for (const Ref<SceneObject>& dot : botButton)
-        dot->GetComponent<Sprite>()->sprite = botButtonSprite[0];
-    botButton.at(static_cast<std::size_t>(index))->GetComponent<Sprite>()->sprite =
-        botButtonSprite[1];
+    ShowPageDot(botButton, botButtonSprite, index);
     title->GetComponent<Sprite>()->sprite = titlesprite.at(static_cast<std::size_t>(index));
 }
 
 void WorldTouch::TouchProcess() {
-    if (Input::PointerPressed()) {
-        isMove = false;
-        isHold = true;
-        const Vec2 p = Input::PointerPosition();
-        previuosPosition = {p.x, p.y, 0};
-    } else if (Input::PointerReleased()) {
-        isHold = false;
-        if (!isMove) {
-            Engine& engine = Engine::current();
-            if (const Ref<SceneObject> hit =
-                    engine.HitTest(engine.camera().ScreenToWorld(Input::PointerPosition())))
-                ClickProcess(hit);
-        }
-    }
+    if (const Ref<SceneObject> hit = TappedOnRelease(isHold, isMove, previuosPosition))
+        ClickProcess(hit);
     if (Input::BackPressed()) LoadScene(GlobalConsts::SCENE_HOME);
 }
 

@@ -1,11 +1,7 @@
 // The level tools' test helpers.
 #include "tools/levels/tests/levels_harness.h"
 
-#include <unistd.h>
-
-#include <atomic>
 #include <cassert>
-#include <fstream>
 
 #include "frontend/GlobalConsts.h"
 #include "platform/ads_sdk.h"
@@ -21,22 +17,6 @@
 namespace jc::levels::test {
 
 namespace fs = std::filesystem;
-
-TempAssets::TempAssets() {
-    static std::atomic<int> serial{0};
-    root_ = fs::temp_directory_path() /
-            ("jc-levels-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
-    fs::create_directories(root_ / "Maps");
-}
-
-TempAssets::~TempAssets() {
-    std::error_code ec;
-    fs::remove_all(root_, ec);
-}
-
-void TempAssets::WriteMap(const std::string& name, const std::string& text) const {
-    std::ofstream(root_ / "Maps" / name, std::ios::binary) << text;
-}
 
 BoardGrid<int> Grid(const std::vector<std::vector<int>>& rowsTopFirst) {
     assert(rowsTopFirst.size() == kRows && "a grid has nine rows");

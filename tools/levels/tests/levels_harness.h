@@ -9,22 +9,11 @@
 #include <vector>
 
 #include "board/Board.h"
+#include "tests/temp_assets.h"
 
 namespace jc::levels::test {
 
-class TempAssets {
-  public:
-    TempAssets();
-    ~TempAssets();
-    TempAssets(const TempAssets&) = delete;
-    TempAssets& operator=(const TempAssets&) = delete;
-    const std::filesystem::path& path() const { return root_; }
-    std::filesystem::path maps() const { return root_ / "Maps"; }
-    void WriteMap(const std::string& name, const std::string& text) const;
-
-  private:
-    std::filesystem::path root_;
-};
+using jc::test::TempAssets;
 
 // A grid from nine rows of seven codes, top row first.
 BoardGrid<int> Grid(const std::vector<std::vector<int>>& rowsTopFirst);

@@ -273,7 +273,8 @@ const std::vector<OptionSpec>& Specs() {
              o.soakExe = v;
              return std::string();
          }},
-        {"--jobs", "N", "games the level check runs at once (default: the usable cores)",
+        {"--jobs", "N",
+         "games the level check or the soak runs at once (default: the usable cores)",
          [](Options& o, const std::string& v) {
              int n = 0;
              if (!ParseNumber(v, n) || n < 1 || n > 256)

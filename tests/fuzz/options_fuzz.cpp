@@ -58,6 +58,24 @@ std::vector<std::string> CommandLine(const jc::Options& o, bool joined) {
     if (o.timing) args.emplace_back("--timing");
     if (!o.ads.empty()) value("--ads", o.ads);
     if (o.verbose) args.emplace_back("--verbose");
+    if (o.botSession) args.emplace_back("--bot-session");
+    if (o.memoryEvery) value("--memory-every", std::to_string(o.memoryEvery));
+    const jc::Options plain;
+    if (o.checkLevels) args.emplace_back("--check-levels");
+    if (o.checkSeeds != plain.checkSeeds) value("--check-seeds", std::to_string(o.checkSeeds));
+    if (o.checkEvery != plain.checkEvery) value("--check-every", std::to_string(o.checkEvery));
+    if (!o.checkMaps.empty()) value("--check-maps", o.checkMaps);
+    if (!o.csv.empty()) value("--csv", o.csv);
+    if (!o.summary.empty()) value("--summary", o.summary);
+    if (o.soak) args.emplace_back("--soak");
+    if (o.soakLevels != plain.soakLevels) value("--soak-levels", std::to_string(o.soakLevels));
+    if (o.soakSeeds != plain.soakSeeds) value("--soak-seeds", std::to_string(o.soakSeeds));
+    if (o.soakClassic != plain.soakClassic) value("--soak-classic", std::to_string(o.soakClassic));
+    if (o.soakFrames != plain.soakFrames) value("--soak-frames", std::to_string(o.soakFrames));
+    if (o.soakSession != plain.soakSession) value("--soak-session", std::to_string(o.soakSession));
+    if (o.soakOut != plain.soakOut) value("--soak-out", o.soakOut);
+    if (!o.soakExe.empty()) value("--soak-exe", o.soakExe);
+    if (o.jobs) value("--jobs", std::to_string(*o.jobs));
     return args;
 }
 
@@ -90,7 +108,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     JC_FUZZ_CHECK(!o.bot || (o.headless && o.frames && (!o.mode.empty() || !o.map.empty())),
                   "--bot comes with --headless, --frames and --mode or --map");
     JC_FUZZ_CHECK(!o.botStyleGiven || o.bot, "--bot-style comes with --bot");
-    JC_FUZZ_CHECK(o.botStyle == "finder" || o.botStyle == "monkey", "the bot is one of the two");
+    JC_FUZZ_CHECK(o.botStyle == "finder" || o.botStyle == "solver" || o.botStyle == "monkey",
+                  "the bot is one of the three");
+    JC_FUZZ_CHECK(o.bot || (!o.botSession && !o.memoryEvery),
+                  "--bot-session and --memory-every come with --bot");
+    JC_FUZZ_CHECK(
+        !(o.checkLevels || o.soak) || (!o.bot && o.mode.empty() && o.map.empty() && !o.frames &&
+                                       !replay && o.record.empty() && !(o.checkLevels && o.soak)),
+        "--check-levels and --soak play their own games, one of them at a time");
+    JC_FUZZ_CHECK(o.checkLevels || (o.checkSeeds == 10 && o.checkEvery == 1 &&
+                                    o.checkMaps.empty() && o.csv.empty() && o.summary.empty()),
+                  "the level check's options come with --check-levels");
+    JC_FUZZ_CHECK(!o.jobs || o.checkLevels || o.soak, "--jobs comes with --check-levels or --soak");
+    JC_FUZZ_CHECK(o.checkSeeds >= 1 && o.checkEvery >= 1 && o.soakSeeds >= 1 && o.soakLevels >= 0 &&
+                      o.soakClassic >= 0 && o.soakFrames >= 1 && o.soakSession >= 0 &&
+                      (!o.jobs || *o.jobs >= 1),
+                  "the check's and the soak's counts are in range");
+    JC_FUZZ_CHECK(!o.memoryEvery || Written(args, std::to_string(o.memoryEvery)),
+                  "--memory-every is the number written, never a wrapped one");
     JC_FUZZ_CHECK(!o.checkRules || o.headless, "--check-rules comes with --headless");
     JC_FUZZ_CHECK(!replay || (!o.bot && o.mode.empty() && o.map.empty() && !o.level),
                   "--replay starts the game its script names, and no bot plays it");

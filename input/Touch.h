@@ -97,6 +97,8 @@ class Touch : public Behaviour<Touch> {
     void BackKey();
     Routine waitnomove();
     Routine waittodopause(int sprite, int sprite1);
+    // Shows the pause panel, which notes first what closing it must give back.
+    void OpenPausePanel();
     // The classic loss, entered once.
     void ClassicNoMove();
     // The swap, the colour bomb's sweep or the nudge of two settled jewels.

@@ -16,6 +16,7 @@
 #include "play/JewelSpawn.h"
 #include "play/MapLoader.h"
 #include "play/Menu.h"
+#include "play/PauseUI.h"
 #include "progress/ClassicHightScore.h"
 
 namespace jc {
@@ -113,15 +114,21 @@ Routine Touch::waittodopause(int sprite, int sprite1) {
     showSprite(sprite);
     co_await WaitSeconds{0.15f};
     showSprite(sprite1);
-    Show(PauseUI, true);
+    OpenPausePanel();
     Time::SetTimeScale(0);
+}
+
+void Touch::OpenPausePanel() {
+    if (SceneObject* panel = PauseUI.get())
+        if (const Ref<jc::PauseUI> ui = panel->GetComponent<jc::PauseUI>()) ui->Opening();
+    Show(PauseUI, true);
 }
 
 void Touch::BackKey() {
     // While paused the pause panel has the back key.
     if (!Input::BackPressed() || isPause || Menu::IsWin || Menu::IsLose) return;
     isPause = true;
-    Show(PauseUI, true);
+    OpenPausePanel();
     Time::SetTimeScale(0);
 }
 

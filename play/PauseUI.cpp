@@ -12,6 +12,11 @@
 
 namespace jc {
 
+void PauseUI::Opening() {
+    lockBefore_ = GameEditor::down;
+    runBefore_ = Menu::isRun;
+}
+
 void PauseUI::OnStart() {
     HideBanner();
     GameEditor::down = true;
@@ -41,9 +46,9 @@ void PauseUI::OnFrame() {
 }
 
 void PauseUI::Close() {
-    GameEditor::down = false;
+    GameEditor::down = lockBefore_;
     Touch::isPause = false;
-    Menu::isRun = true;
+    Menu::isRun = runBefore_;
     Time::SetTimeScale(1);
     if (pauseUI) pauseUI->SetActive(false);
 }

@@ -18,6 +18,11 @@ class PauseUI : public Behaviour<PauseUI, PanelButtons> {
     Ref<SceneObject> pauseUI;  // the panel itself
     Ref<SceneObject> br;       // put back at (0, 0, 0) when the back key closes the panel
 
+    // Called by the opener at every showing, just before it: closing gives the board back the
+    // input lock and the clock as they were then. A pause in the middle of a colour bomb's
+    // sweep or of the no-move rebuild, or before the clock has started, must not unlock the
+    // board or start the clock when it closes.
+    void Opening();
     // The first showing on a play screen; later ones are the opener's alone.
     void OnStart() override;
     void OnFrame() override;
@@ -30,6 +35,8 @@ class PauseUI : public Behaviour<PauseUI, PanelButtons> {
     void Close();
 
     std::int64_t lastFrame_ = -1;  // the last frame this panel ran in
+    bool lockBefore_ = false;      // GameEditor::down when the panel opened
+    bool runBefore_ = true;        // Menu::isRun when the panel opened
 };
 
 }  // namespace jc

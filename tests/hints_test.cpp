@@ -195,6 +195,37 @@ TEST(HintsTest, ACampaignBoardWithoutMovesIsRebuiltWithTheClockStandingStill) {
     EXPECT_NEAR(MapLoader::time, clock - 1, 0.02f);
 }
 
+TEST(HintsTest, APauseGivesBackTheLockAndTheStillClockItFound) {
+    // Test that closing the pause panel leaves the board input locked and the clock standing
+    // still where they were so when it opened: before the clock has started, and during the
+    // no-move notice, whose rebuild then runs with the board locked and the rules kept.
+    test::TempAssets assets;
+    test::TestGame game({.assets = assets.path()});
+    test::StartPlayBoard(game, assets, 1, test::Codes(1), test::NoMoveRows(), /*refill=*/true);
+    const auto pauseAndResume = [&] {
+        game.Back();
+        game.Frames(2);
+        ASSERT_TRUE(Touch::isPause);
+        game.Back();
+        game.Frames(1);
+        ASSERT_FALSE(Touch::isPause);
+    };
+    ASSERT_FALSE(Menu::isRun) << "the clock starts a few seconds in";
+    pauseAndResume();
+    EXPECT_FALSE(Menu::isRun);
+
+    ASSERT_TRUE(game.FramesUntil([] { return static_cast<bool>(Find("NoMove(Clone)")); },
+                                 test::FramesIn(15)));
+    const float clock = MapLoader::time;
+    pauseAndResume();
+    EXPECT_TRUE(GameEditor::down);
+    EXPECT_FALSE(Menu::isRun);
+    ASSERT_TRUE(game.FramesUntil([] { return !GameEditor::down; }, test::FramesIn(5)));
+    EXPECT_TRUE(Menu::isRun);
+    EXPECT_EQ(MapLoader::time, clock);
+    EXPECT_FALSE(CheckBoardInvariants());
+}
+
 TEST(HintsTest, AClassicBoardWithoutMovesEndsTheGameOnce) {
     // Test that a classic board without a move ends the game: lost, the in-game overlay
     // hidden, the fail cue played, and all of it once, however long the board stays so.

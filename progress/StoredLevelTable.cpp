@@ -49,6 +49,10 @@ bool SeedLevelTable() {
 
 std::vector<PlayerRef> LoadLevelTable() {
     PlayerPrefsSerializer prefs;
+    // A game started straight on a level (a map on the command line, a bot) has never passed
+    // the world screen's first-run seeding: with no table and no first-run flag yet, this is
+    // that first run, not a lost table.
+    if (!Store::HasKey(prefs.key) && !Store::HasKey("FIRSTTIME")) SeedLevelTable();
     LevelDocumentRead read = prefs.LoadDocument();
     if (!read.readable) {
         const std::string text = Store::GetString(prefs.key, "");

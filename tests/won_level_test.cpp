@@ -188,6 +188,27 @@ TEST_F(WonLevelTest, LevelNumberWithoutAPlaceInTheTableRecordsNothing) {
     EXPECT_EQ(Log::Count(LogCode::LevelRecordMalformed), 3);
 }
 
+TEST(WonLevelFirstRunTest, AWinOnAFreshSaveSeedsTheTableSilentlyAndALostTableIsSaid) {
+    // Test that a level played straight from the command line on a save that has never seen
+    // the world screen records its win on a freshly seeded table without a word, while a table
+    // gone from a save that was seeded before is reported (E102) and reseeded all the same.
+    for (const bool seededBefore : {false, true}) {
+        SCOPED_TRACE(seededBefore);
+        test::TestGame game({.registerGameScenes = false});
+        test::RegisterProgressScenes(game);
+        if (seededBefore) game.store().SetString("FIRSTTIME", "False");
+        MapLoader::StartCampaign("1-001", 1);
+        RecordWonLevel(MapLoader::MapPlayer, 70000, 2);
+        game.Frames(1);
+        EXPECT_EQ(Log::Count(LogCode::LevelDataUnreadable), seededBefore ? 1 : 0);
+        const std::vector<PlayerRef> saved =
+            ReadLevelDocument(game.store().GetString("DATA", "")).Maps;
+        ASSERT_EQ(saved.size(), 297u);
+        EXPECT_EQ(saved[0]->HightScore, 70000);
+        EXPECT_TRUE(saved[1]->UnLocked);
+    }
+}
+
 TEST(WonLevelWithoutDefaultTableTest, WinWithNoNextLevelAnywhereRecordsNothing) {
     // Test that winning the last level of a ten-level save, with no default table to complete
     // it from, leaves the save as it was and goes home instead of opening a level that has no

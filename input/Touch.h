@@ -97,8 +97,11 @@ class Touch : public Behaviour<Touch> {
     void BackKey();
     Routine waitnomove();
     Routine waittodopause(int sprite, int sprite1);
-    // Shows the pause panel, which notes first what closing it must give back.
+    // Shows the pause panel, which notes first what closing it must give back, and stops the
+    // time.
     void OpenPausePanel();
+    // The lose panel over the board, the in-game overlay hidden, the fail cue.
+    void ShowLoss();
     // The classic loss, entered once.
     void ClassicNoMove();
     // The swap, the colour bomb's sweep or the nudge of two settled jewels.

@@ -75,9 +75,7 @@ void Touch::ClassicNoMove() {
     if (Menu::IsLose) return;
     Menu::IsLose = true;
     Menu::isRun = false;
-    Show(LoseUI, true);
-    Show(PlayingUI, false);
-    PlayFail();
+    ShowLoss();
 }
 
 Routine Touch::waitnomove() {
@@ -92,6 +90,12 @@ Routine Touch::waitnomove() {
     co_await WaitSeconds{1.0f};
     Menu::isRun = true;
     GameEditor::down = false;
+}
+
+void Touch::ShowLoss() {
+    Show(LoseUI, true);
+    Show(PlayingUI, false);
+    PlayFail();
 }
 
 void Touch::PauseButton() {
@@ -115,13 +119,13 @@ Routine Touch::waittodopause(int sprite, int sprite1) {
     co_await WaitSeconds{0.15f};
     showSprite(sprite1);
     OpenPausePanel();
-    Time::SetTimeScale(0);
 }
 
 void Touch::OpenPausePanel() {
     if (SceneObject* panel = PauseUI.get())
         if (const Ref<jc::PauseUI> ui = panel->GetComponent<jc::PauseUI>()) ui->Opening();
     Show(PauseUI, true);
+    Time::SetTimeScale(0);
 }
 
 void Touch::BackKey() {
@@ -129,7 +133,6 @@ void Touch::BackKey() {
     if (!Input::BackPressed() || isPause || Menu::IsWin || Menu::IsLose) return;
     isPause = true;
     OpenPausePanel();
-    Time::SetTimeScale(0);
 }
 
 void Touch::autoplay() {
@@ -156,9 +159,7 @@ void Touch::classiclose() {
     const std::int64_t best = ReadClassicHightScore();
     if (best < MapLoader::score)
         Store::SetString("ClassicHightScore", std::to_string(MapLoader::score));
-    Show(LoseUI, true);
-    Show(PlayingUI, false);
-    PlayFail();
+    ShowLoss();
 }
 
 }  // namespace jc

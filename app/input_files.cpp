@@ -68,8 +68,6 @@ ReplayStart ReadReplay(const Options& commandLine) {
         }
         o.seed = read.script.seed;
     }
-    if (o.mode.empty() && o.map.empty())
-        return argsError("the args line must start a game: --mode classic, or --map NAME");
     if (!o.frames && (o.headless || !o.screenshot.empty())) {
         r.error = file +
                   ": a replay without a window needs --frames N, on the command line or in the "

@@ -3,7 +3,7 @@
 # to the same board and state, headless and, with --window, in an offscreen window; that the
 # recording is a plain script with its seed, size and start; and that a malformed script names
 # its line, starts no game and exits with code 2; and that a replay stops where its game ended
-# unless --frames asks for more.
+# unless --frames asks for more; and that a script may start on the loading screen.
 set -u
 jewels="$1"
 dir="$(mktemp -d)"
@@ -59,4 +59,10 @@ rc=$?
 [ "$rc" -eq 2 ] || fail "malformed script: exit code $rc, not 2" "$dir/err"
 grep -q "bad.txt:6: " "$dir/err" || fail "malformed script: its line is not named" "$dir/err"
 [ ! -s "$dir/out" ] || fail "malformed script: the game started" "$dir/out"
+# A script whose args line starts no game starts where a plain start does, on the loading
+# screen, and goes through the menus as its taps say: here "Arcade" once the home menu shows.
+printf 'seed 4\nargs --frames 400\n307 down 360 610\n308 up 360 610\n' >"$dir/menus.txt"
+"$jewels" --headless --replay "$dir/menus.txt" --print-state >"$dir/out" 2>"$dir/err" ||
+    fail "the replay from the loading screen failed" "$dir/err"
+grep -q '^scene="3. World"$' "$dir/out" || fail "the tap on Arcade missed" "$dir/out"
 echo "cli replay: ok"

@@ -68,7 +68,7 @@ const std::vector<DrawItem>& DrawListBuilder::Build(const Engine& engine) {
     now_ = engine.time().now;
     unscaledNow_ = engine.time().unscaledNow;
     engine.ForEachObject([this](SceneObject& o) {
-        if (!o.parent()) Visit(o, WorldTransform{}, 1.0f, false);
+        if (!o.parent()) Visit(o, WorldTransform{}, WorldTransform{}, 1.0f, false);
     });
     std::erase_if(tracks_, [this](const auto& t) { return t.second.frame != buildNumber_; });
     const auto overlays =
@@ -97,8 +97,8 @@ Look DrawListBuilder::LookOf(const Animator& a, bool& ambient) {
     return looks_->AnimatorLook(a.controller, has, state, a.enabled(), now_ - since);
 }
 
-void DrawListBuilder::Visit(const SceneObject& o, const WorldTransform& parent, float alpha,
-                            bool ambient) {
+void DrawListBuilder::Visit(const SceneObject& o, const WorldTransform& parent,
+                            const WorldTransform& rest, float alpha, bool ambient) {
     if (!o.activeSelf()) return;
     const int n = o.componentCount();
     Look look;
@@ -111,6 +111,7 @@ void DrawListBuilder::Visit(const SceneObject& o, const WorldTransform& parent, 
     const std::size_t firstItem = items_.size();
     const WorldTransform w = Compose(parent, o, look);
     const WorldTransform still = Compose(parent, o, Look{});
+    const WorldTransform atRest = Compose(rest, o, Look{});
     alpha *= look.alpha;
 
     if (!look.burst.empty() && look.burstAlpha > 0) {
@@ -137,7 +138,7 @@ void DrawListBuilder::Visit(const SceneObject& o, const WorldTransform& parent, 
             item.backdrop = s->backdrop;
             Placement(w, s->size, item);
             DrawItem base;
-            Placement(still, s->size, base);
+            Placement(atRest, s->size, base);
             item.baseSize = {std::fabs(base.size.x), std::fabs(base.size.y)};
             if (const ClipFrame clip =
                     player ? looks_->ClipLook(player->current(), unscaledNow_ - player->startedAt())
@@ -206,7 +207,7 @@ void DrawListBuilder::Visit(const SceneObject& o, const WorldTransform& parent, 
             items_[i].ambient = true;
     const int kids = o.childCount();
     for (int i = 0; i < kids; ++i)
-        if (const Ref<SceneObject> k = o.Child(i)) Visit(*k, w, alpha, ambient);
+        if (const Ref<SceneObject> k = o.Child(i)) Visit(*k, w, atRest, alpha, ambient);
 }
 
 }  // namespace jc

@@ -24,7 +24,8 @@ struct DrawItem {
     std::string_view name;  // sprite path, the text itself, or the overlay's texture
     Vec2 center;            // world
     Vec2 size;              // world units, animation included; negative mirrors
-    Vec2 baseSize;          // world units without the animation's scale: the size art is made at
+    Vec2 baseSize;          // world units without any animation's scale, its own or its
+                            // parents': the size art is made at
     float rotation = 0;     // degrees counter-clockwise
     float z = 0;
     int order = 0;
@@ -57,7 +58,10 @@ class DrawListBuilder {
         std::uint64_t frame = 0;
     };
 
-    void Visit(const SceneObject& object, const WorldTransform& parent, float alpha, bool ambient);
+    // `rest`: the parent's placement without any animation on the way down, which sizes the
+    // art (a mark on a landing jewel squashes with it, but its picture is made once).
+    void Visit(const SceneObject& object, const WorldTransform& parent, const WorldTransform& rest,
+               float alpha, bool ambient);
     Look LookOf(const Animator& animator, bool& ambient);
 
     const Looks* looks_;

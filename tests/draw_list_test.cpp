@@ -103,7 +103,8 @@ JewelBoard MakeJewel() {
 TEST(DrawListTest, JewelStatesMoveTheJewelAndItsMarkThenSettle) {
     // Test that each "state" value the game writes shows: a landing squash, nudges toward the
     // partner's side, a hint that keeps pulsing a few pictures a second, a vanish that ends
-    // invisible, and that a mark under the jewel moves with it.
+    // invisible, and that a mark under the jewel moves with it while its art keeps the size it
+    // is made at (a squash or a pulse of the jewel is no new picture of the mark).
     struct Case {
         int state;
         Vec2 towards;  // the direction of the offset early on, or zero
@@ -123,6 +124,7 @@ TEST(DrawListTest, JewelStatesMoveTheJewelAndItsMarkThenSettle) {
         game.Frames(1);
         DrawListBuilder builder(looks);
         const DrawItem rest = *ItemOf(builder.Build(game.engine()), *j.sprite);
+        const DrawItem markAtRest = *ItemOf(builder.items(), *j.mark);
         j.animator->SetInteger("state", c.state);
         builder.Build(game.engine());
         // The hint's first picture change comes a fifth of a second in.
@@ -138,6 +140,7 @@ TEST(DrawListTest, JewelStatesMoveTheJewelAndItsMarkThenSettle) {
         const DrawItem* m = ItemOf(early, *j.mark);
         ASSERT_TRUE(m);
         EXPECT_NEAR(m->center.x - e->center.x, 0, 1e-4);
+        EXPECT_EQ(m->baseSize, markAtRest.baseSize);
 
         int changes = 0;
         float previous = e->size.x;

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "app/window.h"
+#include "frontend/GlobalConsts.h"
 #include "platform/sdl/sdl_backend.h"
+#include "scenes/ScenePictures.h"
 
 namespace jc {
 
@@ -12,7 +14,8 @@ namespace {
 
 class SdlWindow final : public GameWindow {
   public:
-    explicit SdlWindow(std::unique_ptr<SdlBackend> backend) : backend_(std::move(backend)) {}
+    SdlWindow(std::unique_ptr<ScenePicturePlan> pictures, std::unique_ptr<SdlBackend> backend)
+        : pictures_(std::move(pictures)), backend_(std::move(backend)) {}
 
     Backend& backend() override { return *backend_; }
 
@@ -47,6 +50,7 @@ class SdlWindow final : public GameWindow {
     }
 
   private:
+    std::unique_ptr<ScenePicturePlan> pictures_;  // outlives the backend, which asks it
     std::unique_ptr<SdlBackend> backend_;
 };
 
@@ -66,15 +70,16 @@ std::unique_ptr<GameWindow> GameWindow::Open(const Options& options,
                    : options.renderer == "accelerated" ? RendererAsked::Accelerated
                                                        : RendererAsked::Auto;
     sdl.sound = options.screenshot.empty();
-    // A run that starts on the loading screen shows these first; a screenshot makes only
-    // what it draws.
-    sdl.bakeAhead = options.screenshot.empty();
+    // A player's window makes each screen's pictures before the player can open it; a
+    // screenshot makes only what it draws.
+    auto pictures = std::make_unique<ScenePicturePlan>();
+    if (options.screenshot.empty()) sdl.pictures = pictures.get();
     sdl.startFromNearSize = options.screenshot.empty();
-    if (options.mode.empty() && options.map.empty())
-        sdl.bakeFirst = {"Sprites/bg1", "Sprites/logo", "Sprites/loading_gem", "Sprites/fade"};
+    sdl.firstScene = options.mode.empty() && options.map.empty() ? GlobalConsts::SCENE_LOADING
+                                                                 : GlobalConsts::SCENE_PLAY;
     std::unique_ptr<SdlBackend> backend = SdlBackend::Open(sdl);
     if (!backend) return nullptr;
-    return std::make_unique<SdlWindow>(std::move(backend));
+    return std::make_unique<SdlWindow>(std::move(pictures), std::move(backend));
 }
 
 }  // namespace jc

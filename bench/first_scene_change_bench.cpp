@@ -19,6 +19,7 @@
 #include "platform/engine.h"
 #include "platform/sdl/sdl_backend.h"
 #include "play/MapLoader.h"
+#include "scenes/ScenePictures.h"
 #include "scenes/Scenes.h"
 
 namespace jc {
@@ -32,9 +33,10 @@ void BM_FirstSceneChangeWindow(benchmark::State& state) {
     options.font = GameContent::kFont;
     options.width = 720;
     options.height = 1280;
-    options.bakeAhead = state.range(1) == 1;
+    const ScenePicturePlan pictures;
+    if (state.range(1) == 1) options.pictures = &pictures;
     options.startFromNearSize = state.range(1) == 1;
-    options.bakeFirst = {"Sprites/bg1", "Sprites/logo", "Sprites/loading_gem", "Sprites/fade"};
+    options.firstScene = GlobalConsts::SCENE_LOADING;
     int waited = 0, startedNear = 0;
     for (auto _ : state) {
         auto backend = OpenOffscreen(state, options);

@@ -76,17 +76,16 @@ TEST(SpriteBakerTest, ArtMadeInBandsIsThePictureMadeWhole) {
         EXPECT_LT(d.clearly, static_cast<long>(c.width) * c.height / 2000);
         SDL_FreeSurface(argb);
         SDL_FreeSurface(full);
-        SDL_FreeSurface(banded.surface);
     }
 }
 
-// A jewel at the size the board draws it (0.9 units under the board's 0.957), which is not
-// the size its art is made for ahead of time.
+// A jewel at a size no screen draws it at, so that only its other sizes are made ahead of
+// time (the board's, 0.9 units under the board's 0.957).
 void OneJewel() {
     Ref<SceneObject> o = CreateObject("jewel");
     Sprite& s = o->AddComponent<Sprite>();
     s.sprite = "Sprites/jewel2";
-    s.size = {0.9f * 0.957f, 0.9f * 0.957f};
+    s.size = {1.2f, 1.2f};
 }
 
 TEST(SpriteBakerTest, APictureNotMadeYetNeverLeavesAHole) {
@@ -102,7 +101,8 @@ TEST(SpriteBakerTest, APictureNotMadeYetNeverLeavesAHole) {
     const SdlBackend::Picture exact = picture(OneJewel);
     const SdlBackend::Picture empty = picture([] {});
 
-    test::WindowGame quick({.bakeAhead = true, .startFromNearSize = true});
+    test::WindowGame quick(
+        {.bakeAhead = true, .startFromNearSize = true, .firstScene = GlobalConsts::SCENE_LOADING});
     quick.backend().WaitForPictures();
     quick.BuildFixture(OneJewel);
     quick.Frames(1);
@@ -122,9 +122,7 @@ TEST(SpriteBakerTest, AfterTheLoadingScreenNoSceneWaitsForAPicture) {
     // for no picture, and that the loading screen's own first frame finds its pictures made
     // when they were started before it.
     test::WindowGame game(
-        {.bakeAhead = true,
-         .startFromNearSize = true,
-         .bakeFirst = {"Sprites/bg1", "Sprites/logo", "Sprites/loading_gem", "Sprites/fade"}});
+        {.bakeAhead = true, .startFromNearSize = true, .firstScene = GlobalConsts::SCENE_LOADING});
     RegisterGameScenes(game.engine());
     game.backend().WaitForPictures();
     game.engine().LoadFirstScene(GlobalConsts::SCENE_LOADING);

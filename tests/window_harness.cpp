@@ -23,9 +23,9 @@ WindowGame::WindowGame(WindowOptions options) {
     sdl.sound = options.sound;
     sdl.width = options.width;
     sdl.height = options.height;
-    sdl.bakeAhead = options.bakeAhead;
+    if (options.bakeAhead) sdl.pictures = &pictures_;
     sdl.startFromNearSize = options.startFromNearSize;
-    sdl.bakeFirst = options.bakeFirst;
+    sdl.firstScene = options.firstScene;
     backend_ = SdlBackend::Open(sdl);
     if (!backend_) throw std::runtime_error("no offscreen window could be made");
     AdsSdk& ads = options.houseAds ? static_cast<AdsSdk&>(*options.houseAds) : ads_;

@@ -15,6 +15,7 @@
 #include "platform/house_ads.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/store.h"
+#include "scenes/ScenePictures.h"
 
 namespace jc::test {
 
@@ -24,11 +25,12 @@ struct WindowOptions {
     bool sound = false;
     // House ads to run above the scenes instead of the recording SDK; must outlive the game.
     HouseAdsSdk* houseAds = nullptr;
-    // The window's picture workers as a player's window runs them (see SdlOptions); off, each
-    // picture is made when first drawn and the pixels never hang on the workers' timing.
+    // The window's picture workers as a player's window runs them, with the game's plan of
+    // each screen's pictures (see SdlOptions); off, each picture is made when first drawn and
+    // the pixels never hang on the workers' timing.
     bool bakeAhead = false;
     bool startFromNearSize = false;
-    std::vector<std::string> bakeFirst = {};
+    std::string firstScene = {};
 };
 
 class WindowGame {
@@ -48,6 +50,7 @@ class WindowGame {
 
   private:
     GameContent content_;
+    ScenePicturePlan pictures_;
     std::unique_ptr<SdlBackend> backend_;
     MemoryStore store_;
     RecordingAdsSdk ads_;

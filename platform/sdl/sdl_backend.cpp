@@ -9,6 +9,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -17,6 +18,7 @@
 #include <deque>
 #include <optional>
 #include <thread>
+#include <unordered_set>
 
 #include "platform/draw_list.h"
 #include "platform/engine.h"
@@ -46,6 +48,10 @@ double WallMs() {
 // steps are unchanged, the battery is woken a quarter as often. Any input ends it at once.
 constexpr int kRestBatch = 4;
 constexpr int kRestAfterSteps = 30;
+// Pictures drawn between two looks at what is within reach, in a scene that stays.
+constexpr int kReplanDraws = 30;
+// Blocks of this many bytes or more get mappings of their own (see Open).
+constexpr int kOwnMapping = 64 * 1024;
 const StillLooks kStill;
 }  // namespace
 
@@ -98,20 +104,84 @@ struct SdlBackend::Impl {
         pixelsPerPoint = ww > 0 ? static_cast<float>(pw) / static_cast<float>(ww) : 1.0f;
     }
 
-    // Every picture at the size it is drawn for on a screen of this size, while the loading
-    // screen shows; a later scene finds its pictures made.
-    void BakeAhead(ScreenSize size) {
-        if (!options.bakeAhead || !baker) return;
-        if (baked && baked->width == size.width && baked->height == size.height) return;
-        baked = size;
+    // The plan's pictures at the sizes this screen draws them: the scene on screen's (its
+    // opening, then what it draws later) and the screens' within reach, made in that order.
+    // Until the first picture is shown only the first screen's opening is made, so that the
+    // start spends nothing on screens that come later.
+    void Replan(std::string_view scene, bool built, bool newScene) {
+        if (!options.pictures || !baker) return;
         Camera view;
-        view.screenWidth = size.width;
-        view.screenHeight = size.height;
+        view.screenWidth = planFor.width;
+        view.screenHeight = planFor.height;
         const float ppu = 1.0f / view.UnitsPerPixel();
-        baker->RequestFolder("Sprites", ppu, static_cast<int>(view.viewWidth * ppu) + 1,
-                             static_cast<int>(view.viewHeight * ppu) + 1, options.bakeFirst);
+        const bool bars = std::lround(view.viewWidth * ppu) < planFor.width ||
+                          std::lround(view.viewHeight * ppu) < planFor.height;
+        struct Wanted {
+            std::string sprite;
+            int width, height;
+            bool soon;
+        };
+        std::vector<Wanted> order;
+        std::unordered_set<std::string> now, ahead;
+        const auto add = [&](const std::vector<PlannedPicture>& list,
+                             std::unordered_set<std::string>& into, bool soon) {
+            for (const PlannedPicture& p : list) {
+                if (p.backdrop && !bars) continue;
+                const int w = std::max(1, static_cast<int>(std::lround(p.size.x * ppu)));
+                const int h = std::max(1, static_cast<int>(std::lround(p.size.y * ppu)));
+                if (into.insert(SpriteBaker::KeyOf(p.sprite, w, h)).second)
+                    order.push_back({p.sprite, w, h, soon});
+            }
+        };
+        const PicturePlan& plan = *options.pictures;
+        add(plan.Opening(scene, built), now, !shown);
+        if (shown) {
+            add(plan.Later(scene), now, false);
+            if (const HouseAdsSdk* ads = houseAds) {
+                const HouseAdArt& art = ads->art();
+                add({{art.banner, HouseAdsSdk::kBanner.size},
+                     {art.close, HouseAdsSdk::kClose.size},
+                     {art.interstitial, HouseAdsSdk::kCard.size}},
+                    now, false);
+            }
+            add(plan.Ahead(scene), ahead, false);
+        }
+        for (const std::string& key : now)
+            ahead.erase(key);
+        std::unordered_set<std::string> wanted = now;
+        wanted.insert(ahead.begin(), ahead.end());
+        if (newScene) {
+            // A scene picks some of its pictures in its first steps (a classic game its
+            // background): what the last plan made stays until the next frame's plan.
+            for (const std::string& key : lastWanted)
+                if (!now.count(key)) ahead.insert(key);
+            drawsSincePlan = kReplanDraws;
+        }
+        lastWanted = wanted;
+        wanted.insert(ahead.begin(), ahead.end());
+        baker->Keep(wanted);
+        if (canvas) canvas->Plan(std::move(now), std::move(ahead), newScene);
+        for (const Wanted& w : order) {
+            const std::string key = SpriteBaker::KeyOf(w.sprite, w.width, w.height);
+            if ((!canvas || !canvas->Holds(key)) && !baker->Has(w.sprite, w.width, w.height))
+                baker->Request(w.sprite, w.width, w.height, false, w.soon);
+        }
     }
-    std::optional<ScreenSize> baked;
+    // The screen size the plan was made for, the scenes built when it was, and whether the
+    // first picture has been shown.
+    ScreenSize planFor;
+    std::unordered_set<std::string> lastWanted;
+    std::uint64_t scenesPlanned = 0;
+    int drawsSincePlan = 0;
+    bool shown = false;
+    const HouseAdsSdk* houseAds = nullptr;
+    std::string scene;  // the scene the plan was made for
+    bool sceneBuilt = false;
+
+    void PlanFor(ScreenSize size) {
+        planFor = size;
+        Replan(scene, sceneBuilt, false);
+    }
 
     Vec2 ToPixels(int x, int y) const {
         return {static_cast<float>(x) * pixelsPerPoint, static_cast<float>(y) * pixelsPerPoint};
@@ -203,7 +273,7 @@ struct SdlBackend::Impl {
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                         MeasureScreen();
                         if (canvas) canvas->Invalidate();
-                        BakeAhead(screen);
+                        PlanFor(screen);
                         break;
                     default:
                         break;
@@ -292,6 +362,11 @@ SdlBackend::SdlBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 SdlBackend::~SdlBackend() = default;
 
 std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options) {
+    // A window's pictures are large and come and go with its screens. By default the C library
+    // raises its threshold for mapping a block of its own each time such a block is freed, and
+    // from then on keeps the next ones in its heaps, where the freed space stays with the
+    // process; a fixed threshold hands every large picture back to the system when it goes.
+    mallopt(M_MMAP_THRESHOLD, kOwnMapping);
     auto impl = std::make_unique<Impl>(options);
     impl->stats.openedAt = WallMs();
     impl->paced = !options.offscreen;
@@ -302,9 +377,10 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options) {
     // left to the game; three are plenty for the few dozen pictures of a scene.
     const int workers = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 3);
     impl->baker = std::make_unique<SpriteBaker>(options.assets, workers);
-    impl->BakeAhead(options.width > 0 && options.height > 0
-                        ? ScreenSize{options.width, options.height}
-                        : ScreenSize{720, 1280});
+    impl->scene = options.firstScene;
+    impl->PlanFor(options.width > 0 && options.height > 0
+                      ? ScreenSize{options.width, options.height}
+                      : ScreenSize{720, 1280});
     // The game reads no typed text, so the input method's table of compose sequences (the
     // thousands of lines Xlib parses when SDL opens it, some 14 ms of the start) is of no use:
     // an empty one is read instead. A table the user names is used as named.
@@ -385,7 +461,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options) {
     impl->canvas = std::make_unique<Canvas>(impl->renderer, options.assets, options.font, keeps,
                                             *impl->baker, options.startFromNearSize);
     impl->MeasureScreen();
-    impl->BakeAhead(impl->screen);
+    if (impl->screen.width != impl->planFor.width || impl->screen.height != impl->planFor.height)
+        impl->PlanFor(impl->screen);
     impl->stats.windowAt = WallMs();
     impl->hidden = false;
 
@@ -449,6 +526,20 @@ void SdlBackend::Present(const Engine& engine) {
         AddHouseAdItems(*ads, engine.camera(), m.withAds);
         items = &m.withAds;
     }
+    // A scene just built lets go of the last one's pictures before its own are made; a scene
+    // on show looks again now and then, as what is within reach changes with the game (a
+    // panel opens).
+    m.houseAds = houseAds();
+    if (engine.scenesBuilt() != m.scenesPlanned) {
+        m.scenesPlanned = engine.scenesBuilt();
+        m.scene = std::string(engine.sceneName());
+        m.sceneBuilt = true;
+        m.drawsSincePlan = 0;
+        m.Replan(m.scene, true, true);
+    } else if (++m.drawsSincePlan > kReplanDraws) {
+        m.drawsSincePlan = 0;
+        m.Replan(m.scene, true, false);
+    }
     const bool drew = m.canvas->Draw(*items, engine.camera());
     if (drew && m.canvas->moved())
         m.stepsSinceMotion = 0;
@@ -463,7 +554,12 @@ void SdlBackend::Present(const Engine& engine) {
         } else {
             SDL_RenderPresent(m.renderer);
         }
-        if (m.stats.framesDrawn++ == 0) m.stats.firstDrawnAt = WallMs();
+        if (m.stats.framesDrawn++ == 0) {
+            m.stats.firstDrawnAt = WallMs();
+            // Now the screens within reach, while the player looks at the first one.
+            m.shown = true;
+            m.Replan(m.scene, m.sceneBuilt, false);
+        }
     }
 }
 
@@ -517,7 +613,12 @@ SdlBackend::Stats SdlBackend::stats() const {
 }
 
 void SdlBackend::WaitForPictures() {
-    impl_->baker->WaitIdle();
+    Impl& m = *impl_;
+    if (!m.shown) {
+        m.shown = true;
+        m.Replan(m.scene, m.sceneBuilt, false);
+    }
+    m.baker->WaitIdle();
 }
 
 std::string SdlBackend::rendererReport() const {

@@ -18,6 +18,7 @@
 #include "platform/clip_samples.h"
 #include "platform/input_script.h"
 #include "platform/looks.h"
+#include "platform/picture_plan.h"
 #include "platform/sdl/renderer_choice.h"
 
 namespace jc {
@@ -37,12 +38,15 @@ struct SdlOptions {
     RendererAsked renderer = RendererAsked::Auto;
     bool sound = true;
     int width = 0, height = 0;  // window size; 0 picks one that fits the display
-    // Rasterise every picture under Sprites/ on worker threads as soon as the window's size is
-    // known, so that no scene waits for its pictures (off: each is made when first drawn).
-    bool bakeAhead = true;
-    // Pictures to make before all others, the first screen's: they are started before the
-    // display is even connected, at the size the window will most likely have.
-    std::vector<std::string> bakeFirst;
+    // Which pictures each screen draws and which screens are within a player's reach: the
+    // window makes them on worker threads before they are needed and lets go of those no
+    // screen within reach draws. None: each picture is made when first drawn. It must outlive
+    // the backend.
+    const PicturePlan* pictures = nullptr;
+    // The scene the game starts on: its pictures are started before the display is even
+    // connected, at the size the window will most likely have, and those of the screens
+    // within reach once its first picture is shown.
+    std::string firstScene;
     // A picture first needed at a size not made yet shows from the nearest size made for the
     // few frames until its own is (a player's window: no frame waits); off, the frame waits
     // for it (screenshots and tests, whose pixels must not hang on the workers' timing).
@@ -100,7 +104,8 @@ class SdlBackend : public Backend {
         std::vector<std::pair<std::string, double>> sceneChanges;
     };
     Stats stats() const;
-    // Blocks until the workers have made every picture asked of them so far.
+    // Blocks until the workers have made the pictures of the screen on show and of those
+    // within reach, as if its first picture had been shown.
     void WaitForPictures();
     // Which renderer the window draws with and what decided it, for --timing.
     std::string rendererReport() const;

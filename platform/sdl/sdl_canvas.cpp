@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "platform/assets.h"
 #include "platform/log.h"
@@ -79,52 +81,188 @@ Canvas::Canvas(SDL_Renderer* renderer, std::filesystem::path assets, std::string
 
 Canvas::~Canvas() {
     for (auto& [k, t] : sprites_)
-        if (t.texture) SDL_DestroyTexture(t.texture);
+        Release(t.texture);
     for (auto& [k, t] : texts_)
-        if (t.texture) SDL_DestroyTexture(t.texture);
+        Release(t.texture);
     for (auto& [k, f] : fonts_)
         if (f) TTF_CloseFont(f);
     for (SDL_Texture* t : retired_)
         SDL_DestroyTexture(t);
 }
 
+void Canvas::Release(SDL_Texture*& texture) {
+    if (texture) SDL_DestroyTexture(texture);
+    texture = nullptr;
+}
+
 void Canvas::Invalidate() {
-    for (auto& [k, t] : sprites_)
-        if (t.texture) SDL_DestroyTexture(t.texture);
     sprites_.clear();
     for (auto& [k, t] : texts_)
-        if (t.texture) SDL_DestroyTexture(t.texture);
+        Release(t.texture);
     texts_.clear();
     for (auto& [k, f] : fonts_)
         if (f) TTF_CloseFont(f);
     fonts_.clear();
+    for (SDL_Texture* t : retired_)
+        SDL_DestroyTexture(t);
+    retired_.clear();
     last_.clear();
     waiting_.clear();
     near_.clear();
     full_ = true;
 }
 
-bool Canvas::Adopt(CachedTexture& entry, std::string_view name, const SpriteBaker::Raster& raster) {
+SDL_Texture* Canvas::TextureOf(const SpriteBaker::Raster& raster) {
+    if (!raster.small()) return SDL_CreateTextureFromSurface(renderer_, raster.surface);
+    // Enlarged straight into the texture where the renderer lets its pixels be written (the
+    // software one), so that the full picture exists once; else through a surface.
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                          raster.width, raster.height);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (texture && keepsPicture_ && SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
+        SDL_Surface* into = SDL_CreateRGBSurfaceWithFormatFrom(pixels, raster.width, raster.height,
+                                                               32, pitch, SDL_PIXELFORMAT_ARGB8888);
+        const bool ok = SpriteBaker::Enlarge(raster, into);
+        if (into) SDL_FreeSurface(into);
+        SDL_UnlockTexture(texture);
+        if (ok) return texture;
+    }
+    if (texture) SDL_DestroyTexture(texture);
+    SDL_Surface* full = SDL_CreateRGBSurfaceWithFormat(0, raster.width, raster.height, 32,
+                                                       SDL_PIXELFORMAT_ARGB8888);
+    texture = full && SpriteBaker::Enlarge(raster, full)
+                  ? SDL_CreateTextureFromSurface(renderer_, full)
+                  : nullptr;
+    if (full) SDL_FreeSurface(full);
+    return texture;
+}
+
+bool Canvas::Adopt(CachedTexture& entry, std::string_view name, SpriteBaker::Raster raster) {
     entry.pending = false;
     if (!raster.surface) {
         Log::Once(LogCode::ArtMissing, name, raster.error);
+        entry.failed = true;
         return false;
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, raster.surface);
-    if (!texture) return false;
-    if (entry.texture) retired_.push_back(entry.texture);
-    entry.texture = texture;
-    entry.width = raster.surface->w;
-    entry.height = raster.surface->h;
+    entry.width = raster.width;
+    entry.height = raster.height;
     entry.opaque = raster.opaque;
     entry.plain = raster.plain;
+    entry.alongX = raster.alongX;
     entry.colour = raster.colour;
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (entry.texture) retired_.push_back(std::exchange(entry.texture, nullptr));
+    // A plain picture is drawn as a fill: it needs no pixels at all.
+    if (entry.plain) return true;
+    if (raster.small())
+        entry.small = std::move(raster);
+    else
+        entry.texture = TextureOf(raster);
+    return Remake(entry);
+}
+
+bool Canvas::Remake(CachedTexture& entry) {
+    if (!entry.texture && entry.small.surface) entry.texture = TextureOf(entry.small);
+    if (!entry.texture) return false;
+    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     // Art at rest is copied at its own size; only animations scale it. The software renderer
     // scales a blended picture smoothly only through a temporary copy each time, which costs
     // more than a board at rest may, so it scales plainly.
-    SDL_SetTextureScaleMode(texture, keepsPicture_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(entry.texture,
+                            keepsPicture_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     return true;
+}
+
+Canvas::CachedTexture* Canvas::NearestShown(std::string_view name, int width, int height) {
+    CachedTexture* best = nullptr;
+    long bestDistance = 0;
+    for (auto& [key, entry] : sprites_) {
+        if (!entry.texture || key.size() <= name.size() || key[name.size()] != '@' ||
+            key.compare(0, name.size(), name) != 0)
+            continue;
+        const long d = std::labs(entry.width - width) + std::labs(entry.height - height);
+        if (!best || d < bestDistance) {
+            best = &entry;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+const Canvas::CachedTexture* Canvas::PlainOne(std::string_view name) const {
+    for (const auto& [key, entry] : sprites_)
+        if (entry.plain && key.size() > name.size() && key[name.size()] == '@' &&
+            key.compare(0, name.size(), name) == 0)
+            return &entry;
+    return nullptr;
+}
+
+Canvas::CachedTexture* Canvas::StripOf(std::string_view name, int height) {
+    for (auto& [key, entry] : sprites_)
+        if (entry.alongX && entry.texture && entry.height == height && key.size() > name.size() &&
+            key[name.size()] == '@' && key.compare(0, name.size(), name) == 0)
+            return &entry;
+    return nullptr;
+}
+
+bool Canvas::Holds(const std::string& key) const {
+    const auto it = sprites_.find(key);
+    return it != sprites_.end() && (it->second.texture || it->second.small.surface ||
+                                    it->second.plain || it->second.failed);
+}
+
+void Canvas::Plan(std::unordered_set<std::string> now, std::unordered_set<std::string> ahead,
+                  bool newScene) {
+    now_ = std::move(now);
+    ahead_ = std::move(ahead);
+    planned_ = true;
+    // Textures the scene on screen does not draw go before its own are made, so that two
+    // screens' pictures are never held at once: at a new scene all of the last one's, else
+    // large art's (a background the game has just swapped). What the last frame drew may go
+    // with them, so the next one is painted whole.
+    for (auto it = sprites_.begin(); it != sprites_.end();) {
+        CachedTexture& entry = it->second;
+        const bool inNow = now_.count(it->first) != 0;
+        const bool inAhead = ahead_.count(it->first) != 0;
+        if (inNow || entry.pending) {
+            ++it;
+            continue;
+        }
+        if (entry.texture && (entry.small.surface || (newScene && !inAhead))) {
+            retired_.push_back(std::exchange(entry.texture, nullptr));
+            full_ = true;
+        }
+        // The rest of what no screen within reach draws goes once it is idle (Sweep).
+        if (newScene && !inAhead)
+            it = sprites_.erase(it);
+        else
+            ++it;
+    }
+    for (SDL_Texture* t : retired_)
+        SDL_DestroyTexture(t);
+    retired_.clear();
+    if (newScene) sweepNow_ = true;
+}
+
+void Canvas::Sweep(std::uint64_t idleDraws) {
+    for (auto it = sprites_.begin(); it != sprites_.end();) {
+        CachedTexture& entry = it->second;
+        if (entry.pending || drawNumber_ - entry.lastUsed <= idleDraws) {
+            ++it;
+            continue;
+        }
+        const bool planned = now_.count(it->first) != 0 || ahead_.count(it->first) != 0;
+        // Large art not drawn keeps its small raster while a screen within reach draws it.
+        if (entry.texture && entry.small.surface)
+            retired_.push_back(std::exchange(entry.texture, nullptr));
+        if (planned)
+            ++it;
+        else {
+            if (entry.texture) retired_.push_back(std::exchange(entry.texture, nullptr));
+            it = sprites_.erase(it);
+        }
+    }
 }
 
 const Canvas::CachedTexture* Canvas::SpriteTexture(std::string_view name, int width, int height) {
@@ -134,32 +272,74 @@ const Canvas::CachedTexture* Canvas::SpriteTexture(std::string_view name, int wi
     key_ += 'x';
     key_ += std::to_string(height);
     auto it = sprites_.find(key_);
-    if (it != sprites_.end()) return it->second.texture ? &it->second : nullptr;
+    if (it != sprites_.end()) {
+        CachedTexture& entry = it->second;
+        entry.lastUsed = drawNumber_;
+        if (entry.failed) return nullptr;
+        if (entry.plain) return &entry;
+        if (!entry.texture && entry.small.surface) Remake(entry);
+        if (entry.texture) return &entry;
+        // Shown from a nearer size until its own is made.
+        if (!entry.pending) {
+            CachedTexture* near = NearestShown(name, width, height);
+            if (near) near->lastUsed = drawNumber_;
+            return near;
+        }
+        return nullptr;
+    }
 
-    // A failure is remembered too: one log, no retries.
-    CachedTexture& entry = sprites_[key_];
     // Screen-sized art is made at half its density anyway, so a size a pixel or two off
     // the one made for the screen is the same picture: a background widened by the screen
-    // fitter is drawn from the one made while the loading screen showed.
+    // fitter is drawn from the one made for the screen.
     int w = width, h = height;
     if (static_cast<long>(width) * height > SpriteBaker::kLargeArt) {
+        for (auto& [key, entry] : sprites_) {
+            if ((!entry.texture && !entry.small.surface) || key.size() <= name.size() ||
+                key[name.size()] != '@' || key.compare(0, name.size(), name) != 0)
+                continue;
+            const int slack = LargeArtSlack(width, height);
+            if (std::abs(entry.width - width) <= slack && std::abs(entry.height - height) <= slack)
+                return SpriteTexture(name, entry.width, entry.height);
+        }
         if (!baker_.Close(name, width, height, LargeArtSlack(width, height), w, h))
             w = width, h = height;
+        if (w != width || h != height) return SpriteTexture(name, w, h);
     }
-    if (const SpriteBaker::Raster* made = baker_.Ready(name, w, h)) {
+    if (std::optional<SpriteBaker::Raster> made = baker_.TakeIfMade(name, w, h)) {
         ++spriteStats_.ready;
-        return Adopt(entry, name, *made) ? &entry : nullptr;
+        CachedTexture& entry = sprites_[key_];
+        entry.lastUsed = drawNumber_;
+        return Adopt(entry, name, std::move(*made)) ? &entry : nullptr;
     }
-    // One colour looks the same at any size.
-    const SpriteBaker::Raster* near = baker_.Nearest(name, w, h);
-    if (near && near->plain) return Adopt(entry, name, *near) ? &entry : nullptr;
+    // What was made of it at other sizes is shown from now on: a strip made for stretching (a
+    // bar that grows and shrinks), which is one picture at any width; a plain colour, which
+    // looks the same at any size; or a nearer size to start from.
+    for (SpriteBaker::Raster& other : baker_.TakeMadeOf(name)) {
+        CachedTexture& at = sprites_[SpriteBaker::KeyOf(name, other.width, other.height)];
+        at.lastUsed = drawNumber_;
+        Adopt(at, name, std::move(other));
+    }
+    if (CachedTexture* strip = StripOf(name, h)) {
+        strip->lastUsed = drawNumber_;
+        return strip;
+    }
+    CachedTexture& entry = sprites_[key_];
+    entry.lastUsed = drawNumber_;
+    if (const CachedTexture* plain = PlainOne(name)) {
+        entry.plain = true;
+        entry.colour = plain->colour;
+        entry.width = w;
+        entry.height = h;
+        return &entry;
+    }
     baker_.Request(name, w, h, true);
-    if (near && startNear_) {
+    CachedTexture* near = startNear_ ? NearestShown(name, w, h) : nullptr;
+    if (near) {
         // The nearest size shows for the few frames until this one is made.
-        if (!Adopt(entry, name, *near)) return nullptr;
+        near->lastUsed = drawNumber_;
         near_.push_back({key_, std::string(name), w, h});
         ++spriteStats_.startedNear;
-        return &entry;
+        return near;
     }
     entry.pending = true;
     waiting_.push_back({key_, std::string(name), w, h});
@@ -168,10 +348,10 @@ const Canvas::CachedTexture* Canvas::SpriteTexture(std::string_view name, int wi
 
 void Canvas::RefineStartedNear() {
     std::erase_if(near_, [this](const Waiting& n) {
-        const SpriteBaker::Raster* made = baker_.Ready(n.name, n.width, n.height);
-        if (!made) return false;
+        std::optional<SpriteBaker::Raster> made = baker_.TakeIfMade(n.name, n.width, n.height);
+        if (!made) return !baker_.Has(n.name, n.width, n.height);
         const auto it = sprites_.find(n.key);
-        if (it != sprites_.end()) Adopt(it->second, n.name, *made);
+        if (it != sprites_.end()) Adopt(it->second, n.name, std::move(*made));
         return true;
     });
 }
@@ -315,7 +495,8 @@ void Canvas::MakeOps(const std::vector<DrawItem>& items, const Camera& camera) {
         op.angleTenths = tenths;
         op.flip = static_cast<std::uint8_t>((item.size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) |
                                             (item.size.y < 0 ? SDL_FLIP_VERTICAL : 0));
-        if (t->plain && op.angleTenths == 0 && op.flip == 0) {
+        if (t->plain) {
+            // A fill: one colour turned or mirrored is the same colour (its box unturned).
             op.texture = nullptr;
             op.color = Modulate(op.color, t->colour);
         }
@@ -329,11 +510,15 @@ void Canvas::MakeOps(const std::vector<DrawItem>& items, const Camera& camera) {
     std::vector<SpriteBaker::Want> wants;
     for (const Waiting& w : waiting_)
         wants.push_back({w.name, w.width, w.height});
-    const std::vector<const SpriteBaker::Raster*> made = baker_.TakeAll(wants);
+    std::vector<std::optional<SpriteBaker::Raster>> made = baker_.TakeAll(wants);
     for (std::size_t i = 0; i < waiting_.size(); ++i) {
         ++spriteStats_.waited;
         const auto it = sprites_.find(waiting_[i].key);
-        if (it != sprites_.end() && made[i]) Adopt(it->second, waiting_[i].name, *made[i]);
+        if (it == sprites_.end()) continue;
+        if (made[i])
+            Adopt(it->second, waiting_[i].name, std::move(*made[i]));
+        else
+            it->second.pending = false, it->second.failed = true;
     }
     waiting_.clear();
     MakeOps(items, camera);
@@ -393,6 +578,10 @@ bool Canvas::Draw(const std::vector<DrawItem>& items, const Camera& camera) {
     if (!near_.empty()) RefineStartedNear();
     MakeOps(items, camera);
     if (drawNumber_ % 60 == 0) FreeUnusedText();
+    // What the scene just built does not draw goes at once; else a picture of no screen
+    // within reach (a button pressed, a bar at one length) goes a second after its last use.
+    if (sweepNow_ || (planned_ && drawNumber_ % 60 == 0)) Sweep(sweepNow_ ? 0 : 60);
+    sweepNow_ = false;
 
     const bool same = !full_ && ops_.size() == last_.size() &&
                       std::equal(ops_.begin(), ops_.end(), last_.begin(),

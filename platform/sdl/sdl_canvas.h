@@ -3,6 +3,10 @@
 // through SDL_ttf, and a frame equal in whole pixels to the last one drawn is not drawn again.
 // With the software renderer the window keeps its last picture, so only the changed regions
 // are redrawn.
+//
+// The canvas holds a picture's texture while a screen within reach draws it and lets it go
+// when none does; large art (a background) keeps its small raster instead, from which its
+// texture is made again in a millisecond when its screen comes back.
 #pragma once
 
 #include <SDL.h>
@@ -12,6 +16,7 @@
 #include <filesystem>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/camera.h"
@@ -35,6 +40,14 @@ class Canvas {
 
     // Draws the frame unless it equals the last one drawn; true when it drew.
     bool Draw(const std::vector<DrawItem>& items, const Camera& camera);
+    // The pictures (SpriteBaker::KeyOf) the scene on screen draws, and those of the screens
+    // within reach: textures of neither go once they are not drawn for a moment, and large art
+    // of the second keeps only its small raster. `newScene`: a scene has just been built, so
+    // what it does not draw goes now, before its own pictures are made.
+    void Plan(std::unordered_set<std::string> now, std::unordered_set<std::string> ahead,
+              bool newScene);
+    // Whether the picture of that key is held: shown, kept small, or known to be plain.
+    bool Holds(const std::string& key) const;
     // The screen changed size or lost its picture: rasterise again and draw everything.
     void Invalidate();
     // After a Draw that repainted only some regions of the screen: those regions; empty after
@@ -70,13 +83,16 @@ class Canvas {
         bool SamePixels(const Op& o) const;
     };
     struct CachedTexture {
-        SDL_Texture* texture = nullptr;
+        SDL_Texture* texture = nullptr;  // none: a plain picture, or large art kept small
         int width = 0, height = 0;
         bool opaque = false;
-        bool plain = false;  // one colour throughout: drawn as a fill
+        bool plain = false;   // one colour throughout: drawn as a fill
+        bool alongX = false;  // each row one colour: drawn stretched at any width
         SDL_Color colour{};
         bool pending = false;  // asked of the baker for this frame, not made yet
+        bool failed = false;   // the art could not be read (logged once)
         std::uint64_t lastUsed = 0;
+        SpriteBaker::Raster small;  // large art: its raster, to make the texture again
     };
     struct Waiting {  // a sprite the frame needs from the baker, by its cache key
         std::string key, name;
@@ -86,8 +102,22 @@ class Canvas {
     void MakeOps(const std::vector<DrawItem>& items, const Camera& camera);
     void AddOps(const std::vector<DrawItem>& items);
     const CachedTexture* SpriteTexture(std::string_view name, int width, int height);
-    // The texture of a raster, into `entry`; false (logged) when the art could not be read.
-    bool Adopt(CachedTexture& entry, std::string_view name, const SpriteBaker::Raster& raster);
+    // The texture of a raster, into `entry` (large art keeps the raster too); false (logged)
+    // when the art could not be read.
+    bool Adopt(CachedTexture& entry, std::string_view name, SpriteBaker::Raster raster);
+    // The texture of large art from the raster it keeps.
+    bool Remake(CachedTexture& entry);
+    SDL_Texture* TextureOf(const SpriteBaker::Raster& raster);
+    // Of the pictures of `name` with a texture, the one nearest that size; else null.
+    CachedTexture* NearestShown(std::string_view name, int width, int height);
+    // Another picture of `name` already known to be plain; else null.
+    const CachedTexture* PlainOne(std::string_view name) const;
+    // A picture of `name` of that height made for stretching along x; else null.
+    CachedTexture* StripOf(std::string_view name, int height);
+    // Lets go of the textures and rasters no screen within reach draws, of those not drawn in
+    // the last `idleDraws` draws.
+    void Sweep(std::uint64_t idleDraws);
+    void Release(SDL_Texture*& texture);
     // Sprites shown from a nearer size whose own size is made now take its place.
     void RefineStartedNear();
     const CachedTexture* TextTexture(std::string_view text, int pixels);
@@ -121,6 +151,9 @@ class Canvas {
     std::vector<Waiting> near_;          // shown from a nearer size, their own to follow
     std::vector<SDL_Texture*> retired_;  // replaced this frame, freed once it is drawn
     SpriteStats spriteStats_;
+    std::unordered_set<std::string> now_, ahead_;  // see Plan
+    bool planned_ = false;  // Plan was called: pictures of no screen within reach go
+    bool sweepNow_ = false;
 };
 
 }  // namespace jc

@@ -1,6 +1,6 @@
 // The baker's queue and its workers. The one rule that keeps it simple: a job's raster is
-// written once, by whoever runs the job, before the job is marked done under the lock, and is
-// never changed after; so a raster handed out stays valid and needs no lock to read.
+// written once, by whoever runs the job, before the job is marked done under the lock, and
+// leaves the baker whole when it is taken; so no one reads a raster while another writes it.
 #include "platform/sdl/sprite_baker.h"
 
 #include <SDL_image.h>
@@ -14,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 #include <system_error>
+#include <utility>
 
 #include "platform/assets.h"
 
@@ -61,6 +62,19 @@ bool IsPlain(SDL_Surface* s, SDL_Color& colour) {
     }
     SDL_UnlockSurface(s);
     if (plain) SDL_GetRGBA(first, s->format, &colour.r, &colour.g, &colour.b, &colour.a);
+    return plain;
+}
+
+// Whether every row is one colour, as a strip made for stretching along x is.
+bool IsPlainAlongX(SDL_Surface* s) {
+    if (s->format->BytesPerPixel != 4 || s->w < 2) return false;
+    if (SDL_LockSurface(s) != 0) return false;
+    bool plain = true;
+    for (int y = 0; y < s->h && plain; ++y) {
+        const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+        plain = std::memcmp(row, row + 4, static_cast<std::size_t>(s->w - 1) * 4) == 0;
+    }
+    SDL_UnlockSurface(s);
     return plain;
 }
 
@@ -149,6 +163,41 @@ SDL_Surface* RasteriseInBands(const std::filesystem::path& file, int width, int 
 
 }  // namespace
 
+SpriteBaker::Raster::Raster(Raster&& other) noexcept
+    : surface(std::exchange(other.surface, nullptr)),
+      width(other.width),
+      height(other.height),
+      opaque(other.opaque),
+      plain(other.plain),
+      alongX(other.alongX),
+      colour(other.colour),
+      error(std::move(other.error)) {}
+
+SpriteBaker::Raster& SpriteBaker::Raster::operator=(Raster&& other) noexcept {
+    if (this == &other) return *this;
+    if (surface) SDL_FreeSurface(surface);
+    surface = std::exchange(other.surface, nullptr);
+    width = other.width;
+    height = other.height;
+    opaque = other.opaque;
+    plain = other.plain;
+    alongX = other.alongX;
+    colour = other.colour;
+    error = std::move(other.error);
+    return *this;
+}
+
+SpriteBaker::Raster::~Raster() {
+    if (surface) SDL_FreeSurface(surface);
+}
+
+bool SpriteBaker::Enlarge(const Raster& raster, SDL_Surface* out) {
+    if (!raster.surface || !out || out->w != raster.width || out->h != raster.height) return false;
+    SDL_SetSurfaceBlendMode(raster.surface, SDL_BLENDMODE_NONE);
+    if (!raster.small()) return SDL_BlitSurface(raster.surface, nullptr, out, nullptr) == 0;
+    return SDL_SoftStretchLinear(raster.surface, nullptr, out, nullptr) == 0;
+}
+
 SpriteBaker::SpriteBaker(std::filesystem::path assets, int workers) : assets_(std::move(assets)) {
     for (int i = 0; i < std::max(1, workers); ++i)
         workers_.emplace_back([this] { Work(); });
@@ -162,12 +211,10 @@ SpriteBaker::~SpriteBaker() {
     wake_.notify_all();
     for (std::thread& t : workers_)
         t.join();
-    for (auto& [key, job] : jobs_)
-        if (job->raster.surface) SDL_FreeSurface(job->raster.surface);
 }
 
-SpriteBaker::Key SpriteBaker::KeyOf(std::string_view name, int width, int height) {
-    Key key(name);
+std::string SpriteBaker::KeyOf(std::string_view name, int width, int height) {
+    std::string key(name);
     key += '@';
     key += std::to_string(width);
     key += 'x';
@@ -181,8 +228,10 @@ void SpriteBaker::Request(std::string_view name, int width, int height, bool urg
         auto [it, added] = jobs_.try_emplace(KeyOf(name, width, height));
         if (!added) {
             Job* job = it->second.get();
+            job->dropped = false;
             // Asked for again, now urgently: it moves to the front if no one has started it.
-            job->soon = job->soon || urgent;
+            job->soon = job->soon || urgent || soon;
+            job->urgent = job->urgent || urgent;
             if (urgent && job->state == Job::State::Queued) {
                 std::erase(queue_, job);
                 queue_.push_front(job);
@@ -192,6 +241,7 @@ void SpriteBaker::Request(std::string_view name, int width, int height, bool urg
         it->second = std::make_unique<Job>();
         Job* job = it->second.get();
         job->soon = urgent || soon;
+        job->urgent = urgent;
         job->name = std::string(name);
         job->width = width;
         job->height = height;
@@ -205,51 +255,55 @@ void SpriteBaker::Request(std::string_view name, int width, int height, bool urg
     wake_.notify_one();
 }
 
-void SpriteBaker::RequestFolder(std::string_view folder, float pixelsPerUnit, int maxWidth,
-                                int maxHeight, const std::vector<std::string>& first) {
-    struct Art {
-        std::string name;
-        int width, height;
-    };
-    std::vector<Art> art;
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(assets_ / folder, ec)) {
-        if (entry.path().extension() != ".svg") continue;
-        float w = 0, h = 0;
-        if (!ReadBox(entry.path(), w, h)) continue;
-        const int pw = std::max(1, static_cast<int>(std::lround(w * pixelsPerUnit / 100.0f)));
-        const int ph = std::max(1, static_cast<int>(std::lround(h * pixelsPerUnit / 100.0f)));
-        if (pw > maxWidth || ph > maxHeight) continue;
-        art.push_back({std::string(folder) + "/" + entry.path().stem().string(), pw, ph});
+void SpriteBaker::Forget(Job& job) {
+    const auto [first, last] = byName_.equal_range(job.name);
+    for (auto it = first; it != last; ++it)
+        if (it->second == &job) {
+            byName_.erase(it);
+            break;
+        }
+    if (job.state == Job::State::Queued) {
+        std::erase(queue_, &job);
+        --stats_.pending;
     }
-    // Small first: a frame that asks for something urgent finds the workers soon free.
-    const auto rank = [&first](const Art& a) {
-        const auto at = std::find(first.begin(), first.end(), a.name);
-        return at - first.begin();
-    };
-    std::sort(art.begin(), art.end(), [&rank](const Art& a, const Art& b) {
-        if (rank(a) != rank(b)) return rank(a) < rank(b);
-        const long pa = static_cast<long>(a.width) * a.height;
-        const long pb = static_cast<long>(b.width) * b.height;
-        return pa != pb ? pa < pb : a.name < b.name;
-    });
-    for (const Art& a : art)
-        Request(a.name, a.width, a.height, false, rank(a) < static_cast<long>(first.size()));
+    jobs_.erase(KeyOf(job.name, job.width, job.height));
 }
 
-const SpriteBaker::Raster* SpriteBaker::Take(std::string_view name, int width, int height) {
-    return TakeAll({{std::string(name), width, height}}).front();
+SpriteBaker::Raster SpriteBaker::Hand(Job& job) {
+    Raster raster = std::move(job.raster);
+    Forget(job);
+    return raster;
 }
 
-std::vector<const SpriteBaker::Raster*> SpriteBaker::TakeAll(const std::vector<Want>& wants) {
+void SpriteBaker::Keep(const std::unordered_set<std::string>& wanted) {
+    std::lock_guard lock(mutex_);
+    std::vector<Job*> unwanted;
+    for (auto& [key, job] : jobs_)
+        if (!job->urgent && !wanted.count(key)) unwanted.push_back(job.get());
+    for (Job* job : unwanted) {
+        if (job->state == Job::State::Running)
+            job->dropped = true;
+        else
+            Forget(*job);
+    }
+}
+
+std::optional<SpriteBaker::Raster> SpriteBaker::Take(std::string_view name, int width, int height) {
+    return std::move(TakeAll({{std::string(name), width, height}}).front());
+}
+
+std::vector<std::optional<SpriteBaker::Raster>> SpriteBaker::TakeAll(
+    const std::vector<Want>& wants) {
     std::unique_lock lock(mutex_);
     std::vector<Job*> jobs;
     bool waiting = false;
     for (const Want& w : wants) {
         const auto it = jobs_.find(KeyOf(w.name, w.width, w.height));
         Job* job = it == jobs_.end() ? nullptr : it->second.get();
+        if (job && std::find(jobs.begin(), jobs.end(), job) != jobs.end()) job = nullptr;
         jobs.push_back(job);
         if (!job) continue;
+        job->dropped = false;
         if (job->state == Job::State::Done)
             ++stats_.takenReady;
         else
@@ -278,7 +332,8 @@ std::vector<const SpriteBaker::Raster*> SpriteBaker::TakeAll(const std::vector<W
             std::erase(queue_, unstarted);
             unstarted->state = Job::State::Running;
             lock.unlock();
-            Raster raster = Make(assets_, unstarted->name, unstarted->width, unstarted->height);
+            Raster raster =
+                MakeSmall(assets_, unstarted->name, unstarted->width, unstarted->height, true);
             lock.lock();
             Finish(*unstarted, std::move(raster));
         }
@@ -287,9 +342,30 @@ std::vector<const SpriteBaker::Raster*> SpriteBaker::TakeAll(const std::vector<W
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count();
     }
-    std::vector<const Raster*> out;
+    std::vector<std::optional<Raster>> out;
     for (Job* job : jobs)
-        out.push_back(job ? &job->raster : nullptr);
+        out.push_back(job ? std::optional<Raster>(Hand(*job)) : std::nullopt);
+    return out;
+}
+
+std::optional<SpriteBaker::Raster> SpriteBaker::TakeIfMade(std::string_view name, int width,
+                                                           int height) {
+    std::lock_guard lock(mutex_);
+    const auto it = jobs_.find(KeyOf(name, width, height));
+    if (it == jobs_.end() || it->second->state != Job::State::Done) return std::nullopt;
+    ++stats_.takenReady;
+    return Hand(*it->second);
+}
+
+std::vector<SpriteBaker::Raster> SpriteBaker::TakeMadeOf(std::string_view name) {
+    std::lock_guard lock(mutex_);
+    std::vector<Job*> made;
+    const auto [first, last] = byName_.equal_range(name);
+    for (auto it = first; it != last; ++it)
+        if (it->second->state == Job::State::Done) made.push_back(it->second);
+    std::vector<Raster> out;
+    for (Job* job : made)
+        out.push_back(Hand(*job));
     return out;
 }
 
@@ -311,28 +387,9 @@ bool SpriteBaker::Close(std::string_view name, int width, int height, int slack,
     return true;
 }
 
-const SpriteBaker::Raster* SpriteBaker::Ready(std::string_view name, int width, int height) {
+bool SpriteBaker::Has(std::string_view name, int width, int height) const {
     std::lock_guard lock(mutex_);
-    const auto it = jobs_.find(KeyOf(name, width, height));
-    return it != jobs_.end() && it->second->state == Job::State::Done ? &it->second->raster
-                                                                      : nullptr;
-}
-
-const SpriteBaker::Raster* SpriteBaker::Nearest(std::string_view name, int width, int height) {
-    std::lock_guard lock(mutex_);
-    const Raster* best = nullptr;
-    long bestDistance = 0;
-    const auto [first, last] = byName_.equal_range(name);
-    for (auto it = first; it != last; ++it) {
-        const Job& job = *it->second;
-        if (job.state != Job::State::Done || !job.raster.surface) continue;
-        const long d = std::labs(job.width - width) + std::labs(job.height - height);
-        if (!best || d < bestDistance) {
-            best = &job.raster;
-            bestDistance = d;
-        }
-    }
-    return best;
+    return jobs_.count(KeyOf(name, width, height)) != 0;
 }
 
 SpriteBaker::Stats SpriteBaker::stats() const {
@@ -354,7 +411,7 @@ void SpriteBaker::Work() {
         queue_.pop_front();
         job.state = Job::State::Running;
         lock.unlock();
-        Raster raster = Make(assets_, job.name, job.width, job.height, job.soon);
+        Raster raster = MakeSmall(assets_, job.name, job.width, job.height, job.soon);
         lock.lock();
         Finish(job, std::move(raster));
         if (stats_.pending == 0) {
@@ -372,12 +429,31 @@ void SpriteBaker::Finish(Job& job, Raster raster) {
     job.state = Job::State::Done;
     ++stats_.made;
     --stats_.pending;
+    if (job.dropped) Forget(job);
     done_.notify_all();
 }
 
 SpriteBaker::Raster SpriteBaker::Make(const std::filesystem::path& assets, std::string_view name,
                                       int width, int height, bool soon) {
+    Raster raster = MakeSmall(assets, name, width, height, soon);
+    if (!raster.small()) return raster;
+    SDL_Surface* full =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (full && Enlarge(raster, full)) {
+        SDL_FreeSurface(raster.surface);
+        raster.surface = full;
+    } else if (full) {
+        SDL_FreeSurface(full);
+    }
+    return raster;
+}
+
+SpriteBaker::Raster SpriteBaker::MakeSmall(const std::filesystem::path& assets,
+                                           std::string_view name, int width, int height,
+                                           bool soon) {
     Raster out;
+    out.width = width;
+    out.height = height;
     if (!TextAssets::IsSafeName(name)) {
         out.error = "sprite '" + std::string(name) + "' is not a path in the assets folder";
         return out;
@@ -408,7 +484,7 @@ SpriteBaker::Raster SpriteBaker::Make(const std::filesystem::path& assets, std::
         return out;
     }
     // The window's own format, so that making the texture is a copy, not a conversion. Large
-    // art is converted, looked at and only then enlarged: four times fewer pixels to go over.
+    // art is converted and looked at before it is enlarged: four times fewer pixels to go over.
     if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
         SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
         if (converted) {
@@ -418,17 +494,7 @@ SpriteBaker::Raster SpriteBaker::Make(const std::filesystem::path& assets, std::
     }
     out.opaque = IsOpaque(surface);
     out.plain = IsPlain(surface, out.colour);
-    if (surface->w != width || surface->h != height) {
-        SDL_Surface* full =
-            SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, surface->format->format);
-        SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
-        if (full && SDL_SoftStretchLinear(surface, nullptr, full, nullptr) == 0) {
-            SDL_FreeSurface(surface);
-            surface = full;
-        } else if (full) {
-            SDL_FreeSurface(full);
-        }
-    }
+    out.alongX = !out.plain && IsPlainAlongX(surface);
     out.surface = surface;
     return out;
 }

@@ -3,11 +3,11 @@
 // read nothing of the game and touch no SDL renderer (textures are made on the main thread
 // from what they hand over), so they can run while the game plays.
 //
-// Two kinds of job share one queue: the pictures a frame needs now (urgent, first), and the
-// whole art folder at the size each picture is drawn for (its own box, 1 unit = 100 px at
-// 720 x 1280, scaled to this screen), made while the loading screen shows. A scene that needs
-// a size nobody made yet can start from the nearest one made at the drawn-for size; the exact
-// one follows as an urgent job.
+// The window asks for what the screens within a player's reach will draw, and takes each
+// raster away when it makes its texture: the baker holds only pictures made and not yet
+// shown, and drops those no screen within reach draws any more. Jobs a frame waits for go
+// first. Large art is made at half its density and handed over so: the window enlarges it
+// when it makes the texture, and can keep the small one for the next time.
 #pragma once
 
 #include <SDL.h>
@@ -19,9 +19,11 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <unordered_set>
 #include <vector>
 
 namespace jc {
@@ -29,7 +31,8 @@ namespace jc {
 class SpriteBaker {
   public:
     // Art of more pixels than this is rasterised at half the density and enlarged: its soft
-    // gradients and glows look the same, and it costs a quarter of the time.
+    // gradients and glows look the same, and it costs a quarter of the time and, until it is
+    // shown, a quarter of the memory.
     static constexpr long kLargeArt = 400000;
     // Art rasterised at this many pixels or more is made in bands on threads of their own.
     static constexpr long kBandedArt = 100000;
@@ -40,29 +43,38 @@ class SpriteBaker {
     SpriteBaker(const SpriteBaker&) = delete;
     SpriteBaker& operator=(const SpriteBaker&) = delete;
 
-    // Pixels made for a sprite at a size, in the window's pixel format (ARGB8888). The surface
-    // belongs to the baker and lives as long as it does.
+    // Pixels made for a sprite at a size, in the window's pixel format (ARGB8888). It owns
+    // its surface, which may be smaller than the size it is drawn at (large art: half as wide
+    // and high); Enlarge makes the picture at its size.
     struct Raster {
         SDL_Surface* surface = nullptr;  // none: the art could not be read (`error` says why)
+        int width = 0, height = 0;       // the size it is drawn at
         bool opaque = false;             // no pixel of it is transparent
         bool plain = false;              // every pixel is `colour`: a fill draws it
+        bool alongX = false;  // every row is one colour: any width of it is this one stretched
         SDL_Color colour{};
         std::string error;
+
+        Raster() = default;
+        Raster(Raster&& other) noexcept;
+        Raster& operator=(Raster&& other) noexcept;
+        ~Raster();
+        bool small() const { return surface && (surface->w != width || surface->h != height); }
     };
+    // `raster`'s picture at its size, into `out` (of that size); a copy when it is not small.
+    static bool Enlarge(const Raster& raster, SDL_Surface* out);
 
     // Asks for `name` ("Sprites/jewel3") at width x height, unless it is asked for already.
-    // Urgent jobs go before the others; urgent and `soon` ones are made in bands (see Make).
+    // Urgent jobs (a frame needs them) go first; urgent and `soon` ones are made in bands.
     void Request(std::string_view name, int width, int height, bool urgent, bool soon = false);
-    // Asks for every SVG under `folder` (relative to the assets) at its own box times
-    // `pixelsPerUnit` / 100: the ones named in `first` first, in that order, then the rest
-    // smallest first. Art larger than `maxWidth` x `maxHeight` pixels at that scale is left
-    // for when a scene asks for it.
-    void RequestFolder(std::string_view folder, float pixelsPerUnit, int maxWidth, int maxHeight,
-                       const std::vector<std::string>& first = {});
+    // Drops every job neither in `wanted` (keys of KeyOf) nor asked for urgently: made ones
+    // are freed, queued ones never made.
+    void Keep(const std::unordered_set<std::string>& wanted);
 
-    // The raster of `name` at that size. Made: at once. Asked for: waits until it is made, and
-    // makes it on this thread when no worker has started it. Never asked for: null.
-    const Raster* Take(std::string_view name, int width, int height);
+    // The raster of `name` at that size, taken away from the baker. Made: at once. Asked for:
+    // waits until it is made, and makes it on this thread when no worker has started it.
+    // Never asked for: none.
+    std::optional<Raster> Take(std::string_view name, int width, int height);
     struct Want {
         std::string name;
         int width = 0, height = 0;
@@ -70,20 +82,25 @@ class SpriteBaker {
     // Take for several at once, each asked for already: this thread makes the ones no worker
     // has started while the workers finish theirs, so a frame that needs many waits for the
     // longest, not for the sum.
-    std::vector<const Raster*> TakeAll(const std::vector<Want>& wants);
+    std::vector<std::optional<Raster>> TakeAll(const std::vector<Want>& wants);
+    // Made already: the raster, taken away; else none, without waiting.
+    std::optional<Raster> TakeIfMade(std::string_view name, int width, int height);
+    // Every raster of `name` made so far, at whatever size, taken away.
+    std::vector<Raster> TakeMadeOf(std::string_view name);
     // A job for `name` whose size is within `slack` pixels of that one each way, made or not
     // (the nearest such); its size, or false when there is none.
     bool Close(std::string_view name, int width, int height, int slack, int& madeWidth,
                int& madeHeight);
-    // Made already, without waiting: the raster, else null.
-    const Raster* Ready(std::string_view name, int width, int height);
-    // Of the rasters of `name` made so far, the one nearest that size; null when none is.
-    const Raster* Nearest(std::string_view name, int width, int height);
+    // Whether a job of that size is asked for or made.
+    bool Has(std::string_view name, int width, int height) const;
 
-    // Makes one raster now, on the calling thread; what a job does. `soon`: a frame waits or
-    // will wait for it, so big art is made in bands on threads of its own; else on this one.
+    // Makes one picture now, on the calling thread, at its size (large art enlarged). `soon`:
+    // a frame waits or will wait for it, so big art is made in bands on threads of its own.
     static Raster Make(const std::filesystem::path& assets, std::string_view name, int width,
                        int height, bool soon = true);
+    // What a job does: the same, large art left at half its density.
+    static Raster MakeSmall(const std::filesystem::path& assets, std::string_view name, int width,
+                            int height, bool soon);
 
     struct Stats {
         int made = 0;        // jobs finished
@@ -96,24 +113,30 @@ class SpriteBaker {
     // Blocks until every job asked for so far is finished.
     void WaitIdle();
 
+    static std::string KeyOf(std::string_view name, int width, int height);
+
   private:
     struct Job {
         std::string name;
         int width = 0, height = 0;
         enum class State { Queued, Running, Done } state = State::Queued;
-        bool soon = false;  // asked for urgently, or first
+        bool soon = false;     // asked for urgently, or first
+        bool urgent = false;   // a frame asked for it
+        bool dropped = false;  // running when no one wanted it any more: forgotten once made
         Raster raster;
     };
-    using Key = std::string;
-    static Key KeyOf(std::string_view name, int width, int height);
     void Work();
     void Finish(Job& job, Raster raster);
+    // Under the lock: the job out of the maps and the queue, and freed.
+    void Forget(Job& job);
+    // Under the lock: the made raster, the job forgotten.
+    Raster Hand(Job& job);
 
     std::filesystem::path assets_;
     mutable std::mutex mutex_;
     std::condition_variable wake_;  // a job was queued, or the baker stops
     std::condition_variable done_;  // a job finished
-    std::map<Key, std::unique_ptr<Job>> jobs_;
+    std::map<std::string, std::unique_ptr<Job>> jobs_;
     std::multimap<std::string, Job*, std::less<>> byName_;
     std::deque<Job*> queue_;
     bool stopping_ = false;

@@ -324,7 +324,7 @@ std::vector<float> MusicAt(int rate) {
 std::vector<float> Music(int rate) {
     // Made at half the rate and doubled: nothing in it needs the top octave, and it halves the
     // start-up work of the longest clip.
-    if (rate < 32000) return MusicAt(rate);
+    if (rate < SoundRecipes::kHalvedFrom) return MusicAt(rate);
     const std::vector<float> half = MusicAt(rate / 2);
     std::vector<float> out(half.size() * 2);
     for (std::size_t i = 0; i < half.size(); ++i) {

@@ -20,6 +20,12 @@ class SoundRecipes final : public ClipSamples {
     std::vector<float> Samples(std::string_view clip, int rate) const override;
     // The 20-second music loop.
     std::string_view SlowestClip() const override { return kMusic; }
+    // The music is made at half the rate and doubled with linear steps anyway (see Samples):
+    // a player that takes it at half the rate and reads it so plays the same sound.
+    int RateFor(std::string_view clip, int deviceRate) const override {
+        return clip == kMusic && deviceRate >= kHalvedFrom ? deviceRate / 2 : deviceRate;
+    }
+    static constexpr int kHalvedFrom = 32000;
 };
 
 }  // namespace jc

@@ -17,6 +17,13 @@ class ClipSamples {
     // The one clip slow enough to make (a long music loop) that a backend should start it on
     // a worker thread before the first frame; empty for none.
     virtual std::string_view SlowestClip() const { return {}; }
+    // The rate to ask for a clip at, for a device playing `deviceRate` samples a second: a clip
+    // with nothing in its top octave may be made at half and read with linear steps between
+    // its samples, which is the same sound at half the memory.
+    virtual int RateFor(std::string_view clip, int deviceRate) const {
+        (void)clip;
+        return deviceRate;
+    }
 };
 
 }  // namespace jc

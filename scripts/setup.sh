@@ -26,7 +26,7 @@ for arg in "$@"; do
 done
 
 game_packages=(g++ cmake ninja-build pkg-config libsqlite3-dev libpugixml-dev zlib1g-dev
-               libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev)
+               libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libvorbis-dev)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev)
 
 # shellcheck source=scripts/packages.sh

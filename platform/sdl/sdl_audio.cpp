@@ -1,32 +1,62 @@
-// The mixer output. Loops get reserved channels so cues never steal the music's channel.
+// The devices and the clips. Voices are changed under the lock of the device that mixes them;
+// the clips they point at are made once and never change or go while the mixer lives.
 #include "platform/sdl/sdl_audio.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 #include "platform/assets.h"
 #include "platform/log.h"
 #include "platform/sdl/sdl_drivers.h"
+#include "platform/sdl/sound_file.h"
 
 namespace jc {
-
-namespace {
-constexpr int kLoopChannels = 2;
-constexpr int kChannels = 24;
-}  // namespace
 
 MixerAudio::MixerAudio(std::filesystem::path assets, const ClipSamples* sounds)
     : assets_(std::move(assets)), sounds_(sounds) {}
 
 MixerAudio::~MixerAudio() {
     if (prepared_.valid()) prepared_.wait();
-    if (open_) Mix_HaltChannel(-1);
-    for (auto& [name, clip] : clips_)
-        if (clip->chunk) Mix_FreeChunk(clip->chunk);
-    if (!open_) return;
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (cues_) CloseDevice(*cues_);
+    if (closing_.joinable()) closing_.join();
+    CloseDevice(loops_);
+    if (open_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void MixerAudio::Fill(void* device, Uint8* stream, int bytes) {
+    auto& d = *static_cast<Device*>(device);
+    MixVoices(d.voices, kRate, reinterpret_cast<std::int16_t*>(stream),
+              bytes / static_cast<int>(2 * sizeof(std::int16_t)));
+}
+
+bool MixerAudio::OpenDevice(Device& device, int frames) {
+    SDL_AudioSpec want{};
+    want.freq = kRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = static_cast<Uint16>(frames);
+    want.callback = Fill;
+    want.userdata = &device;
+    SDL_AudioSpec have{};
+    // Any other format the device has is SDL's to convert to, so the mix is always this one.
+    device.id = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (device.id == 0) return false;
+    SDL_PauseAudioDevice(device.id, 0);
+    return true;
+}
+
+void MixerAudio::CloseDevice(Device& device) {
+    if (device.id != 0) SDL_CloseAudioDevice(device.id);
+    device.id = 0;
+}
+
+void MixerAudio::CloseCuesAside() {
+    if (!cues_) return;
+    if (closing_.joinable()) closing_.join();
+    closing_ = std::thread([device = std::move(cues_)] { SDL_CloseAudioDevice(device->id); });
 }
 
 bool MixerAudio::Open() {
@@ -45,159 +75,196 @@ bool MixerAudio::Open() {
                       "); playing on without sound");
         return false;
     }
-    // A large buffer: the mixer thread wakes less often, which a battery notices more than
-    // the 46 ms a cue may start late.
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 2048) != 0) {
+    // Where no one hears the sound, how late a cue starts does not matter: one device, and
+    // the long buffer for everything.
+    const char* driver = SDL_GetCurrentAudioDriver();
+    listened_ =
+        !driver || (std::string_view(driver) != "dummy" && std::string_view(driver) != "disk");
+    if (!OpenDevice(loops_, oneDevice_ && listened_ ? kCueFrames : kLoopFrames)) {
         Log::Once(
             LogCode::AudioUnavailable, "open",
-            std::string("no audio device (") + Mix_GetError() + "); playing on without sound");
+            std::string("no audio device (") + SDL_GetError() + "); playing on without sound");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    int freq = 0, channels = 0;
-    Uint16 format = 0;
-    Mix_QuerySpec(&freq, &format, &channels);
-    rate_ = freq > 0 ? freq : 44100;
-    Mix_AllocateChannels(kChannels);
-    Mix_ReserveChannels(kLoopChannels);
     open_ = true;
     return true;
 }
 
-int MixerAudio::Volume(float volume) {
-    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+MixerAudio::Device& MixerAudio::CueDevice() {
+    if (oneDevice_ || !listened_) return loops_;
+    if (cues_) return *cues_;
+    auto device = std::make_unique<Device>();
+    // One closing aside must be done first where a driver takes one stream at a time.
+    if (closing_.joinable()) closing_.join();
+    if (OpenDevice(*device, kCueFrames)) {
+        cues_ = std::move(device);
+        return *cues_;
+    }
+    // A device that takes one stream only: the loops' is opened again with the cues' short
+    // buffer and everything plays there from now on. The loops go on from where they were.
+    oneDevice_ = true;
+    CloseDevice(loops_);
+    if (!OpenDevice(loops_, kCueFrames)) open_ = false;
+    return loops_;
 }
 
-Mix_Chunk* MixerAudio::Adopt(const std::string& name, std::vector<float> mono) {
-    auto clip = std::make_unique<Clip>();
-    if (!mono.empty()) {
-        clip->pcm.resize(mono.size() * 2);
-        for (std::size_t i = 0; i < mono.size(); ++i) {
-            const auto s =
-                static_cast<std::int16_t>(std::lround(std::clamp(mono[i], -1.0f, 1.0f) * 32000.0f));
-            clip->pcm[2 * i] = clip->pcm[2 * i + 1] = s;
-        }
-        clip->chunk =
-            Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip->pcm.data()),
-                              static_cast<Uint32>(clip->pcm.size() * sizeof(std::int16_t)));
-    }
-    if (!clip->chunk)
+int MixerAudio::Gain(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * Voice::kFullGain));
+}
+
+const MonoClip* MixerAudio::Adopt(const std::string& name, const std::vector<float>& mono,
+                                  int rate) {
+    auto clip = std::make_unique<MonoClip>();
+    clip->rate = rate;
+    clip->samples.resize(mono.size());
+    for (std::size_t i = 0; i < mono.size(); ++i)
+        clip->samples[i] =
+            static_cast<std::int16_t>(std::lround(std::clamp(mono[i], -1.0f, 1.0f) * 32000.0f));
+    if (clip->samples.empty()) {
         Log::Once(LogCode::ArtMissing, name,
                   "sound '" + name + "' is neither shipped nor one of the game's own");
-    Mix_Chunk* chunk = clip->chunk;
+        clip.reset();
+    }
+    const MonoClip* made = clip.get();
     clips_.insert_or_assign(name, std::move(clip));
-    return chunk;
+    return made;
 }
 
 bool MixerAudio::IsPreparing(std::string_view name) const {
     return !preparing_.empty() && preparing_ == name;
 }
 
-Mix_Chunk* MixerAudio::Get(std::string_view name) {
-    if (auto it = clips_.find(name); it != clips_.end()) return it->second->chunk;
+const MonoClip* MixerAudio::Get(std::string_view name) {
+    if (auto it = clips_.find(name); it != clips_.end()) return it->second.get();
     if (IsPreparing(name)) {
         Poll();
-        if (auto it = clips_.find(name); it != clips_.end()) return it->second->chunk;
+        if (auto it = clips_.find(name); it != clips_.end()) return it->second.get();
         return nullptr;
     }
     // A shipped recording wins over the synthesiser's version.
-    if (TextAssets::IsSafeName(name)) {
-        std::error_code ec;
-        for (const char* ext : {".ogg", ".wav"}) {
-            const std::filesystem::path file = assets_ / (std::string(name) + ext);
-            if (!std::filesystem::is_regular_file(file, ec)) continue;
-            if (Mix_Chunk* chunk = Mix_LoadWAV(file.c_str())) {
-                auto clip = std::make_unique<Clip>();
-                clip->chunk = chunk;
-                clips_.emplace(std::string(name), std::move(clip));
-                return chunk;
-            }
-        }
+    ShippedSound shipped = ReadShippedSound(assets_, name, kRate);
+    if (shipped.found && shipped.error.empty()) {
+        auto clip = std::make_unique<MonoClip>(std::move(shipped.clip));
+        const MonoClip* made = clip.get();
+        clips_.emplace(std::string(name), std::move(clip));
+        return made;
     }
-    return Adopt(std::string(name), Make(name));
-}
-
-std::vector<float> MixerAudio::Make(std::string_view name) const {
-    return sounds_ ? sounds_->Samples(name, rate_) : std::vector<float>{};
+    if (shipped.found) Log::Once(LogCode::ArtMissing, name, "sound " + shipped.error);
+    const int rate = sounds_ ? sounds_->RateFor(name, kRate) : kRate;
+    return Adopt(std::string(name), sounds_ ? sounds_->Samples(name, rate) : std::vector<float>{},
+                 rate);
 }
 
 void MixerAudio::Prepare(std::string_view clip) {
     if (!open_ || !sounds_ || clip.empty() || !preparing_.empty() || clips_.count(clip)) return;
+    if (HasShippedSound(assets_, clip)) return;  // read when first played
     preparing_ = std::string(clip);
-    prepared_ = std::async(std::launch::async, [sounds = sounds_, name = preparing_, rate = rate_] {
-        return sounds->Samples(name, rate);
-    });
+    preparingRate_ = sounds_->RateFor(clip, kRate);
+    prepared_ = std::async(std::launch::async,
+                           [sounds = sounds_, name = preparing_, rate = preparingRate_] {
+                               return sounds->Samples(name, rate);
+                           });
+}
+
+void MixerAudio::StartLoopVoice(int voice) {
+    auto it = loopsByVoice_.find(voice);
+    if (it == loopsByVoice_.end() || !open_) return;
+    Loop& loop = it->second;
+    const auto clip = clips_.find(loop.clip);
+    if (clip == clips_.end() || !clip->second) return;
+    Voice v;
+    v.clip = clip->second.get();
+    v.gain = loop.muted ? 0 : Gain(loop.volume);
+    v.loop = true;
+    v.id = voice;
+    SDL_LockAudioDevice(loops_.id);
+    loops_.voices.push_back(v);
+    SDL_UnlockAudioDevice(loops_.id);
+    loop.playing = true;
 }
 
 void MixerAudio::Poll() {
-    if (preparing_.empty() ||
-        prepared_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-        return;
-    const std::string name = std::move(preparing_);
-    preparing_.clear();
-    Mix_Chunk* chunk = Adopt(name, prepared_.get());
-    for (auto& [voice, loop] : loops_) {
-        if (loop.playing || loop.clip != name || !chunk) continue;
-        Mix_Volume(loop.channel, loop.muted ? 0 : Volume(loop.volume));
-        loop.playing = Mix_PlayChannel(loop.channel, chunk, -1) >= 0;
+    if (!preparing_.empty() &&
+        prepared_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        const std::string name = std::move(preparing_);
+        preparing_.clear();
+        Adopt(name, prepared_.get(), preparingRate_);
+        for (auto& [voice, loop] : loopsByVoice_)
+            if (!loop.playing && loop.clip == name) StartLoopVoice(voice);
+    }
+    // The cues' device stops waking once the cues have been quiet a while.
+    if (cues_ && SDL_GetTicks64() - lastCueAt_ > kCueIdleMs) {
+        SDL_LockAudioDevice(cues_->id);
+        const bool quiet = cues_->voices.empty();
+        SDL_UnlockAudioDevice(cues_->id);
+        if (quiet) CloseCuesAside();
     }
 }
 
 void MixerAudio::PlayOnce(std::string_view clip, float volume) {
     if (!open_) return;
-    Mix_Chunk* chunk = Get(clip);
-    if (!chunk) return;
-    const int channel = Mix_PlayChannel(-1, chunk, 0);
-    if (channel >= 0) Mix_Volume(channel, Volume(volume));
+    const MonoClip* c = Get(clip);
+    if (!c) return;
+    Device& device = CueDevice();
+    if (device.id == 0) return;
+    lastCueAt_ = SDL_GetTicks64();
+    Voice v;
+    v.clip = c;
+    v.gain = Gain(volume);
+    SDL_LockAudioDevice(device.id);
+    const auto cues = std::count_if(device.voices.begin(), device.voices.end(),
+                                    [](const Voice& x) { return !x.loop; });
+    if (cues < kMostCues) device.voices.push_back(v);
+    SDL_UnlockAudioDevice(device.id);
 }
 
 int MixerAudio::StartLoop(std::string_view clip, float volume, bool muted) {
     if (!open_) return 0;
-    Mix_Chunk* chunk = Get(clip);
-    if (!chunk && !IsPreparing(clip)) return 0;
-    int channel = -1;
-    for (int c = 0; c < kLoopChannels && channel < 0; ++c) {
-        const bool taken = std::any_of(loops_.begin(), loops_.end(),
-                                       [c](const auto& l) { return l.second.channel == c; });
-        if (!taken) channel = c;
-    }
-    if (channel < 0) return 0;
-    Loop loop{channel, volume, muted, false, std::string(clip)};
-    if (chunk) {
-        Mix_Volume(channel, muted ? 0 : Volume(volume));
-        if (Mix_PlayChannel(channel, chunk, -1) < 0) return 0;
-        loop.playing = true;
-    }
+    const MonoClip* c = Get(clip);
+    if (!c && !IsPreparing(clip)) return 0;
     const int voice = nextVoice_++;
-    loops_[voice] = std::move(loop);
+    loopsByVoice_[voice] = Loop{std::string(clip), volume, muted, false};
+    if (c) StartLoopVoice(voice);
     return voice;
 }
 
 void MixerAudio::SetMuted(int voice, bool muted) {
-    auto it = loops_.find(voice);
-    if (it == loops_.end()) return;
+    auto it = loopsByVoice_.find(voice);
+    if (it == loopsByVoice_.end()) return;
     it->second.muted = muted;
-    if (it->second.playing) Mix_Volume(it->second.channel, muted ? 0 : Volume(it->second.volume));
+    if (!it->second.playing || loops_.id == 0) return;
+    SDL_LockAudioDevice(loops_.id);
+    for (Voice& v : loops_.voices)
+        if (v.loop && v.id == voice) v.gain = muted ? 0 : Gain(it->second.volume);
+    SDL_UnlockAudioDevice(loops_.id);
 }
 
 void MixerAudio::StopVoice(int voice) {
-    if (auto it = loops_.find(voice); it != loops_.end()) {
-        if (it->second.playing) Mix_HaltChannel(it->second.channel);
-        loops_.erase(it);
+    auto it = loopsByVoice_.find(voice);
+    if (it == loopsByVoice_.end()) return;
+    if (it->second.playing && loops_.id != 0) {
+        SDL_LockAudioDevice(loops_.id);
+        std::erase_if(loops_.voices, [voice](const Voice& v) { return v.loop && v.id == voice; });
+        SDL_UnlockAudioDevice(loops_.id);
     }
+    loopsByVoice_.erase(it);
 }
 
 void MixerAudio::Pause(bool paused) {
-    // In the background the device itself is closed: a paused device still wakes its thread
-    // for every buffer of silence. The loops start again from their beginning on return.
+    // In the background the devices themselves are closed: a paused device still wakes its
+    // thread for every buffer of silence. The loops start again from their beginning on return.
     if (paused) {
         if (!open_) return;
         if (prepared_.valid()) prepared_.wait();
         Poll();
-        Mix_HaltChannel(-1);
-        for (auto& [voice, loop] : loops_)
+        if (cues_) CloseDevice(*cues_);
+        cues_.reset();
+        if (closing_.joinable()) closing_.join();
+        CloseDevice(loops_);
+        loops_.voices.clear();
+        for (auto& [voice, loop] : loopsByVoice_)
             loop.playing = false;
-        Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         open_ = false;
         suspended_ = true;
@@ -206,12 +273,8 @@ void MixerAudio::Pause(bool paused) {
     if (!suspended_) return;
     suspended_ = false;
     if (!Open()) return;
-    for (auto& [voice, loop] : loops_) {
-        auto it = clips_.find(loop.clip);
-        if (it == clips_.end() || !it->second->chunk) continue;
-        Mix_Volume(loop.channel, loop.muted ? 0 : Volume(loop.volume));
-        loop.playing = Mix_PlayChannel(loop.channel, it->second->chunk, -1) >= 0;
-    }
+    for (auto& [voice, loop] : loopsByVoice_)
+        StartLoopVoice(voice);
 }
 
 }  // namespace jc

@@ -173,6 +173,7 @@ struct SdlBackend::Impl {
     std::unordered_set<std::string> lastWanted;
     std::uint64_t scenesPlanned = 0;
     int drawsSincePlan = 0;
+    bool movedSincePlan = true;
     bool shown = false;
     const HouseAdsSdk* houseAds = nullptr;
     std::string scene;  // the scene the plan was made for
@@ -536,11 +537,14 @@ void SdlBackend::Present(const Engine& engine) {
         m.sceneBuilt = true;
         m.drawsSincePlan = 0;
         m.Replan(m.scene, true, true);
-    } else if (++m.drawsSincePlan > kReplanDraws) {
+    } else if (++m.drawsSincePlan > kReplanDraws && m.movedSincePlan) {
+        // A screen at rest changes nothing that is within reach.
         m.drawsSincePlan = 0;
+        m.movedSincePlan = false;
         m.Replan(m.scene, true, false);
     }
     const bool drew = m.canvas->Draw(*items, engine.camera());
+    m.movedSincePlan = m.movedSincePlan || (drew && m.canvas->moved());
     if (drew && m.canvas->moved())
         m.stepsSinceMotion = 0;
     else

@@ -1,6 +1,6 @@
 // The desktop backend: an SDL2 window that draws the scene through the camera, the mouse (and
 // touch, which SDL turns into the mouse) as the pointer, Escape and the platform's back button
-// as the back key, and sound through SDL_mixer. SDL stays behind this header.
+// as the back key, and sound through SDL's audio devices. SDL stays behind this header.
 //
 // It paces frames at 60 a second and sleeps between them, draws a frame only when its picture
 // differs from the last one in whole pixels, and stops running frames while the window is

@@ -88,6 +88,7 @@ Canvas::~Canvas() {
         if (f) TTF_CloseFont(f);
     for (SDL_Texture* t : retired_)
         SDL_DestroyTexture(t);
+    Release(spare_);
 }
 
 void Canvas::Release(SDL_Texture*& texture) {
@@ -106,6 +107,7 @@ void Canvas::Invalidate() {
     for (SDL_Texture* t : retired_)
         SDL_DestroyTexture(t);
     retired_.clear();
+    Release(spare_);
     last_.clear();
     waiting_.clear();
     near_.clear();
@@ -113,12 +115,19 @@ void Canvas::Invalidate() {
 }
 
 SDL_Texture* Canvas::TextureOf(const SpriteBaker::Raster& raster) {
-    if (!raster.small()) return SDL_CreateTextureFromSurface(renderer_, raster.surface);
-    // Enlarged straight into the texture where the renderer lets its pixels be written (the
-    // software one), so that the full picture exists once; else through a surface.
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                          raster.width, raster.height);
+    if (raster.surface && !raster.small())
+        return SDL_CreateTextureFromSurface(renderer_, raster.surface);
+    // Unpacked or enlarged straight into the texture where the renderer lets its pixels be
+    // written (the software one), so that the full picture exists once; else through a
+    // surface.
+    int sw = 0, sh = 0;
+    SDL_Texture* texture = nullptr;
+    if (spare_ && SDL_QueryTexture(spare_, nullptr, nullptr, &sw, &sh) == 0 && sw == raster.width &&
+        sh == raster.height)
+        texture = std::exchange(spare_, nullptr);
+    else
+        texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                    SDL_TEXTUREACCESS_STREAMING, raster.width, raster.height);
     void* pixels = nullptr;
     int pitch = 0;
     if (texture && keepsPicture_ && SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
@@ -141,7 +150,7 @@ SDL_Texture* Canvas::TextureOf(const SpriteBaker::Raster& raster) {
 
 bool Canvas::Adopt(CachedTexture& entry, std::string_view name, SpriteBaker::Raster raster) {
     entry.pending = false;
-    if (!raster.surface) {
+    if (!raster.made()) {
         Log::Once(LogCode::ArtMissing, name, raster.error);
         entry.failed = true;
         return false;
@@ -163,7 +172,7 @@ bool Canvas::Adopt(CachedTexture& entry, std::string_view name, SpriteBaker::Ras
 }
 
 bool Canvas::Remake(CachedTexture& entry) {
-    if (!entry.texture && entry.small.surface) entry.texture = TextureOf(entry.small);
+    if (!entry.texture && entry.small.made()) entry.texture = TextureOf(entry.small);
     if (!entry.texture) return false;
     SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     // Art at rest is copied at its own size; only animations scale it. The software renderer
@@ -208,8 +217,8 @@ Canvas::CachedTexture* Canvas::StripOf(std::string_view name, int height) {
 
 bool Canvas::Holds(const std::string& key) const {
     const auto it = sprites_.find(key);
-    return it != sprites_.end() && (it->second.texture || it->second.small.surface ||
-                                    it->second.plain || it->second.failed);
+    return it != sprites_.end() &&
+           (it->second.texture || it->second.small.made() || it->second.plain || it->second.failed);
 }
 
 void Canvas::Plan(std::unordered_set<std::string> now, std::unordered_set<std::string> ahead,
@@ -229,8 +238,13 @@ void Canvas::Plan(std::unordered_set<std::string> now, std::unordered_set<std::s
             ++it;
             continue;
         }
-        if (entry.texture && (entry.small.surface || (newScene && !inAhead))) {
-            retired_.push_back(std::exchange(entry.texture, nullptr));
+        if (entry.texture && (entry.small.made() || (newScene && !inAhead))) {
+            // The first large picture let go of is drawn over by the next one of its size (the
+            // new screen's background), in place: no new memory for the system to clear.
+            if (entry.small.made() && keepsPicture_ && !spare_)
+                spare_ = std::exchange(entry.texture, nullptr);
+            else
+                retired_.push_back(std::exchange(entry.texture, nullptr));
             full_ = true;
         }
         // The rest of what no screen within reach draws goes once it is idle (Sweep).
@@ -254,7 +268,7 @@ void Canvas::Sweep(std::uint64_t idleDraws) {
         }
         const bool planned = now_.count(it->first) != 0 || ahead_.count(it->first) != 0;
         // Large art not drawn keeps its small raster while a screen within reach draws it.
-        if (entry.texture && entry.small.surface)
+        if (entry.texture && entry.small.made())
             retired_.push_back(std::exchange(entry.texture, nullptr));
         if (planned)
             ++it;
@@ -277,7 +291,7 @@ const Canvas::CachedTexture* Canvas::SpriteTexture(std::string_view name, int wi
         entry.lastUsed = drawNumber_;
         if (entry.failed) return nullptr;
         if (entry.plain) return &entry;
-        if (!entry.texture && entry.small.surface) Remake(entry);
+        if (!entry.texture && entry.small.made()) Remake(entry);
         if (entry.texture) return &entry;
         // Shown from a nearer size until its own is made.
         if (!entry.pending) {
@@ -294,7 +308,7 @@ const Canvas::CachedTexture* Canvas::SpriteTexture(std::string_view name, int wi
     int w = width, h = height;
     if (static_cast<long>(width) * height > SpriteBaker::kLargeArt) {
         for (auto& [key, entry] : sprites_) {
-            if ((!entry.texture && !entry.small.surface) || key.size() <= name.size() ||
+            if ((!entry.texture && !entry.small.made()) || key.size() <= name.size() ||
                 key[name.size()] != '@' || key.compare(0, name.size(), name) != 0)
                 continue;
             const int slack = LargeArtSlack(width, height);
@@ -587,6 +601,7 @@ bool Canvas::Draw(const std::vector<DrawItem>& items, const Camera& camera) {
                       std::equal(ops_.begin(), ops_.end(), last_.begin(),
                                  [](const Op& a, const Op& b) { return a.SamePixels(b); });
     moved_ = false;
+    Release(spare_);  // no picture of this frame took it
     if (same) return false;
     // The backdrop changes only with the background or the screen's shape: then the bars are
     // painted again with everything else.

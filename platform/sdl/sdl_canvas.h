@@ -150,6 +150,7 @@ class Canvas {
     std::vector<Waiting> waiting_;
     std::vector<Waiting> near_;          // shown from a nearer size, their own to follow
     std::vector<SDL_Texture*> retired_;  // replaced this frame, freed once it is drawn
+    SDL_Texture* spare_ = nullptr;       // see Plan: for this frame's pictures, then freed
     SpriteStats spriteStats_;
     std::unordered_set<std::string> now_, ahead_;  // see Plan
     bool planned_ = false;  // Plan was called: pictures of no screen within reach go

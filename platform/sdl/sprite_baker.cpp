@@ -165,6 +165,7 @@ SDL_Surface* RasteriseInBands(const std::filesystem::path& file, int width, int 
 
 SpriteBaker::Raster::Raster(Raster&& other) noexcept
     : surface(std::exchange(other.surface, nullptr)),
+      packed(std::move(other.packed)),
       width(other.width),
       height(other.height),
       opaque(other.opaque),
@@ -177,6 +178,7 @@ SpriteBaker::Raster& SpriteBaker::Raster::operator=(Raster&& other) noexcept {
     if (this == &other) return *this;
     if (surface) SDL_FreeSurface(surface);
     surface = std::exchange(other.surface, nullptr);
+    packed = std::move(other.packed);
     width = other.width;
     height = other.height;
     opaque = other.opaque;
@@ -191,11 +193,35 @@ SpriteBaker::Raster::~Raster() {
     if (surface) SDL_FreeSurface(surface);
 }
 
+void SpriteBaker::Raster::Pack() {
+    if (!surface) return;
+    PackedPixels p = jc::Pack(surface);
+    const std::size_t bytes = static_cast<std::size_t>(surface->w) *
+                              static_cast<std::size_t>(surface->h) * sizeof(std::uint32_t);
+    if (p.bytes() * 4 > bytes * 3) return;
+    packed = std::move(p);
+    SDL_FreeSurface(std::exchange(surface, nullptr));
+}
+
+SDL_Surface* SpriteBaker::Raster::Unpacked() const {
+    if (packed.words.empty()) return nullptr;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, packed.width, packed.height, 32,
+                                                    SDL_PIXELFORMAT_ARGB8888);
+    if (s && !Unpack(packed, s)) SDL_FreeSurface(std::exchange(s, nullptr));
+    return s;
+}
+
 bool SpriteBaker::Enlarge(const Raster& raster, SDL_Surface* out) {
-    if (!raster.surface || !out || out->w != raster.width || out->h != raster.height) return false;
-    SDL_SetSurfaceBlendMode(raster.surface, SDL_BLENDMODE_NONE);
-    if (!raster.small()) return SDL_BlitSurface(raster.surface, nullptr, out, nullptr) == 0;
-    return SDL_SoftStretchLinear(raster.surface, nullptr, out, nullptr) == 0;
+    if (!raster.made() || !out || out->w != raster.width || out->h != raster.height) return false;
+    if (!raster.small() && !raster.surface) return Unpack(raster.packed, out);
+    SDL_Surface* unpacked = raster.surface ? nullptr : raster.Unpacked();
+    SDL_Surface* from = raster.surface ? raster.surface : unpacked;
+    if (!from) return false;
+    SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
+    const bool ok = raster.small() ? SDL_SoftStretchLinear(from, nullptr, out, nullptr) == 0
+                                   : SDL_BlitSurface(from, nullptr, out, nullptr) == 0;
+    if (unpacked) SDL_FreeSurface(unpacked);
+    return ok;
 }
 
 SpriteBaker::SpriteBaker(std::filesystem::path assets, int workers) : assets_(std::move(assets)) {
@@ -412,6 +438,8 @@ void SpriteBaker::Work() {
         job.state = Job::State::Running;
         lock.unlock();
         Raster raster = MakeSmall(assets_, job.name, job.width, job.height, job.soon);
+        // Made ahead of its screen, it waits packed; a frame that waits for it takes it now.
+        if (!job.urgent) raster.Pack();
         lock.lock();
         Finish(job, std::move(raster));
         if (stats_.pending == 0) {

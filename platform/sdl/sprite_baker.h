@@ -12,6 +12,8 @@
 
 #include <SDL.h>
 
+#include "platform/sdl/packed_pixels.h"
+
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -43,11 +45,13 @@ class SpriteBaker {
     SpriteBaker(const SpriteBaker&) = delete;
     SpriteBaker& operator=(const SpriteBaker&) = delete;
 
-    // Pixels made for a sprite at a size, in the window's pixel format (ARGB8888). It owns
-    // its surface, which may be smaller than the size it is drawn at (large art: half as wide
-    // and high); Enlarge makes the picture at its size.
+    // Pixels made for a sprite at a size, in the window's pixel format (ARGB8888): as a
+    // surface, or packed while they wait for their screen. It owns them; they may be smaller
+    // than the size they are drawn at (large art: half as wide and high), and Enlarge makes
+    // the picture at its size.
     struct Raster {
-        SDL_Surface* surface = nullptr;  // none: the art could not be read (`error` says why)
+        SDL_Surface* surface = nullptr;  // the pixels, unless they are packed
+        PackedPixels packed;             // the pixels packed (surface none)
         int width = 0, height = 0;       // the size it is drawn at
         bool opaque = false;             // no pixel of it is transparent
         bool plain = false;              // every pixel is `colour`: a fill draws it
@@ -59,7 +63,16 @@ class SpriteBaker {
         Raster(Raster&& other) noexcept;
         Raster& operator=(Raster&& other) noexcept;
         ~Raster();
-        bool small() const { return surface && (surface->w != width || surface->h != height); }
+        // Whether there are pixels: none when the art could not be read (`error` says why).
+        bool made() const { return surface || !packed.words.empty(); }
+        bool small() const {
+            return made() && (surface ? surface->w != width || surface->h != height
+                                      : packed.width != width || packed.height != height);
+        }
+        // Packs the pixels, when that takes a quarter less memory or better.
+        void Pack();
+        // The packed pixels as a surface of their own size (a new one), or null.
+        SDL_Surface* Unpacked() const;
     };
     // `raster`'s picture at its size, into `out` (of that size); a copy when it is not small.
     static bool Enlarge(const Raster& raster, SDL_Surface* out);

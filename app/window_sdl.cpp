@@ -21,10 +21,11 @@ class SdlWindow final : public GameWindow {
 
     std::vector<std::string> TimingReport() const override {
         const SdlBackend::Stats st = backend_->stats();
-        char line[160];
+        char line[200];
         std::snprintf(line, sizeof line,
-                      "first frame shown at %.1f ms since 1970; %lld frames run, %lld drawn",
-                      st.firstDrawnAt, st.framesRun, st.framesDrawn);
+                      "first frame shown at %.1f ms since 1970, after %.1f ms of CPU (all "
+                      "threads); %lld frames run, %lld drawn",
+                      st.firstDrawnAt, st.firstDrawnCpuMs, st.framesRun, st.framesDrawn);
         char steps[200];
         std::snprintf(steps, sizeof steps,
                       "before it: window opened at %.1f, display connected at %.1f, window made "

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <deque>
 #include <optional>
 #include <thread>
@@ -36,6 +37,12 @@ namespace jc {
 
 namespace {
 constexpr double kStep = 1.0 / 60.0;
+
+double ProcessCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 double WallMs() {
     return std::chrono::duration<double, std::milli>(
@@ -560,6 +567,7 @@ void SdlBackend::Present(const Engine& engine) {
         }
         if (m.stats.framesDrawn++ == 0) {
             m.stats.firstDrawnAt = WallMs();
+            m.stats.firstDrawnCpuMs = ProcessCpuMs();
             // Now the screens within reach, while the player looks at the first one.
             m.shown = true;
             m.Replan(m.scene, m.sceneBuilt, false);

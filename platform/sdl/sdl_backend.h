@@ -87,8 +87,9 @@ class SdlBackend : public Backend {
 
     struct Stats {
         long long framesRun = 0;
-        long long framesDrawn = 0;  // the others equalled the last picture
-        double firstDrawnAt = 0;    // wall clock of the first picture shown, ms since 1970
+        long long framesDrawn = 0;   // the others equalled the last picture
+        double firstDrawnAt = 0;     // wall clock of the first picture shown, ms since 1970
+        double firstDrawnCpuMs = 0;  // CPU time of all the process's threads by then
         // The same clock at the steps before it: the backend opening, the display connected,
         // the window and renderer made, the first frame's drawing begun.
         double openedAt = 0, displayAt = 0, windowAt = 0, firstDrawAt = 0;

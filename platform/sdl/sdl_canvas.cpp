@@ -161,6 +161,9 @@ bool Canvas::Adopt(CachedTexture& entry, std::string_view name, SpriteBaker::Ras
     entry.plain = raster.plain;
     entry.alongX = raster.alongX;
     entry.colour = raster.colour;
+    if (entry.alongX)
+        strips_.insert_or_assign(std::string(name),
+                                 SpriteBaker::KeyOf(name, raster.width, raster.height));
     if (entry.texture) retired_.push_back(std::exchange(entry.texture, nullptr));
     // A plain picture is drawn as a fill: it needs no pixels at all.
     if (entry.plain) return true;
@@ -208,11 +211,14 @@ const Canvas::CachedTexture* Canvas::PlainOne(std::string_view name) const {
 }
 
 Canvas::CachedTexture* Canvas::StripOf(std::string_view name, int height) {
-    for (auto& [key, entry] : sprites_)
-        if (entry.alongX && entry.texture && entry.height == height && key.size() > name.size() &&
-            key[name.size()] == '@' && key.compare(0, name.size(), name) == 0)
-            return &entry;
-    return nullptr;
+    const auto at = strips_.find(name);
+    if (at == strips_.end()) return nullptr;
+    const auto it = sprites_.find(at->second);
+    if (it == sprites_.end() || !it->second.texture) {
+        strips_.erase(at);
+        return nullptr;
+    }
+    return it->second.height == height ? &it->second : nullptr;
 }
 
 bool Canvas::Holds(const std::string& key) const {
@@ -319,15 +325,19 @@ const Canvas::CachedTexture* Canvas::SpriteTexture(std::string_view name, int wi
             w = width, h = height;
         if (w != width || h != height) return SpriteTexture(name, w, h);
     }
+    // A strip made for stretching (a bar that grows and shrinks) is one picture at any width.
+    if (CachedTexture* strip = StripOf(name, h)) {
+        strip->lastUsed = drawNumber_;
+        return strip;
+    }
     if (std::optional<SpriteBaker::Raster> made = baker_.TakeIfMade(name, w, h)) {
         ++spriteStats_.ready;
         CachedTexture& entry = sprites_[key_];
         entry.lastUsed = drawNumber_;
         return Adopt(entry, name, std::move(*made)) ? &entry : nullptr;
     }
-    // What was made of it at other sizes is shown from now on: a strip made for stretching (a
-    // bar that grows and shrinks), which is one picture at any width; a plain colour, which
-    // looks the same at any size; or a nearer size to start from.
+    // What was made of it at other sizes is shown from now on: a strip, a plain colour, which
+    // looks the same at any size, or a nearer size to start from.
     for (SpriteBaker::Raster& other : baker_.TakeMadeOf(name)) {
         CachedTexture& at = sprites_[SpriteBaker::KeyOf(name, other.width, other.height)];
         at.lastUsed = drawNumber_;

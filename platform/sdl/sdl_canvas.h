@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -142,6 +143,8 @@ class Canvas {
     std::unordered_map<std::uint64_t, std::size_t> lastByKey_;
     std::vector<bool> matched_;
     std::unordered_map<std::string, CachedTexture> sprites_;
+    // By sprite name, the key of its picture made for stretching along x.
+    std::map<std::string, std::string, std::less<>> strips_;
     std::unordered_map<std::string, CachedTexture> texts_;
     std::unordered_map<int, TTF_Font*> fonts_;
     std::string key_;

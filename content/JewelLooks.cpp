@@ -202,6 +202,14 @@ bool JewelLooks::IsAmbientLoop(std::string_view controller, bool hasState, int s
     return controller == controllers::kTwinkle || controller == controllers::kPulse;
 }
 
+double JewelLooks::AmbientHold(std::string_view controller, bool hasState, int state,
+                               double since) const {
+    // The loops hold each picture for a tick of their rate: until the next one.
+    const bool hint = controller == controllers::kJewel && hasState && state == JewelState::kHint;
+    const double fps = hint ? kHintFps : kAmbientFps;
+    return (std::floor(since * fps) + 1) / fps - since;
+}
+
 Color JewelColor(int type) {
     switch (type) {
         case 0:

@@ -42,6 +42,8 @@ class JewelLooks final : public Looks {
                       double since) const override;
     bool IsAmbientLoop(std::string_view controller, bool hasState, int state,
                        bool enabled) const override;
+    double AmbientHold(std::string_view controller, bool hasState, int state,
+                       double since) const override;
     // The cells' layer clips ("redtoblue", "bluetogray", "graytotranf").
     ClipFrame ClipLook(std::string_view clip, double since) const override;
 };

@@ -65,6 +65,7 @@ bool DrawsBefore(const DrawItem& p, const DrawItem& q) {
 const std::vector<DrawItem>& DrawListBuilder::Build(const Engine& engine) {
     items_.clear();
     ++buildNumber_;
+    ambientHold_ = std::numeric_limits<double>::infinity();
     now_ = engine.time().now;
     unscaledNow_ = engine.time().unscaledNow;
     engine.ForEachObject([this](SceneObject& o) {
@@ -93,7 +94,11 @@ Look DrawListBuilder::LookOf(const Animator& a, bool& ambient) {
     const bool has = a.HasInteger("state");
     const double since = has ? std::max(t.since, a.writtenAtTime()) : t.since;
     const int state = has ? a.GetInteger("state") : 0;
-    ambient = ambient || looks_->IsAmbientLoop(a.controller, has, state, a.enabled());
+    if (looks_->IsAmbientLoop(a.controller, has, state, a.enabled())) {
+        ambient = true;
+        ambientHold_ =
+            std::min(ambientHold_, looks_->AmbientHold(a.controller, has, state, now_ - since));
+    }
     return looks_->AnimatorLook(a.controller, has, state, a.enabled(), now_ - since);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -48,6 +49,9 @@ class DrawListBuilder {
     // The views into names stay valid until the game next changes those components.
     const std::vector<DrawItem>& Build(const Engine& engine);
     const std::vector<DrawItem>& items() const { return items_; }
+    // Of the last list built, how many scaled seconds its ambient loops hold their looks
+    // (the soonest of them); infinity when none shows, 0 when one may change at any moment.
+    double ambientHold() const { return ambientHold_; }
 
   private:
     // What the builder saw of an animator: when it first appeared and when it was last
@@ -69,6 +73,7 @@ class DrawListBuilder {
     std::unordered_map<std::uint64_t, Track> tracks_;  // by animator serial
     std::uint64_t buildNumber_ = 0;
     double now_ = 0;
+    double ambientHold_ = 0;
     double unscaledNow_ = 0;
 };
 

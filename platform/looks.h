@@ -50,6 +50,13 @@ class Looks {
     // showing only those is at rest, and a window may step it in batches.
     virtual bool IsAmbientLoop(std::string_view controller, bool hasState, int state,
                                bool enabled) const = 0;
+    // For an ambient loop, how many scaled seconds from `since` its look stays as it is: a
+    // window at rest may sleep that long. 0: it may change at any moment.
+    virtual double AmbientHold(std::string_view controller, bool hasState, int state,
+                               double since) const {
+        (void)controller, (void)hasState, (void)state, (void)since;
+        return 0;
+    }
 
     // `since`: unscaled seconds since the clip was played.
     virtual ClipFrame ClipLook(std::string_view clip, double since) const = 0;

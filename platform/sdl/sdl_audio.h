@@ -31,7 +31,7 @@ class MixerAudio : public AudioOutput {
     static constexpr int kRate = 44100;
     // Frames a buffer: the loops' (93 ms at 44.1 kHz) and the cues' (23 ms), which is how late
     // a cue may start, once more while the buffer before it plays out.
-    static constexpr int kLoopFrames = 4096;
+    static constexpr int kLoopFrames = 8192;
     static constexpr int kCueFrames = 1024;
     // The cues' device closes after this long without a cue.
     static constexpr Uint64 kCueIdleMs = 3000;

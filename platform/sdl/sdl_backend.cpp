@@ -50,10 +50,15 @@ double WallMs() {
         .count();
 }
 
-// At rest (nothing but the ambient loops has moved for half a second) the loop wakes for every
-// fourth step only and runs the four back to back, drawing the last: the game's clock and
-// steps are unchanged, the battery is woken a quarter as often. Any input ends it at once.
+// At rest (nothing but the ambient loops has moved for half a second) the loop sleeps until
+// the step at which an ambient loop next changes its picture (the draw list says when), and
+// runs the steps up to it back to back, drawing the last: the game's clock and steps are
+// unchanged, and the battery is woken only to show a new picture. A screen where nothing
+// moves at all is looked at twice a second, so that what its timers start shows within half a
+// second. Any input ends it at once. Looks that cannot say when they change are stepped four
+// at a time.
 constexpr int kRestBatch = 4;
+constexpr int kStillSteps = 30;
 constexpr int kRestAfterSteps = 30;
 // Pictures drawn between two looks at what is within reach, in a scene that stays.
 constexpr int kReplanDraws = 30;
@@ -83,9 +88,11 @@ struct SdlBackend::Impl {
     bool quit = false;
     bool hidden = false;
     bool paced = true;
-    bool woken = false;   // input arrived while waiting
-    bool waited = false;  // Run waited for this frame's step and took its events
-    int batchLeft = 0;    // steps of this batch still to run before waiting again
+    bool woken = false;          // input arrived while waiting
+    bool waited = false;         // Run waited for this frame's step and took its events
+    int batchLeft = 0;           // steps of this batch still to run before waiting again
+    int batch = 1;               // steps of this batch
+    int restSteps = kRestBatch;  // steps until an ambient loop changes, from the last picture
     int stepsSinceMotion = 0;
     Uint64 due = 0;
     Stats stats;
@@ -312,7 +319,7 @@ struct SdlBackend::Impl {
         }
         const Uint64 freq = SDL_GetPerformanceFrequency();
         const Uint64 step = static_cast<Uint64>(static_cast<double>(freq) * kStep);
-        const int batch = stepsSinceMotion >= kRestAfterSteps ? kRestBatch : 1;
+        batch = stepsSinceMotion >= kRestAfterSteps ? restSteps : 1;
         // Each look at the event queue asks the display server, so the loop looks once per
         // wait and takes what that brought without asking again.
         bool pumped = false;
@@ -555,7 +562,16 @@ void SdlBackend::Present(const Engine& engine) {
     if (drew && m.canvas->moved())
         m.stepsSinceMotion = 0;
     else
-        m.stepsSinceMotion += m.stepsSinceMotion >= kRestAfterSteps ? kRestBatch : 1;
+        m.stepsSinceMotion += m.batch;
+    // How long the ambient loops hold this picture, in steps of the game's clock.
+    const double hold = m.drawList.ambientHold();
+    const double step = kStep * static_cast<double>(engine.time().scale);
+    if (hold <= 0)
+        m.restSteps = kRestBatch;
+    else if (step <= 0 || hold >= kStillSteps * step)
+        m.restSteps = kStillSteps;
+    else
+        m.restSteps = std::max(1, static_cast<int>(std::ceil(hold / step - 1e-6)));
     if (drew) {
         const std::vector<SDL_Rect>& parts = m.canvas->repainted();
         if (!parts.empty()) {

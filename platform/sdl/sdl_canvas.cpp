@@ -86,27 +86,74 @@ Canvas::~Canvas() {
         Release(t.texture);
     for (auto& [k, f] : fonts_)
         if (f) TTF_CloseFont(f);
-    for (SDL_Texture* t : retired_)
-        SDL_DestroyTexture(t);
+    DestroyRetired();
     Release(spare_);
 }
 
 void Canvas::Release(SDL_Texture*& texture) {
-    if (texture) SDL_DestroyTexture(texture);
+    if (!texture) return;
+    DropScaled();
+    SDL_DestroyTexture(texture);
     texture = nullptr;
 }
 
+void Canvas::DestroyRetired() {
+    if (retired_.empty()) return;
+    DropScaled();
+    for (SDL_Texture* t : retired_)
+        SDL_DestroyTexture(t);
+    retired_.clear();
+}
+
+void Canvas::DropScaled() {
+    for (auto& [key, copy] : scaled_)
+        SDL_DestroyTexture(copy.texture);
+    scaled_.clear();
+}
+
+SDL_Texture* Canvas::Scaled(SDL_Texture* from, int width, int height) {
+    const auto key = std::make_tuple(from, width, height);
+    if (const auto it = scaled_.find(key); it != scaled_.end()) {
+        it->second.lastUsed = drawNumber_;
+        return it->second.texture;
+    }
+    SDL_Texture* to = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                        SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!to) return nullptr;
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_GetTextureColorMod(from, &r, &g, &b);
+    SDL_GetTextureAlphaMod(from, &a);
+    SDL_SetTextureColorMod(from, 255, 255, 255);
+    SDL_SetTextureAlphaMod(from, 255);
+    SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
+    SDL_SetRenderTarget(renderer_, to);
+    const bool ok = SDL_RenderCopy(renderer_, from, nullptr, nullptr) == 0;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetTextureBlendMode(from, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(from, r, g, b);
+    SDL_SetTextureAlphaMod(from, a);
+    if (!ok) {
+        SDL_DestroyTexture(to);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(to, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(to, SDL_ScaleModeNearest);
+    scaled_[key] = {to, drawNumber_};
+    return to;
+}
+
 void Canvas::Invalidate() {
+    for (auto& [k, t] : sprites_)
+        Release(t.texture);
     sprites_.clear();
+    strips_.clear();
     for (auto& [k, t] : texts_)
         Release(t.texture);
     texts_.clear();
     for (auto& [k, f] : fonts_)
         if (f) TTF_CloseFont(f);
     fonts_.clear();
-    for (SDL_Texture* t : retired_)
-        SDL_DestroyTexture(t);
-    retired_.clear();
+    DestroyRetired();
     Release(spare_);
     last_.clear();
     waiting_.clear();
@@ -259,9 +306,7 @@ void Canvas::Plan(std::unordered_set<std::string> now, std::unordered_set<std::s
         else
             ++it;
     }
-    for (SDL_Texture* t : retired_)
-        SDL_DestroyTexture(t);
-    retired_.clear();
+    DestroyRetired();
     if (newScene) sweepNow_ = true;
 }
 
@@ -523,6 +568,9 @@ void Canvas::MakeOps(const std::vector<DrawItem>& items, const Camera& camera) {
             // A fill: one colour turned or mirrored is the same colour (its box unturned).
             op.texture = nullptr;
             op.color = Modulate(op.color, t->colour);
+        } else if (item.ambient && keepsPicture_ && op.angleTenths == 0 && op.flip == 0 &&
+                   (op.dst.w != t->width || op.dst.h != t->height)) {
+            if (SDL_Texture* scaled = Scaled(t->texture, op.dst.w, op.dst.h)) op.texture = scaled;
         }
         op.bounds = Bounds(op.dst, op.angleTenths);
         if (!Overlaps(op.bounds, op.backdrop ? screen_ : view_)) continue;
@@ -601,7 +649,14 @@ bool Canvas::Draw(const std::vector<DrawItem>& items, const Camera& camera) {
     ++drawNumber_;
     if (!near_.empty()) RefineStartedNear();
     MakeOps(items, camera);
-    if (drawNumber_ % 60 == 0) FreeUnusedText();
+    if (drawNumber_ % 60 == 0) {
+        FreeUnusedText();
+        std::erase_if(scaled_, [this](auto& entry) {
+            if (drawNumber_ - entry.second.lastUsed <= kTextKeepDraws) return false;
+            SDL_DestroyTexture(entry.second.texture);
+            return true;
+        });
+    }
     // What the scene just built does not draw goes at once; else a picture of no screen
     // within reach (a button pressed, a bar at one length) goes a second after its last use.
     if (sweepNow_ || (planned_ && drawNumber_ % 60 == 0)) Sweep(sweepNow_ ? 0 : 60);
@@ -687,9 +742,7 @@ bool Canvas::Draw(const std::vector<DrawItem>& items, const Camera& camera) {
     full_ = false;
     std::swap(ops_, last_);
     // No op of this frame or of the last one drawn uses a replaced texture any more.
-    for (SDL_Texture* t : retired_)
-        SDL_DestroyTexture(t);
-    retired_.clear();
+    DestroyRetired();
     return true;
 }
 

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -119,6 +120,13 @@ class Canvas {
     // the last `idleDraws` draws.
     void Sweep(std::uint64_t idleDraws);
     void Release(SDL_Texture*& texture);
+    // A picture an ambient loop scales (the hint's pulse), scaled once for each size it
+    // takes: the software renderer scales and blends in one slow pass, while a copy made at
+    // the size is blended at the speed of a picture at rest. Null where it cannot be made.
+    SDL_Texture* Scaled(SDL_Texture* from, int width, int height);
+    // Drops the scaled copies, of every picture: one of them is going.
+    void DropScaled();
+    void DestroyRetired();
     // Sprites shown from a nearer size whose own size is made now take its place.
     void RefineStartedNear();
     const CachedTexture* TextTexture(std::string_view text, int pixels);
@@ -154,6 +162,11 @@ class Canvas {
     std::vector<Waiting> near_;          // shown from a nearer size, their own to follow
     std::vector<SDL_Texture*> retired_;  // replaced this frame, freed once it is drawn
     SDL_Texture* spare_ = nullptr;       // see Plan: for this frame's pictures, then freed
+    struct ScaledCopy {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t lastUsed = 0;
+    };
+    std::map<std::tuple<SDL_Texture*, int, int>, ScaledCopy> scaled_;
     SpriteStats spriteStats_;
     std::unordered_set<std::string> now_, ahead_;  // see Plan
     bool planned_ = false;  // Plan was called: pictures of no screen within reach go

@@ -2,6 +2,8 @@
 // the game writes move it.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "board/JewelCodes.h"
 #include "content/JewelLooks.h"
 #include "platform/draw_list.h"
@@ -166,6 +168,45 @@ TEST(DrawListTest, JewelStatesMoveTheJewelAndItsMarkThenSettle) {
             game.Frames(1);
             EXPECT_EQ(ItemOf(builder.Build(game.engine()), *j.sprite)->size, rest.size);
         }
+    }
+}
+
+TEST(DrawListTest, TheListSaysHowLongItsAmbientLoopsHoldTheirPicture) {
+    // Test that the list says how long the ambient loops it shows keep their look, so that a
+    // window at rest can sleep until the next picture: the hint until its next fifth of a
+    // second, a pulse until its next tenth, and no limit when none shows (a jewel at rest, a
+    // landing that settles).
+    struct Case {
+        const char* what;
+        const char* controller;
+        int state;  // -1: none written
+        double after;
+        double hold;
+    };
+    const Case cases[] = {
+        {"hint", "jewel", JewelState::kHint, 0.05, 0.15},
+        {"pulse", "pulse", -1, 0.25, 0.05},
+        {"landing", "jewel", JewelState::kLanded, 0.05, -1},
+        {"rest", "jewel", JewelState::kRest, 0.05, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TestGame game({.registerGameScenes = false});
+        JewelBoard j;
+        game.BuildFixture([&] {
+            j = MakeJewel();
+            j.animator->controller = c.controller;
+            if (c.state >= 0) j.animator->SetInteger("state", c.state);
+        });
+        game.Frames(1);
+        DrawListBuilder builder(looks);
+        builder.Build(game.engine());
+        game.Seconds(c.after);
+        builder.Build(game.engine());
+        if (c.hold < 0)
+            EXPECT_EQ(builder.ambientHold(), std::numeric_limits<double>::infinity());
+        else
+            EXPECT_NEAR(builder.ambientHold(), c.hold, 1.5 / 60);
     }
 }
 

@@ -29,8 +29,9 @@ namespace jc {
 class MixerAudio : public AudioOutput {
   public:
     static constexpr int kRate = 44100;
-    // Frames a buffer: the loops' (93 ms at 44.1 kHz) and the cues' (23 ms), which is how late
-    // a cue may start, once more while the buffer before it plays out.
+    // Frames a buffer: the loops' (186 ms at 44.1 kHz, which is how late the music starts or
+    // mutes) and the cues' (23 ms), which is how late a cue may start, once more while the
+    // buffer before it plays out.
     static constexpr int kLoopFrames = 8192;
     static constexpr int kCueFrames = 1024;
     // The cues' device closes after this long without a cue.

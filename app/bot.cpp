@@ -12,6 +12,7 @@
 #include "input/Supporter.h"
 #include "input/Touch.h"
 #include "platform/store.h"
+#include "platform/time.h"
 #include "play/BoardQuiet.h"
 #include "play/BoardText.h"
 #include "play/Cell.h"
@@ -45,6 +46,7 @@ Bot::Bot(Engine& engine, HeadlessBackend& backend, const Options& options, std::
     : Bot(engine, backend, StyleNamed(options.botStyle), seed) {
     session_ = options.botSession;
     memoryEvery_ = options.memoryEvery;
+    if (options.botPace == "person") PlayAtPersonPace();
 }
 
 Bot::Style Bot::StyleNamed(const std::string& word) {
@@ -136,7 +138,11 @@ void Bot::PlaySolverMove() {
         return;
     }
     second_ = nullptr;
-    if (!ReadyToMove()) return;
+    if (!ReadyToMove()) {
+        if (pace_) pace_->LookAway();
+        return;
+    }
+    if (pace_ && PlayPacedMove()) return;
     for (const WeighedMove& w : SolverMoves(SolverView())) {
         if (w.weight <= 0) break;
         const BoardMove& m = w.move;
@@ -147,6 +153,20 @@ void Bot::PlaySolverMove() {
     Supporter finder;
     const std::array<Ref<Jewel>, 2> move = finder.MoveSupportGameObject();
     if (const Jewel* a = move[0].get()) PressPair(*a, move[1]);
+}
+
+bool Bot::PlayPacedMove() {
+    if (!pace_->looking()) pace_->Look(SolverMoves(SolverView()), Time::time());
+    if (!pace_->Decided(Time::time())) return true;
+    const BoardMove m = pace_->Take();
+    if (IsNoMove(m)) {
+        Supporter finder;
+        const std::array<Ref<Jewel>, 2> move = finder.MoveSupportGameObject();
+        if (const Jewel* a = move[0].get()) return PressPair(*a, move[1]);
+        return true;
+    }
+    const Jewel* a = JewelSpawn::JewelList[m.x0][m.y0].get();
+    return a && PressPair(*a, JewelSpawn::JewelList[m.x1][m.y1]);
 }
 
 void Bot::PlayFinderMove() {

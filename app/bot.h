@@ -14,6 +14,7 @@
 
 #include "app/monkey.h"
 #include "app/options.h"
+#include "app/paced_player.h"
 #include "platform/engine.h"
 #include "platform/headless/headless_backend.h"
 #include "play/BoardInvariants.h"
@@ -61,6 +62,9 @@ class Bot {
     // A session: once a level is won or lost the bot takes the panel's "next" (won) or
     // "restart" (lost), as a player going on would, and plays on instead of stopping.
     void SetSession(bool session) { session_ = session; }
+    // The solver looks at each board for a person's while and now and then errs
+    // (app/paced_player.h), instead of pressing the best swap the moment the board is ready.
+    void PlayAtPersonPace(PaceModel model = {}) { pace_.emplace(model); }
     // Every `frames` frames, the process's resident memory goes into memory().
     void SampleMemoryEvery(long long frames) { memoryEvery_ = frames; }
     struct MemorySample {
@@ -94,6 +98,9 @@ class Bot {
     void PressAt(const Jewel& jewel);
     void PlayFinderMove();
     void PlaySolverMove();
+    // The paced solver's part of PlaySolverMove on a ready board: true when it pressed or is
+    // still looking, false when the solver's own order is to be tried.
+    bool PlayPacedMove();
     // Presses the first jewel now and keeps the second for the next frame; false when the pair
     // is the one pressed last.
     bool PressPair(const Jewel& a, Ref<Jewel> b);
@@ -105,6 +112,7 @@ class Bot {
     HeadlessBackend& backend_;
     Style style_;
     Monkey monkey_;
+    std::optional<PacedPlayer> pace_;
     Counts counts_;
     std::optional<BoardViolation> violation_;
     bool over_ = false;

@@ -10,17 +10,31 @@ namespace jc::levels {
 constexpr int kWorlds = 3;
 constexpr int kLevelsPerWorld = 99;
 
-enum class ShapeKind { Figure, Frame, Islands, Notches, Inside, Columns, Gaps };
+// Towers: a full board with narrow columns rising from its top, the lesson in narrow columns.
+enum class ShapeKind { Figure, Frame, Islands, Notches, Inside, Columns, Gaps, Towers };
+
+// What a level is the first to bring, on a plain board so nothing else is new.
+enum class Lesson { None, NarrowColumns, Ice, Locks, ThreeLayers };
 
 struct LevelPlan {
     int world = 1;   // 1..3
     int number = 1;  // 1..99 within the world
     ShapeKind shape = ShapeKind::Notches;
-    int cells = 63;       // the cell count aimed at (figures have their own)
-    double twos = 0;      // share of cells with two layers
-    double threes = 0;    // share of cells with three layers
-    int ice = 0;          // iced cells
-    int locks = 0;        // locked cells, each on the lowest cell of its column
+    int cells = 63;     // the cell count aimed at (figures have their own)
+    double twos = 0;    // share of cells with two layers
+    double threes = 0;  // share of cells with three layers
+    int ice = 0;        // iced cells
+    int locks = 0;      // locked cells, each on the lowest cell of its column
+    // The least swaps that line up three a first fill offers on average: a board with fewer
+    // makes a player look long before every move.
+    double swaps = 0;
+    // The most cells no row of three cells passes through: only a match down their column
+    // clears them, and a star above them comes down only that way.
+    int columnOnly = 63;
+    // Whether the shape may have a narrow column: two or more cells one above the other with no
+    // cell beside them, which only matches down their column clear. Not before their lesson.
+    bool narrowColumns = true;
+    Lesson lesson = Lesson::None;
     double difficulty{};  // 0..1 within the world, saw tooth included
 };
 

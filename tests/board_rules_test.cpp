@@ -3,7 +3,6 @@
 
 #include <functional>
 
-#include "app/bot.h"
 #include "clearing/GameEditor.h"
 #include "clearing/Jewel.h"
 #include "play/BoardInvariants.h"
@@ -13,6 +12,7 @@
 #include "play/MapLoader.h"
 #include "play/Process.h"
 #include "tests/board_fixtures.h"
+#include "tools/players/bot.h"
 
 namespace jc {
 namespace {

@@ -6,7 +6,7 @@
 // kept beside it: the bot plays the same game for the same seed. The long session, whose
 // memory is judged, always runs on this binary, so a normal build can drive a sanitizer
 // build's games and still weigh its own memory.
-#include "app/soak.h"
+#include "tools/runners/soak.h"
 
 #include <algorithm>
 #include <chrono>
@@ -15,9 +15,9 @@
 #include <sstream>
 #include <system_error>
 
-#include "app/process_pool.h"
 #include "tools/levels/Campaign.h"
 #include "tools/levels/LevelPlan.h"
+#include "tools/pool/process_pool.h"
 
 namespace jc {
 

@@ -1,10 +1,10 @@
 #!/bin/sh
-# Test that `jewels --check-levels` passes a sound map and catches, each on its own line with
-# its rule, a column that cannot take the star, a cell that can never receive a jewel, a
-# malformed map, a map with a code that is no cell code, a first fill that gives up (E401) and
-# a map the solver never wins; that it exits with code 1 then, writes a CSV line per game and
-# rewrites only its own part of the summary file; and that a `jewels` without jewels_tools
-# beside it (which runs the check) says so and exits with code 2.
+# Test that `jewels --check-levels` (served by jewels_tools beside it) passes a sound map and
+# catches, each on its own line with its rule, a column that cannot take the star, a cell that
+# can never receive a jewel, a malformed map, a map with a code that is no cell code, a first
+# fill that gives up (E401) and a map the solver never wins; that it exits with code 1 then,
+# writes a CSV line per game and rewrites only its own part of the summary file; and that a
+# `jewels` without jewels_tools beside it says so and exits with code 2.
 set -eu
 jewels="$1"
 dir=$(mktemp -d)

@@ -1,7 +1,7 @@
 // A look at the board. The draws come in a fixed order (the think time, whether the power-ups
 // are seen, whether the best swap is passed over, which other swap) and are taken whether or not
 // they change anything, so a small change to the board changes the draws of no later look.
-#include "app/paced_player.h"
+#include "tools/players/paced_player.h"
 
 #include <algorithm>
 #include <cmath>

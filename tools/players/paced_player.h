@@ -1,14 +1,14 @@
 // The solver at a person's pace, for measuring how hard a level is for someone playing it: it
-// sees the board as the solver does (app/solver.h) but looks at it for a few seconds before each
-// swap, longer when the board offers few swaps, and now and then takes a good swap that is not
-// the best or does not see what a power-up would do. The bot presses its choice through the same
-// pointer and cooldown as every other move. Every draw goes through the engine's generator, so
+// sees the board as the solver does (tools/players/solver.h) but looks at it for a few seconds
+// before each swap, longer when the board offers few swaps, and now and then takes a good swap that
+// is not the best or does not see what a power-up would do. The bot presses its choice through the
+// same pointer and cooldown as every other move. Every draw goes through the engine's generator, so
 // a seed replays the same game; docs/levels.md says why these numbers stand for a person.
 #pragma once
 
 #include <vector>
 
-#include "app/solver.h"
+#include "tools/players/solver.h"
 
 namespace jc {
 

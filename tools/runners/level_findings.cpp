@@ -2,7 +2,7 @@
 // (how much time the paced player has left in each third of each world, and its stars in world
 // 3) only for a run over the whole campaign with 10 seeds or more, where a median means
 // something. A lost game counts 0 s left in every median.
-#include "app/level_findings.h"
+#include "tools/runners/level_findings.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 // on the board that brings more down) comes in fractions, so it decides between moves that
 // serve the goal alike, and gives a board with nothing to clear in reach a move that changes
 // the jewels there.
-#include "app/solver.h"
+#include "tools/players/solver.h"
 
 #include <algorithm>
 #include <cmath>

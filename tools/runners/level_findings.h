@@ -1,7 +1,7 @@
 // What the level check found, and the rules it holds the campaign to. Every level is played by
 // two players on the same seeds: the instant solver, which proves a level can be won, and the
-// solver at a person's pace (app/paced_player.h), which measures how hard it is for a person.
-// The curve's rules are read off the paced player's games, per third of a world.
+// solver at a person's pace (tools/players/paced_player.h), which measures how hard it is for a
+// person. The curve's rules are read off the paced player's games, per third of a world.
 #pragma once
 
 #include <array>

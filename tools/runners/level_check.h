@@ -1,13 +1,13 @@
 // `jewels --check-levels`: every level read with the game's reader and held to the level rules,
 // then played with several seeds by the solver bot, instantly and at a person's pace, one
 // process a game, under the level's own clock; the games go into a CSV file and the figures
-// into a Markdown summary (app/level_findings.h).
+// into a Markdown summary (tools/runners/level_findings.h).
 #pragma once
 
 #include <filesystem>
 
-#include "app/level_findings.h"
 #include "app/options.h"
+#include "tools/runners/level_findings.h"
 
 namespace jc {
 

@@ -196,10 +196,29 @@ void JudgeCheck(CheckFindings& f, int seeds, bool wholeCampaign) {
     if (const auto it = groups.find({3, -1}); it != groups.end()) {
         const Group& g = it->second;
         if (2 * g.three >= g.games)
-            f.broken.push_back("stars-world-3: the paced player earns 3 stars in " +
+            f.broken.push_back("paced-stars-world-3: the paced player earns 3 stars in " +
                                std::to_string(g.three) + " of " + std::to_string(g.games) +
                                " games, not fewer than half");
     }
+    // The stars stay within reach of a good player: the instant solver's best seed earns 3 on
+    // at least half of world 1's levels and 2 on at least half of world 3's.
+    std::map<int, int> levels, three, twoOrMore;
+    for (const CheckedLevel& l : f.levels) {
+        if (!l.Played()) continue;
+        ++levels[l.world];
+        three[l.world] += l.BestStars(Pace::Instant) >= 3;
+        twoOrMore[l.world] += l.BestStars(Pace::Instant) >= 2;
+    }
+    if (2 * three[1] < levels[1])
+        f.broken.push_back("stars-world-1: the instant solver's best seed earns 3 stars on " +
+                           std::to_string(three[1]) + " of " + std::to_string(levels[1]) +
+                           " levels, fewer than half");
+    if (2 * twoOrMore[3] < levels[3])
+        f.broken.push_back(
+            "stars-world-3: the instant solver's best seed earns 2 stars or more "
+            "on " +
+            std::to_string(twoOrMore[3]) + " of " + std::to_string(levels[3]) +
+            " levels, fewer than half");
 }
 
 std::string CheckCsv(const CheckFindings& f) {

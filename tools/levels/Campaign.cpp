@@ -81,17 +81,21 @@ bool HasNarrowColumn(const Mask& m) {
     return false;
 }
 
-// Cells that lie on no row of three cells.
-int ColumnOnlyCells(const Mask& m) {
+// Cells that lie on a line of three cells across or down but not both.
+int OneWayCells(const Mask& m) {
     const auto cell = [&](int x, int y) { return OnBoard(x, y) && m[x][y]; };
     int n = 0;
     for (int x = 0; x < kColumns; ++x)
         for (int y = 0; y < kRows; ++y) {
             if (!m[x][y]) continue;
-            bool row = false;
-            for (int from = x - 2; from <= x && !row; ++from)
-                row = cell(from, y) && cell(from + 1, y) && cell(from + 2, y);
-            n += !row;
+            bool across = false, down = false;
+            for (int from = -2; from <= 0; ++from) {
+                across =
+                    across || (cell(x + from, y) && cell(x + from + 1, y) && cell(x + from + 2, y));
+                down =
+                    down || (cell(x, y + from) && cell(x, y + from + 1) && cell(x, y + from + 2));
+            }
+            n += across != down;
         }
     return n;
 }
@@ -101,7 +105,7 @@ int ColumnOnlyCells(const Mask& m) {
 struct ShapeAsk {
     bool narrowColumns = true;
     double swapsLeast = 0, swapsMost = 1e9;
-    int columnOnlyMost = kColumns * kRows;
+    int oneWayMost = kColumns * kRows;
     int cellsLeast = 0, cellsMost = kColumns * kRows;
 };
 
@@ -126,7 +130,7 @@ class ShapeJudge {
 
     bool Playable(const Mask& m, const ShapeAsk& ask) {
         if (!ask.narrowColumns && HasNarrowColumn(m)) return false;
-        if (ColumnOnlyCells(m) > ask.columnOnlyMost) return false;
+        if (OneWayCells(m) > ask.oneWayMost) return false;
         const int cells = CellCount(m);
         if (cells < ask.cellsLeast || cells > ask.cellsMost) return false;
         const Facts& f = FactsOf(m);
@@ -294,10 +298,10 @@ std::vector<Shape> TowerShapes() {
 
 std::optional<Shape> ShapeFor(const LevelPlan& plan, bool lastShape, ShapeJudge& judge,
                               FigureCursor& figures, RandomGenerator& random) {
-    // The last shape a level tries may offer any swaps and have any cells beside holes.
+    // The last shape a level tries may offer any swaps and have any one-way cells and cells.
     ShapeAsk ask{plan.narrowColumns};
     if (!lastShape) {
-        ask.columnOnlyMost = plan.columnOnly;
+        ask.oneWayMost = plan.oneWay;
         ask.cellsLeast = plan.cells - kCellsSlack;
         ask.cellsMost = plan.cells + kCellsSlack;
         const int overlays = plan.ice + plan.locks;
@@ -305,7 +309,8 @@ std::optional<Shape> ShapeFor(const LevelPlan& plan, bool lastShape, ShapeJudge&
         ask.swapsMost = plan.swaps + kSwapsBand + kSwapsPerOverlayMost * overlays;
     }
     std::optional<Shape> s;
-    switch (plan.shape) {
+    // The last try is a board with bites out of its edge, which takes any dressing.
+    switch (lastShape ? ShapeKind::Notches : plan.shape) {
         case ShapeKind::Figure:
             s = figures.Next(plan.world, ask, judge, random);
             break;

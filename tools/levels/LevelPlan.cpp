@@ -1,5 +1,8 @@
-// The curve in numbers. Each world is a few stretches; a stretch gives the knobs at its first
-// and its last level and the order in which its shapes come round.
+// The curve in numbers. Each world is a few stretches, most of them a third of the world (the
+// level check reads the curve by thirds); a stretch gives the knobs at its first and its last
+// level and the order in which its shapes come round. The numbers were found by running the
+// level check on campaigns made from them, until the paced player's figures came out as the
+// check's rules ask.
 #include "tools/levels/LevelPlan.h"
 
 #include <algorithm>
@@ -16,7 +19,7 @@ struct Knobs {
     double twos, threes;
     double ice, locks;
     double swaps;
-    double columnOnly;
+    double oneWay;
 };
 
 struct Stretch {
@@ -33,57 +36,55 @@ const std::vector<Stretch>& StretchesOf(int world) {
     static const std::vector<Stretch> worlds[kWorlds] = {
         {
             // Full boards with one layer: nothing to learn but the swap.
-            {1, 8, {63, 0, 0, 0, 0, 11, 0}, {57, 0, 0, 0, 0, 10.5, 0}, {K::Notches}},
-            // Shapes: holes break runs and the star has to find its way down.
-            {9, 19, {56, 0, 0, 0, 0, 10, 2}, {53, 0, 0, 0, 0, 9.5, 2},
+            {1, 8, {63, 0, 0, 0, 0, 11, 2}, {57, 0, 0, 0, 0, 10.5, 2}, {K::Notches}},
+            // Shapes: holes break runs and the star has to find its way down; then the narrow
+            // columns the star must come down alone, and more shapes with them.
+            {9, 19, {56, 0, 0, 0, 0, 10, 4}, {53, 0, 0, 0, 0, 9.5, 4},
              {K::Figure, K::Notches, K::Frame, K::Figure, K::Notches, K::Inside}},
-            {20, 20, {57, 0, 0, 0, 0, 9, 6}, {57, 0, 0, 0, 0, 9, 6}, {K::Towers},
+            {20, 20, {57, 0, 0, 0, 0, 9, 8}, {57, 0, 0, 0, 0, 9, 8}, {K::Towers},
              Lesson::NarrowColumns},
-            {21, 33, {54, 0, 0, 0, 0, 9.5, 3}, {52, 0.05, 0, 0, 0, 9, 4},
+            {21, 33, {54, 0, 0, 0, 0, 9.5, 5}, {52, 0.05, 0, 0, 0, 9, 5},
              {K::Figure, K::Notches, K::Frame, K::Figure, K::Inside, K::Notches, K::Figure,
               K::Frame, K::Figure, K::Islands}},
-            // Two layers, a few at first.
-            {34, 66, {54, 0.30, 0, 0, 0, 9, 4}, {53, 0.70, 0, 0, 0, 8.4, 4},
-             {K::Figure, K::Notches, K::Inside, K::Figure, K::Islands, K::Notches, K::Figure,
+            // Two layers, a few at first, then on most cells of near-full boards.
+            {34, 66, {54, 0.45, 0, 0, 0, 8.8, 5}, {53, 0.80, 0, 0, 0, 8.4, 5},
+             {K::Figure, K::Notches, K::Inside, K::Figure, K::Notches, K::Figure,
               K::Inside}},
-            {67, 99, {53, 0.85, 0, 0, 0, 7.2, 4}, {53, 0.95, 0, 0, 0, 6.8, 4},
-             {K::Figure, K::Notches, K::Inside, K::Figure, K::Islands, K::Notches, K::Figure,
-              K::Inside}},
+            {67, 99, {53, 0.80, 0, 0, 0, 7.6, 3}, {53, 0.90, 0, 0, 0, 7.2, 3},
+             {K::Notches, K::Figure, K::Notches, K::Inside, K::Notches, K::Figure}},
         },
         {
-            // Ice: a match beside it breaks it.
-            {1, 1, {58, 0, 0, 4, 0, 9, 0}, {58, 0, 0, 4, 0, 9, 0}, {K::Notches}, Lesson::Ice},
-            {2, 12, {52, 0.95, 0, 6, 0, 5.4, 4}, {50, 1.0, 0, 8, 0, 5.2, 4},
+            // Ice (a match beside it breaks it), locks (on the lowest cell of their column, so no
+            // cell opens empty) and three layers, each first on a plain board, then with two
+            // layers nearly everywhere and fewer swaps to choose from.
+            {1, 1, {58, 0, 0, 4, 0, 9, 2}, {58, 0, 0, 4, 0, 9, 2}, {K::Notches}, Lesson::Ice},
+            {2, 7, {52, 0.95, 0, 7, 0, 4.0, 4}, {51, 1.0, 0, 8, 0, 3.9, 4},
              {K::Figure, K::Notches, K::Inside, K::Figure, K::Notches, K::Inside}},
-            // Locks, on the lowest cell of their column so no cell opens empty.
-            {13, 13, {58, 0, 0, 0, 2, 9, 0}, {58, 0, 0, 0, 2, 9, 0}, {K::Notches}, Lesson::Locks},
-            {14, 25, {52, 1.0, 0, 6, 2, 5.3, 4}, {50, 1.0, 0, 6, 3, 5.2, 5},
+            {8, 8, {58, 0, 0, 0, 2, 9, 2}, {58, 0, 0, 0, 2, 9, 2}, {K::Notches}, Lesson::Locks},
+            {9, 14, {52, 1.0, 0, 7, 2, 3.9, 4}, {51, 1.0, 0, 7, 3, 3.8, 4},
              {K::Figure, K::Notches, K::Inside, K::Figure, K::Inside, K::Notches}},
-            // Three layers.
-            {26, 26, {58, 0, 0.12, 0, 0, 9, 0}, {58, 0, 0.12, 0, 0, 9, 0}, {K::Notches},
+            {15, 15, {58, 0, 0.12, 0, 0, 9, 2}, {58, 0, 0.12, 0, 0, 9, 2}, {K::Notches},
              Lesson::ThreeLayers},
-            {27, 33, {52, 0.60, 0.30, 6, 2, 5.2, 5}, {50, 0.60, 0.35, 7, 2, 5.1, 5},
-             {K::Figure, K::Notches, K::Inside, K::Figure, K::Islands, K::Notches}},
-            // Everything together.
-            {34, 66, {50, 0.35, 0.45, 7, 2, 4.9, 5}, {48, 0.35, 0.52, 8, 3, 4.8, 6},
-             {K::Figure, K::Inside, K::Notches, K::Figure, K::Islands, K::Inside, K::Figure,
+            {16, 33, {52, 0.65, 0.20, 7, 2, 3.9, 4}, {50, 0.55, 0.42, 8, 2, 3.8, 4},
+             {K::Figure, K::Notches, K::Inside, K::Figure, K::Notches}},
+            // Everything together: more three layers and ice, fewer swaps.
+            {34, 66, {50, 0.35, 0.53, 7, 2, 4.1, 4}, {48, 0.35, 0.60, 8, 3, 4.0, 5},
+             {K::Figure, K::Inside, K::Notches, K::Figure, K::Inside, K::Figure,
               K::Notches}},
-            {67, 99, {48, 0.30, 0.53, 8, 3, 4.7, 6}, {46, 0.30, 0.58, 9, 3, 4.6, 7},
-             {K::Figure, K::Inside, K::Notches, K::Figure, K::Islands, K::Inside, K::Figure,
+            {67, 99, {50, 0.30, 0.74, 10, 3, 3.2, 4}, {49, 0.30, 0.82, 10, 3, 3.1, 4},
+             {K::Figure, K::Inside, K::Notches, K::Figure, K::Inside, K::Figure,
               K::Notches}},
         },
         {
-            // Harder shapes: narrow columns, islands, holes that break most runs, with more of
-            // every layer, ice and lock.
-            {1, 33, {46, 0.20, 0.62, 8, 3, 4.5, 7}, {46, 0.20, 0.68, 9, 3, 4.4, 8},
-             {K::Islands, K::Figure, K::Columns, K::Inside, K::Figure, K::Gaps, K::Islands,
-              K::Notches, K::Figure, K::Inside}},
-            {34, 66, {46, 0.15, 0.78, 9, 3, 4.0, 8}, {45, 0.10, 0.84, 9, 4, 3.9, 9},
-             {K::Islands, K::Figure, K::Columns, K::Inside, K::Figure, K::Gaps, K::Islands,
-              K::Notches, K::Figure, K::Inside}},
-            {67, 99, {45, 0.05, 0.92, 9, 4, 3.7, 9}, {44, 0.0, 1.0, 9, 4, 3.6, 9},
-             {K::Islands, K::Figure, K::Columns, K::Inside, K::Figure, K::Gaps, K::Islands,
-              K::Notches, K::Figure, K::Inside}},
+            // Three layers on nearly every cell, more ice and locks, and carvings with narrow
+            // columns that leave the fewest swaps.
+            {1, 33, {46, 0.20, 0.70, 8, 3, 3.4, 6}, {46, 0.20, 0.74, 9, 3, 3.3, 6},
+             {K::Inside, K::Figure, K::Columns, K::Inside, K::Notches, K::Inside, K::Columns,
+              K::Notches}},
+            {34, 66, {47, 0.15, 0.80, 9, 3, 2.95, 5}, {47, 0.10, 0.86, 10, 4, 2.85, 5},
+             {K::Inside, K::Columns, K::Notches, K::Inside, K::Columns, K::Notches}},
+            {67, 99, {48, 0.05, 0.92, 10, 4, 2.5, 5}, {48, 0.0, 1.0, 11, 4, 2.4, 6},
+             {K::Inside, K::Columns, K::Notches, K::Inside, K::Columns, K::Notches}},
         },
     };
     // clang-format on
@@ -122,8 +123,7 @@ LevelPlan PlanFor(int world, int number) {
         p.ice = static_cast<int>(std::lround(Lerp(s.first.ice, s.last.ice, t)));
         p.locks = static_cast<int>(std::lround(Lerp(s.first.locks, s.last.locks, t)));
         p.swaps = Lerp(s.first.swaps, s.last.swaps, t);
-        p.columnOnly =
-            static_cast<int>(std::lround(Lerp(s.first.columnOnly, s.last.columnOnly, t)));
+        p.oneWay = static_cast<int>(std::lround(Lerp(s.first.oneWay, s.last.oneWay, t)));
         p.lesson = s.lesson;
         p.narrowColumns = world > 1 || number >= NarrowLessonLevel();
         p.difficulty = t;

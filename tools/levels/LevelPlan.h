@@ -1,8 +1,9 @@
 // The difficulty curve: what each of the 297 levels asks for. World 1 teaches (full boards
-// with one layer, then shapes with holes, then two layers), world 2 brings ice, locks and
-// three layers, world 3 combines them on harder shapes. Within a world the knobs rise level
-// by level, with a small saw tooth over every ten levels so a hard level is followed by an
-// easier one. Tune the numbers here; everything else follows them.
+// with one layer, then shapes with holes and narrow columns, then two layers), world 2 brings
+// ice, locks and three layers, world 3 piles them on with the fewest swaps. Each new thing
+// comes first on a plain board of its own, a lesson. Within a stretch the knobs rise level by
+// level, with a small saw tooth over every ten levels so a hard level is followed by an easier
+// one. Tune the numbers here; everything else follows them.
 #pragma once
 
 namespace jc::levels {
@@ -28,9 +29,9 @@ struct LevelPlan {
     // The least swaps that line up three a first fill offers on average: a board with fewer
     // makes a player look long before every move.
     double swaps = 0;
-    // The most cells no row of three cells passes through: only a match down their column
-    // clears them, and a star above them comes down only that way.
-    int columnOnly = 63;
+    // The most cells that lie on a line of three cells one way only, across or down: a match
+    // that clears them comes seldom, and a star above one comes down only that way.
+    int oneWay = 63;
     // Whether the shape may have a narrow column: two or more cells one above the other with no
     // cell beside them, which only matches down their column clear. Not before their lesson.
     bool narrowColumns = true;

@@ -136,7 +136,7 @@ Picture TimeLeftPlot(const std::vector<LevelTimes>& levels, const Font& font) {
     // The key, above the plot at the right.
     const std::pair<Rgb, const char*> key[] = {{kInstant, "instant solver"},
                                                {kPaced, "paced player"}};
-    double x = x1 - 520;
+    double x = x1 - 560;
     for (const auto& [colour, name] : key) {
         p.Line({{x, 30}, {x + 28, 30}}, 5, colour);
         p.Text(font, x + 36, 35, name, 15, kText);

@@ -659,6 +659,21 @@ Vec2 Input::PointerPosition() {
 bool Input::BackPressed() {
     return Engine::current().input().back;
 }
+bool Input::KeyPressed(Key key) {
+    return Engine::current().input().keysPressed.has(key);
+}
+bool Input::KeyReleased(Key key) {
+    return Engine::current().input().keysReleased.has(key);
+}
+bool Input::KeyHeld(Key key) {
+    return Engine::current().input().keysHeld.has(key);
+}
+bool Input::KeyRepeated(Key key) {
+    return Engine::current().input().keysRepeated.has(key);
+}
+bool Input::KeyMode() {
+    return Engine::current().input().keyMode;
+}
 
 std::string Store::GetString(std::string_view key, std::string_view fallback) {
     return Engine::current().store().GetString(key, fallback);

@@ -92,8 +92,15 @@ void Touch::OnStart() {
 void Touch::OnFrame() {
     InputCooldown();
     DropSelectionOnTheMove();
-    if (!GameEditor::down && !isMove) BoardInput();
+    const KeyIntent keys = TakeKeys();
+    if (!GameEditor::down && !isMove) {
+        if (KeysOnBoard())
+            KeyBoardInput(keys);
+        else
+            BoardInput({Input::PointerPressed(), Input::PointerPosition()});
+    }
     PauseButton();
+    PauseKey();
     BackKey();
     SupposterTimeCountdown();
 }
@@ -104,6 +111,10 @@ void Touch::DropSelectionOnTheMove() {
     if (!ishold) return;
     const Jewel* j = JewelOf(JewelSelected);
     if (j && !j->isMoving() && !j->isDestroy) return;
+    EndSelection();
+}
+
+void Touch::EndSelection() {
     RemoveSelectEffect(JewelSelected);
     JewelSelected = nullptr;
     JewelMatch = nullptr;
@@ -120,9 +131,9 @@ void Touch::InputCooldown() {
     }
 }
 
-void Touch::BoardInput() {
-    const Vec2 pointer = Input::PointerPosition();
-    if (Input::PointerPressed() && !ishold && !JewelSelected) {
+void Touch::BoardInput(const BoardPointer& p) {
+    const Vec2 pointer = p.position;
+    if (p.pressed && !ishold && !JewelSelected) {
         Pointer = CheckTouch({pointer.x, pointer.y, 0});
         // Moving and clearing jewels cannot be picked up.
         if (const Jewel* j = NamedJewel(Pointer) ? JewelOf(Pointer) : nullptr;
@@ -148,11 +159,7 @@ void Touch::BoardInput() {
         WaitToBack(JewelSelected, JewelMatch);
         return;
     }
-    RemoveSelectEffect(JewelSelected);
-    JewelSelected = nullptr;
-    JewelMatch = nullptr;
-    ishold = false;
-    isCheck = false;
+    EndSelection();
 }
 
 Ref<SceneObject> Touch::CheckTouch(Vec3 mouseposition) const {

@@ -434,6 +434,50 @@ def select_marker():
     p.save("select")
 
 
+# The keys' marks: one family of closed rings, a white core on a hot pink band with a dark edge,
+# so they read on every background and never look like the selection's gold corners or the ice's
+# frameless frost. Each is drawn in a box of the shape it is put on, so none is stretched.
+KEY_RING = [("#1a0c30", 1.0, 1.0), ("#ff4fc8", 0.62, 1.0), ("#ffffff", 0.26, 1.0)]
+
+
+def key_ring(p, path, width, glow_id=None):
+    """The ring along `path`: a soft outer glow, then the dark edge, the pink band and the white
+    core, each narrower, all centred on the path."""
+    p.add(f'<path d="{path}" fill="none" stroke="#ff7ad8" stroke-opacity="0.35" '
+          f'stroke-width="{width * 1.7:.1f}" stroke-linejoin="round"/>')
+    for colour, share, opacity in KEY_RING:
+        p.add(f'<path d="{path}" fill="none" stroke="{colour}" stroke-opacity="{opacity}" '
+              f'stroke-width="{width * share:.1f}" stroke-linejoin="round"/>')
+
+
+def board_cursor():
+    # The cursor on a cell: a closed frame a little larger than the cell, with a notch of white
+    # at each side's middle, so it reads as "here" even over a selected jewel's gold corners.
+    p = Picture(110, 110)
+    key_ring(p, rounded_rect(10, 10, 90, 90, 16), 12)
+    for x, y, dx, dy in ((55, 4, 0, 1), (55, 106, 0, -1), (4, 55, 1, 0), (106, 55, -1, 0)):
+        x2, y2 = x + dx * 12, y + dy * 12
+        p.add(f'<path d="M{x},{y} L{x2},{y2}" stroke="#1a0c30" stroke-width="11" stroke-linecap="round"/>',
+              f'<path d="M{x},{y} L{x2},{y2}" stroke="#ffffff" stroke-width="5.5" stroke-linecap="round"/>')
+    p.save("cursor")
+
+
+def focus_rings():
+    # Rings round a focused button, a little beyond it: a circle for the round buttons and the
+    # worlds, a capsule for the two wide menu buttons, an octagon for the level plates.
+    p = Picture(200, 200)
+    key_ring(p, "M100,10 A90,90 0 0 1 100,190 A90,90 0 0 1 100,10 Z", 11)
+    p.save("focus_round")
+    w, h = 460, 180
+    p = Picture(w, h)
+    key_ring(p, rounded_rect(10, 10, w - 20, h - 20, (h - 20) / 2), 11)
+    p.save("focus_pill")
+    p = Picture(120, 120)
+    octagon = regular(8, 52, cx=60, cy=60, start=-90 + 22.5)
+    key_ring(p, poly_path(octagon), 7)
+    p.save("focus_octagon")
+
+
 def mark_clock():
     # A badge in the lower right of the jewel: the stone stays visible under it.
     defs = [radial("clf", [(0, "#ffffff", 1), (0.8, "#e9f1ff", 1), (1, "#b9cbe8", 1)], 0.45, 0.4, 0.6),
@@ -1395,6 +1439,8 @@ def main():
     mark_clock()
     mark_star()
     select_marker()
+    board_cursor()
+    focus_rings()
     background("bg1", "#1a1450", "#3b2a8a", "#120a30", "#b48cff", 1, rings)
     background("bg2", "#062a3a", "#0d5a6e", "#031820", "#6ff0ff", 2, crystals)
     background("bg3", "#3a0a3e", "#a0306a", "#250628", "#ffb36b", 3, hills)

@@ -82,6 +82,8 @@ void Touch::OnCreate() {
     // happens before any object of the screen starts, so a lock that one of them raises when
     // it starts (a level map that cannot be read) holds.
     GameEditor::down = false;
+    // A board opened from the keys shows its cursor at once: the mode is the last frame's.
+    keysWereOn_ = Input::KeyMode();
 }
 
 void Touch::OnStart() {

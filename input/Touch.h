@@ -141,6 +141,7 @@ class Touch : public Behaviour<Touch> {
     Ref<SceneObject> selectMarker_;  // the marker of the current selection
     bool keySelection_ = false;      // the keys made the current selection, or took it over
     bool backTaken_ = false;         // this frame's back key dropped a selection
+    bool keysWereOn_ = false;        // the player was on the keys in the last frame
 };
 
 }  // namespace jc

@@ -50,8 +50,9 @@ bool Touch::KeysOnBoard() const {
 Touch::KeyIntent Touch::TakeKeys() {
     backTaken_ = false;
     if (!ishold) keySelection_ = false;
-    const bool wasShown = cursor.shown();
-    cursor.Show(Input::KeyMode());
+    const bool wasOn = keysWereOn_;
+    keysWereOn_ = Input::KeyMode();
+    cursor.Show(keysWereOn_);
     KeyIntent k;
     if (!KeysOnBoard()) return k;
     if (ishold && !keySelection_) {
@@ -59,7 +60,7 @@ Touch::KeyIntent Touch::TakeKeys() {
         if (const std::optional<CursorCell> c = CellOf(JewelSelected)) cursor.MoveTo(*c);
         keySelection_ = true;
     }
-    if (!wasShown) return k;
+    if (!wasOn) return k;
     const std::optional<std::pair<int, int>> way = Direction();
     const bool select = Input::KeyPressed(Key::Space) || Input::KeyPressed(Key::Enter);
     if (!ishold) {

@@ -13,6 +13,7 @@ InputFrame Backend::NextInput(long long frame, const Camera& camera) {
     if (replay_) in = replay_->Next(frame, camera);
     if (recorder_) recorder_->Record(in, frame, camera);
     keys_.Update(in);
+    keyPointer_.Apply(in, camera);
     return in;
 }
 

@@ -228,6 +228,8 @@ void Engine::BuildScene(const std::string& name) {
                    "scene '" + name + "' is not registered; staying on '" + sceneName_ + "'");
         return;
     }
+    // A key holding the pointer on a button of the old scene lets go of nothing on the new one.
+    backend_.keyPointer().Drop();
     // Everything of the old scene goes, but the persistent objects and what hangs under them.
     for (auto& o : objects_)
         if (!o->freed_ && !o->parent_ && !o->persistent_) FreeObject(*o);
@@ -673,6 +675,15 @@ bool Input::KeyRepeated(Key key) {
 }
 bool Input::KeyMode() {
     return Engine::current().input().keyMode;
+}
+void Input::HoldPointerForKeys(Vec2 world) {
+    Engine::current().backend().keyPointer().Hold(world);
+}
+void Input::LiftPointerForKeys() {
+    Engine::current().backend().keyPointer().Lift();
+}
+bool Input::PointerHeldForKeys() {
+    return Engine::current().backend().keyPointer().holding();
 }
 
 std::string Store::GetString(std::string_view key, std::string_view fallback) {

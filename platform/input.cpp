@@ -42,4 +42,36 @@ void KeyTracker::Update(InputFrame& frame) {
     frame.keyMode = keyMode_;
 }
 
+void KeyPointer::Hold(Vec2 world) {
+    state_ = State::Pressing;
+    lift_ = false;
+    world_ = world;
+}
+
+void KeyPointer::Lift() {
+    if (state_ != State::Free) lift_ = true;
+}
+
+void KeyPointer::Apply(InputFrame& frame, const Camera& camera) {
+    if (state_ == State::Free) return;
+    if (frame.pressed) {
+        // The player's own pointer: the keys let go of it, without a release of their own.
+        Drop();
+        return;
+    }
+    frame.position = camera.WorldToScreen(world_);
+    if (state_ == State::Pressing) {
+        frame.pressed = frame.held = true;
+        state_ = State::Holding;
+        return;
+    }
+    if (lift_) {
+        frame.released = true;
+        frame.held = false;
+        Drop();
+        return;
+    }
+    frame.held = true;
+}
+
 }  // namespace jc

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/camera.h"
 #include "platform/math.h"
 
 namespace jc {
@@ -70,6 +71,32 @@ class KeyTracker {
     bool keyMode_ = false;
 };
 
+// The pointer as the keys work it: Enter or Space on a focused button presses the pointer at
+// the button's centre and lets it go there on the key's release, so the button does whatever a
+// finger's tap does to it, through the one path its screen already has. It stands in for the
+// player's pointer in the snapshots from the frame after it is asked for; the player's own
+// press takes the pointer back at once. Not recorded: a replay of the same keys asks for it in
+// the same frames.
+class KeyPointer {
+  public:
+    // From the next frame on: pressed at `world`, then held there.
+    void Hold(Vec2 world);
+    // The release, in the frame after the press was shown (the next frame, or the one after
+    // when the press has not been shown yet).
+    void Lift();
+    // Gone without a release: its screen went, and a release on the next screen would tap it.
+    void Drop() { *this = {}; }
+    bool holding() const { return state_ != State::Free; }
+    // Puts the pointer's part of `frame` as the keys have it (after the frame's keys are read).
+    void Apply(InputFrame& frame, const Camera& camera);
+
+  private:
+    enum class State { Free, Pressing, Holding };
+    State state_ = State::Free;
+    bool lift_ = false;
+    Vec2 world_;
+};
+
 class Input {
   public:
     static bool PointerPressed();
@@ -84,6 +111,11 @@ class Input {
     static bool KeyRepeated(Key key);
     // The player's latest input was a key: what the keys point at is shown.
     static bool KeyMode();
+
+    // The keys' pointer (KeyPointer), on the running engine's backend.
+    static void HoldPointerForKeys(Vec2 world);
+    static void LiftPointerForKeys();
+    static bool PointerHeldForKeys();
 };
 
 }  // namespace jc

@@ -4,12 +4,15 @@
 #include "play/Menu.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "clearing/Jewel.h"
 #include "frontend/GlobalConsts.h"
 #include "frontend/Sound.h"
 #include "input/Touch.h"
 #include "platform/engine.h"
+#include "platform/presentation.h"
 #include "platform/statics.h"
 #include "play/JewelSpawn.h"
 #include "play/MapLoader.h"
@@ -60,6 +63,17 @@ void Menu::OnStart() {
 void Menu::OnFrame() {
     if (isRun && MapLoader::Mode == 1) timeCountdown();
     if (isRun && MapLoader::Mode == 0) ScoreInc();
+    if (MapLoader::Mode == 1) ShowSeconds();
+}
+
+void Menu::ShowSeconds() {
+    Text* t = clockText.get();
+    if (!t) return;
+    // Whole seconds, counting down to 0 as the clock runs out; a clock jewel's last step that
+    // carries the clock a little past its full time still reads as the full time.
+    const float left = std::clamp(MapLoader::time, 0.0f, MapLoader::TIMEPLAYER);
+    const std::string text = std::to_string(static_cast<int>(std::ceil(left)));
+    if (t->text != text) t->text = text;
 }
 
 Routine Menu::wait() {

@@ -16,6 +16,7 @@
 namespace jc {
 
 class SceneObject;
+class Text;
 
 class Menu : public Behaviour<Menu> {
   public:
@@ -31,6 +32,8 @@ class Menu : public Behaviour<Menu> {
 
     // [1] is the bar, stretched along x from its own anchor.
     std::vector<Ref<SceneObject>> TimeBar;
+    // The campaign's seconds left, as a number beside the bar; none in classic.
+    Ref<Text> clockText;
     float value = 0;  // bar length per second of clock (campaign) or per point (classic)
     Ref<SceneObject> WinUI;
     Ref<SceneObject> LoseUI;
@@ -52,6 +55,7 @@ class Menu : public Behaviour<Menu> {
     static void ResetStatics();
 
   private:
+    void ShowSeconds();
     Routine wait();
     Routine ClassicUplevel();
     Routine inctimepersecond(float t);

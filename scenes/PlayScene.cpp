@@ -24,6 +24,7 @@
 #include "play/Process.h"
 #include "play/StarMove.h"
 #include "scenes/Backdrop.h"
+#include "scenes/MenuParts.h"
 #include "scenes/PersistentObjects.h"
 #include "scenes/PlayEffects.h"
 #include "scenes/PlayHeader.h"
@@ -193,7 +194,7 @@ void BuildPlayScene() {
 
     Ref<SceneObject> top = CreateObject("top");
     Menu& menu = top->AddComponent<Menu>();
-    AddTimeBar(menu);
+    AddTimeBar(menu, MapLoader::Mode == 1);
 
     CellScript& cells = board->AddComponent<CellScript>();
     cells.cell = CellTemplate();
@@ -207,6 +208,8 @@ void BuildPlayScene() {
     touch.nomove = NoMoveTemplate();
     AddPlayingUI(touch);
     AddPanels(menu, touch);
+    // The panels' buttons; without a panel the board's cursor has the keys.
+    AddKeyFocus();
 }
 
 }  // namespace jc

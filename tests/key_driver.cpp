@@ -48,6 +48,8 @@ void TypeKeys(TestGame& game, std::string_view keys, int gap) {
     while (game.engine().time().frame < last)
         game.Frames(1);
     game.backend().SetReplay(nullptr);
+    // The tap that Enter or Space makes on a focused button lands a frame after the key.
+    game.Frames(1);
 }
 
 void KeyDown(TestGame& game, Key key) {

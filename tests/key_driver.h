@@ -15,8 +15,9 @@ namespace jc::test {
 // and the next word follows `gap` frames after the last one began.
 std::string KeyScript(std::string_view keys, long long first, int gap = 2);
 
-// Types `keys` from the next frame on, and runs the frames until the last key is up (the
-// frame of its release included). Nothing else reaches the game meanwhile.
+// Types `keys` from the next frame on, and runs the frames until the last key is up and one
+// frame more, in which the tap that Enter or Space makes on a focused button lands. Nothing
+// else reaches the game meanwhile.
 void TypeKeys(TestGame& game, std::string_view keys, int gap = 2);
 
 // One key down, or up, in the next frame only (no frame is run).

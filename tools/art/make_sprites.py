@@ -903,6 +903,22 @@ def icon_sound():
             '<path d="M132,64 A46,46 0 0 1 132,136" fill="none" stroke="#ffffff" stroke-width="10" stroke-linecap="round"/>')
 
 
+def icon_bolt(calm):
+    # The calmer flashes switch: a lightning bolt; off, it crackles with rays; on, it rests in a
+    # soft halo with a gentle wave under it, so the two differ by shape as well as colour.
+    bolt = "M112,40 L70,108 H98 L84,160 L134,86 H104 Z"
+    if calm:
+        return (f'<circle cx="100" cy="100" r="56" fill="#ffffff" fill-opacity="0.18"/>'
+                f'<path d="{bolt}" fill="#ffffff" fill-opacity="0.7" stroke="#ffffff" stroke-width="5" stroke-linejoin="round"/>'
+                '<path d="M58,150 Q79,138 100,150 T142,150" fill="none" stroke="#ffffff" stroke-width="8" stroke-linecap="round"/>')
+    rays = "".join(
+        f'<path d="M{100 + 62 * math.cos(math.radians(a)):.1f},{100 + 62 * math.sin(math.radians(a)):.1f} '
+        f'L{100 + 80 * math.cos(math.radians(a)):.1f},{100 + 80 * math.sin(math.radians(a)):.1f}" '
+        f'stroke="#fff27a" stroke-width="9" stroke-linecap="round"/>'
+        for a in (0, 40, 140, 180, 220, 320))
+    return (rays + f'<path d="{bolt}" fill="#fff27a" stroke="#ffffff" stroke-width="5" stroke-linejoin="round"/>')
+
+
 def icon_gear():
     teeth = 8
     pts_ = []
@@ -932,6 +948,8 @@ def home_buttons():
         dim = f'<g opacity="0.6">{icon}</g>' + slash()
         round_button(f"button_{which}_off", dim, *muted, False)
     round_button("button_help", icon_help(), "#6fc8ff", "#1f5ad0", False)
+    round_button("button_calm_off", icon_bolt(False), *violet, False)
+    round_button("button_calm_on", icon_bolt(True), "#7fe0c8", "#1f7a8a", False)
     round_button("button_drawer", icon_gear(), *violet, False)
     round_button("button_more", icon_star(), "#ff8ab8", "#c02a70", False)
     for suffix, pressed in (("", False), ("_pressed", True)):
@@ -1040,6 +1058,23 @@ def time_bar():
     p.add(f'<path d="{rounded_rect(2, 2, 636, 32, 16)}" fill="{well}" stroke="{trim}" stroke-width="3.5"/>',
           '<path d="M18,29 H622" stroke="#ffffff" stroke-opacity="0.1" stroke-width="2" stroke-linecap="round"/>')
     p.save("timebar_frame")
+    # The campaign's bar leaves room at its right for the plate with the seconds left.
+    p = Picture(550, 36)
+    trim = p.linear("tbt", TRIM)
+    well = p.linear("tbw", [(0, "#05020f", 0.95), (1, "#1c1242", 0.9)])
+    p.add(f'<path d="{rounded_rect(2, 2, 546, 32, 16)}" fill="{well}" stroke="{trim}" stroke-width="3.5"/>',
+          '<path d="M18,29 H532" stroke="#ffffff" stroke-opacity="0.1" stroke-width="2" stroke-linecap="round"/>')
+    p.save("timebar_frame_short")
+    # That plate: the bar's gold rim round a dark well, a small stopwatch at its left; the game
+    # writes the number in the rest.
+    p = Picture(110, 50)
+    trim = p.linear("tct", TRIM)
+    well = p.linear("tcw", [(0, "#05020f", 0.95), (1, "#1c1242", 0.9)])
+    p.add(f'<path d="{rounded_rect(2, 2, 106, 46, 23)}" fill="{well}" stroke="{trim}" stroke-width="3.5"/>',
+          '<circle cx="25" cy="27" r="11" fill="none" stroke="#ffd84a" stroke-width="3.5"/>',
+          '<path d="M25,27 V20 M25,27 L30,30" stroke="#ffd84a" stroke-width="3" stroke-linecap="round"/>',
+          '<path d="M21,12 H29" stroke="#ffd84a" stroke-width="3.5" stroke-linecap="round"/>')
+    p.save("timebar_clock")
     p = Picture(100, 22)
     p.linear("tbf", BAR_FILL)
     p.add('<rect x="0" y="0" width="100" height="22" fill="url(#tbf)"/>',

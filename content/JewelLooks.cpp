@@ -121,7 +121,7 @@ Look Calm(std::string_view controller, double since) {
         const float t = Clamp01(since / 0.5);
         const float s = 0.35f + 1.1f * EaseOutCubic(t);
         k.scale = {s, s};
-        k.alpha = kCalmPeak * (1 - t * t);
+        k.alpha = kCalmPeak * Bump(t);
     } else if (controller == controllers::kRowFlashCalm ||
                controller == controllers::kColumnFlashCalm) {
         // The beam still runs along its line, so the player sees which line went; it only

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/bot.h"
 #include "frontend/GlobalConsts.h"
 #include "frontend/KeyFocus.h"
 #include "frontend/Menumove.h"
@@ -291,6 +292,40 @@ TEST(MenuKeysTest, EachKeyOnThePanels) {
             EXPECT_EQ(Touch::isPause, c.paused);
         }
     }
+}
+
+TEST(MenuKeysTest, AWholeLevelFromTheHomeMenuToNextByKeysAlone) {
+    // Test that the keys alone take a player from the home menu through the world and level
+    // screens onto level 1, win it with the bot playing through the board's cursor, and go on
+    // with "next" on the win panel: level 1's result is kept, level 2 opened and started.
+    test::TestGame game;
+    test::ToHome(game);
+    // The first key puts the player on the keys; each screen after takes them at once, its
+    // ring on "Arcade", on the newest open world, on the newest open level.
+    const std::pair<const char*, const char*> walk[] = {
+        {"Down Enter", GlobalConsts::SCENE_WORD_SELECT},
+        {"Enter", GlobalConsts::SCENE_MAP_SELECT},
+        {"Enter", GlobalConsts::SCENE_PLAY}};
+    for (const auto& [keys, scene] : walk) {
+        test::TypeKeys(game, keys);
+        game.Seconds(0.5);
+        ASSERT_EQ(game.engine().sceneName(), scene);
+    }
+    ASSERT_EQ(MapLoader::MapPlayer->Level, 1);
+    Bot bot(game.engine(), game.backend(), Bot::Style::Solver);
+    bot.SetKeys(true);
+    bot.Play(test::FramesIn(200));
+    ASSERT_TRUE(Menu::IsWin) << bot.Summary();
+    game.Frames(2);
+    EXPECT_EQ(Focused(), "next");
+    test::TypeKeys(game, "Enter");
+    game.Seconds(0.5);
+    EXPECT_EQ(game.engine().sceneName(), GlobalConsts::SCENE_PLAY);
+    ASSERT_EQ(MapLoader::MapPlayer->Level, 2);
+    const std::vector<PlayerRef> table = LoadLevelTable();
+    EXPECT_GE(table[0]->Stars, 1);
+    EXPECT_GT(table[0]->HightScore, 0);
+    EXPECT_TRUE(table[1]->UnLocked);
 }
 
 TEST(MenuKeysTest, TheLosePanelSaysWhyTheGameEnded) {

@@ -125,7 +125,8 @@ void SdlKeys::Open(int deviceIndex) {
 void SdlKeys::Close(std::int32_t id, std::vector<InputEvent>& out) {
     Pad* p = PadOf(id);
     if (!p) return;
-    // Whatever it held goes up with it.
+    // Whatever it held goes up with it. SDL sends those releases itself as a pad goes; one gone
+    // without them must still leave no key down for ever.
     for (int s = kButtons; s < kSources; ++s)
         for (int k = 0; k < kKeyCount; ++k)
             Set(static_cast<Source>(s), p, static_cast<Key>(k), false, out);

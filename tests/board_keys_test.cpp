@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "app/state_line.h"
+#include "tools/players/state_line.h"
 #include "clearing/GameEditor.h"
 #include "clearing/Jewel.h"
 #include "frontend/Sound.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/bot.h"
+#include "tools/players/bot.h"
 #include "frontend/GlobalConsts.h"
 #include "frontend/KeyFocus.h"
 #include "frontend/Menumove.h"

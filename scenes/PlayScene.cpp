@@ -119,12 +119,12 @@ Ref<SceneObject> BannerTemplates(Ref<SceneObject>& number) {
     return label;
 }
 
-// The keys' cursor: a frame a little larger than a cell, in front of the jewels, the selection
-// marker and the effects; hidden until the keys show it.
+// The keys' cursor: a frame round a cell, just outside it so a selection inside stays in view,
+// in front of the jewels, the selection marker and the effects; hidden until the keys show it.
 Ref<SceneObject> CursorMark(Ref<SceneObject> board) {
     Ref<SceneObject> mark = CreateObject("Cursor", board);
     mark->localPosition = {3, 4, -1.4f};
-    AddSprite(mark, "cursor", {1.1f, 1.1f}, 4);
+    AddSprite(mark, "cursor", {1.3f, 1.3f}, 4);
     mark->SetActive(false);
     return mark;
 }

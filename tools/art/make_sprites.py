@@ -451,14 +451,15 @@ def key_ring(p, path, width, glow_id=None):
 
 
 def board_cursor():
-    # The cursor on a cell: a closed frame a little larger than the cell, with a notch of white
-    # at each side's middle, so it reads as "here" even over a selected jewel's gold corners.
-    p = Picture(110, 110)
-    key_ring(p, rounded_rect(10, 10, 90, 90, 16), 12)
-    for x, y, dx, dy in ((55, 4, 0, 1), (55, 106, 0, -1), (4, 55, 1, 0), (106, 55, -1, 0)):
-        x2, y2 = x + dx * 12, y + dy * 12
-        p.add(f'<path d="M{x},{y} L{x2},{y2}" stroke="#1a0c30" stroke-width="11" stroke-linecap="round"/>',
-              f'<path d="M{x},{y} L{x2},{y2}" stroke="#ffffff" stroke-width="5.5" stroke-linecap="round"/>')
+    # The cursor on a cell: a closed frame just outside the cell, so a selection's gold corners
+    # inside it stay in view, with a notch of white at each side's middle, pointing in. Drawn in
+    # a box of 1.3 cells.
+    p = Picture(130, 130)
+    key_ring(p, rounded_rect(10, 10, 110, 110, 20), 11)
+    for x, y, dx, dy in ((65, 3, 0, 1), (65, 127, 0, -1), (3, 65, 1, 0), (127, 65, -1, 0)):
+        x2, y2 = x + dx * 13, y + dy * 13
+        p.add(f'<path d="M{x},{y} L{x2},{y2}" stroke="#1a0c30" stroke-width="10" stroke-linecap="round"/>',
+              f'<path d="M{x},{y} L{x2},{y2}" stroke="#ffffff" stroke-width="5" stroke-linecap="round"/>')
     p.save("cursor")
 
 

@@ -195,6 +195,30 @@ TEST(HintsTest, ACampaignBoardWithoutMovesIsRebuiltWithTheClockStandingStill) {
     EXPECT_NEAR(MapLoader::time, clock - 1, 0.02f);
 }
 
+TEST(HintsTest, AColourBombWhoseOnlyNeighbourIsTheStarIsNoMoveAndTheBoardIsRebuilt) {
+    // Test that a campaign board whose one would-be move is a colour bomb beside the star (a
+    // swap the board refuses) never hints that pair and gets the no-move notice and rebuild.
+    test::TempAssets assets;
+    test::TestGame game({.assets = assets.path()});
+    std::vector<std::string> rows = test::NoMoveRows();
+    std::vector<std::vector<int>> codes = test::Codes(1);
+    rows[0][0] = 'B';  // (0, 8), the top left corner
+    rows[0][1] = 'S';
+    rows[1][0] = '.';  // (0, 7) is a hole: the star is the bomb's one neighbour
+    codes[1][0] = 0;
+    test::StartPlayBoard(game, assets, 1, codes, rows, /*refill=*/true);
+    bool bombHinted = false;
+    const bool rebuilt = game.FramesUntil(
+        [&] {
+            for (const Ref<Jewel>& j : TheTouch().SupportObj)
+                bombHinted = bombHinted || (j && j->type == 9);
+            return static_cast<bool>(Find("NoMove(Clone)"));
+        },
+        test::FramesIn(15));
+    EXPECT_TRUE(rebuilt);
+    EXPECT_FALSE(bombHinted);
+}
+
 TEST(HintsTest, APauseGivesBackTheLockAndTheStillClockItFound) {
     // Test that closing the pause panel leaves the board input locked and the clock standing
     // still where they were so when it opened: before the clock has started, and during the

@@ -3,10 +3,12 @@
 // and the back key, and the two scene controls autoplay and classiclose.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 #include "clearing/GameEditor.h"
 #include "clearing/Jewel.h"
+#include "frontend/GlobalConsts.h"
 #include "frontend/Sound.h"
 #include "input/Touch.h"
 #include "platform/presentation.h"
@@ -14,6 +16,8 @@
 #include "play/JewelSpawn.h"
 #include "play/MapLoader.h"
 #include "play/Menu.h"
+#include "progress/DataLoader.h"
+#include "progress/StoredLevelTable.h"
 #include "tests/board_fixtures.h"
 
 namespace jc {
@@ -319,6 +323,49 @@ TEST(HintsTest, NeitherPauseNorTheBackKeyPausesAWonOrLostGame) {
         EXPECT_EQ(Touch::isPause, c.pauses);
         EXPECT_EQ(Time::timeScale(), c.pauses ? 0 : 1);
         EXPECT_EQ(game.audio().CountPlayed("Sound/click"), 0);
+    }
+}
+
+TEST(HintsTest, APauseButtonPressedJustBeforeTheEndOpensNothingAndTheMenusStayAlive) {
+    // Test that when the clock runs out or the level is won in the 0.15 s between a press on
+    // the pause button and its panel, no pause panel opens and time runs on, so the end
+    // panel's "menu" leads to a level screen whose levels start.
+    for (const bool won : {false, true}) {
+        SCOPED_TRACE(won ? "won" : "lost");
+        test::TempAssets assets;
+        std::filesystem::copy_file(std::filesystem::path(JC_SOURCE_ASSETS) / "WorldData",
+                                   assets.path() / "WorldData");
+        test::TestGame game({.assets = assets.path()});
+        DataLoader::DataPlayer = LoadLevelTable();
+        test::StartPlayBoard(game, assets, 1, test::Codes(1), test::NoMoveRows());
+        Menu::isRun = true;
+        MapLoader::time = won ? 100 : 2.5f / 60;  // runs out in the third frame
+        Tap(game, PauseButton());
+        ASSERT_TRUE(Touch::isPause);
+        if (won) Find("top")->GetComponent<Menu>()->Win();
+        game.Seconds(0.3);
+        ASSERT_TRUE(won ? Menu::IsWin : Menu::IsLose);
+        EXPECT_FALSE(Find("PausePanel"));
+        EXPECT_FALSE(Touch::isPause);
+        EXPECT_EQ(Time::timeScale(), 1);
+
+        // A press in one frame and its release in the next, as a finger taps.
+        const auto tap = [&](const char* name) {
+            const Ref<SceneObject> o = Find(name);
+            ASSERT_TRUE(o) << name;
+            const Vec2 at = o->position().xy();
+            game.PressAt(at);
+            game.Frames(1);
+            game.ReleaseAt(at);
+        };
+        const auto until = [&](std::string_view scene) {
+            return game.FramesUntil([&] { return game.engine().sceneName() == scene; }, 30);
+        };
+        tap("menu");
+        ASSERT_TRUE(until(GlobalConsts::SCENE_MAP_SELECT));
+        game.Frames(1);
+        tap("level1(Clone)");
+        EXPECT_TRUE(until(GlobalConsts::SCENE_PLAY));
     }
 }
 

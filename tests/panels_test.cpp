@@ -268,7 +268,7 @@ TEST(PanelsTest, TheLosePanelsRestartReplaysTheLevelOrStartsClassicAnew) {
 
 TEST(PanelsTest, MenuOpensTheLevelScreenOnTheWorldOfTheLevel) {
     // Test that "menu" on each panel, from level 150 and from level 99, opens the level screen
-    // on world page (level - 1) / 99: 1 and 0.
+    // on world page (level - 1) / 99: 1 and 0, with the time running.
     for (const char* panel : {"pause", "lose", "win"}) {
         for (const int level : {150, 99}) {
             SCOPED_TRACE(std::string(panel) + " " + std::to_string(level));
@@ -284,10 +284,13 @@ TEST(PanelsTest, MenuOpensTheLevelScreenOnTheWorldOfTheLevel) {
                 if (which == "lose") TheMenu().LoseUI->SetActive(true);
                 if (which == "win") TheMenu().Win();
                 b.game.Frames(1);
+                // An end panel leaves with the time running, however it came to stand still.
+                Time::SetTimeScale(0);
                 Click(b.game, At("menu"));
             }
             EXPECT_EQ(b.game.engine().sceneName(), GlobalConsts::SCENE_MAP_SELECT);
             EXPECT_EQ(WorldData::world, level == 150 ? 1 : 0);
+            EXPECT_EQ(Time::timeScale(), 1);
         }
     }
 }

@@ -59,18 +59,12 @@ std::uint64_t SeedFrom(const Options& options) {
 
 namespace {
 
-// The home menu is what applies the stored "sound" and "music" switches (until then every
-// cue is silent). A start straight on the board never sees it, so the command line applies
-// them as the menu would, "ON" when never set; a normal start leaves them to the menu.
-void ApplyStoredSoundSwitches(Engine& engine) {
-    const KeyValueStore& store = engine.store();
-    Sound::isSound = store.GetString("sound", "ON") == "ON";
-    if (Music* music = Music::music.get()) {
-        if (store.GetString("music", "ON") == "ON")
-            music->MusicON();
-        else
-            music->MusicOFF();
-    }
+// The home menu is what applies the stored "sound" switch (until then every cue is silent;
+// the music keeps its switch from its first frame). A start straight on the board never sees
+// the menu, so the command line applies it as the menu would, "ON" when never set; a normal
+// start leaves it to the menu.
+void ApplyStoredSoundSwitch(Engine& engine) {
+    Sound::isSound = engine.store().GetString("sound", "ON") == "ON";
 }
 
 }  // namespace
@@ -87,7 +81,7 @@ void LoadStartScene(Engine& engine, const Options& options) {
         MapLoader::StartCampaign(options.map, options.level.value_or(1));
     }
     engine.LoadFirstScene(GlobalConsts::SCENE_PLAY);
-    ApplyStoredSoundSwitches(engine);
+    ApplyStoredSoundSwitch(engine);
 }
 
 namespace {

@@ -41,25 +41,49 @@ int Page() {
     return SelectMapTouch::GroupIndex;
 }
 
-TEST(WorldScreenTest, ThePageShownComesFromTheStore) {
-    // Test that the world screen shows the page stored under "WORLD", its dot highlighted and
-    // its title, page 0 when the key is absent or names no world.
-    struct Case {
-        int stored;  // -1: absent
-        int page;
-    };
-    for (const Case c : {Case{-1, 0}, Case{2, 2}, Case{1, 1}, Case{7, 0}}) {
-        SCOPED_TRACE(c.stored);
+TEST(WorldScreenTest, WhateverTheStoreNamesTheOnePageShowsAllThreeWorldsWithoutPageDots) {
+    // Test that the world screen, which shows every world on its one page, puts the three
+    // world buttons inside the view under its own title whatever "WORLD" holds (absent, a
+    // hand-edited 1 or 2, a value naming no world), and shows no page dots.
+    for (const int stored : {-1, 1, 2, 7}) {
+        SCOPED_TRACE(stored);
         test::TestGame game;
-        if (c.stored >= 0) game.store().SetInt("WORLD", c.stored);
+        if (stored >= 0) game.store().SetInt("WORLD", stored);
         test::ToWorld(game);
-        EXPECT_EQ(WorldTouch::WorldIndex, c.page);
+        EXPECT_EQ(WorldTouch::WorldIndex, 0);
+        EXPECT_FLOAT_EQ(Find("Worlds")->localPosition.x, 0);
+        for (const char* name : {"World1", "World2", "World3"}) {
+            const Vec2 p = game.ToScreen(At(name));
+            EXPECT_TRUE(p.x > 0 && p.x < 720 && p.y > 0 && p.y < 1280) << name;
+        }
         for (int d = 0; d < 3; ++d)
-            EXPECT_EQ(PictureOf("Dot" + std::to_string(d + 1)),
-                      d == c.page ? "dot_current" : "dot");
-        EXPECT_EQ(PictureOf("Title"), "title_world" + std::to_string(c.page + 1));
-        EXPECT_FLOAT_EQ(Find("Worlds")->localPosition.x, -5.0f * static_cast<float>(c.page));
+            EXPECT_FALSE(Find("Dot" + std::to_string(d + 1))) << d;
+        EXPECT_EQ(PictureOf("Title"), "title_worlds");
     }
+}
+
+TEST(WorldScreenTest, EachWorldCarriesItsOwnNameAndALockedOneIsDimmed) {
+    // Test that every world button shows its own world's name, the locked ones too but dimmed,
+    // and that a world once opened shows its name as brightly as the first.
+    test::TestGame game;
+    test::ToWorld(game);
+    const char* names[3] = {"Starlight", "Crystal Caves", "Sunset Dunes"};
+    const auto nameOf = [](int w) {
+        const Ref<SceneObject> label = Find("World" + std::to_string(w + 1))->FindChild("Name");
+        return label ? label->GetComponent<Text>() : Ref<Text>();
+    };
+    for (int w = 0; w < 3; ++w) {
+        SCOPED_TRACE(w);
+        const Ref<Text> name = nameOf(w);
+        ASSERT_TRUE(name);
+        EXPECT_EQ(name->text, names[w]);
+        EXPECT_EQ(name->color.a<1, w> 0) << "dimmed while locked";
+    }
+    test::OpenLevels({{100, 0}});
+    test::ToLevels(game, 1);
+    test::ToWorldFromLevels(game);
+    EXPECT_EQ(nameOf(1)->color.a, nameOf(0)->color.a);
+    EXPECT_LT(nameOf(2)->color.a, 1);
 }
 
 TEST(WorldScreenTest, AllThreeWorldsAreOnThePageTheScreenShows) {

@@ -1200,6 +1200,11 @@ def world_titles():
         gold_ = p.linear("wtg", GOLD)
         p.add(words(title, size, 250, 50 + size * 0.34, gold_, outline="#1a0c30", weight=size * 0.08, shadow=0.45))
         p.save(f"title_world{n}")
+    # The world screen's own title: it shows every world at once.
+    p = Picture(500, 100)
+    gold_ = p.linear("wtg", GOLD)
+    p.add(words("Choose a World", size, 250, 50 + size * 0.34, gold_, outline="#1a0c30", weight=size * 0.08, shadow=0.45))
+    p.save("title_worlds")
 
 
 def padlock(p, cx, cy, s, id_="pl"):

@@ -258,27 +258,51 @@ TEST(LevelScreenTest, ThePageIsStoredWhenTheChangeBeginsSoLeavingMidSlideReopens
     EXPECT_EQ(PictureOf("Dot2"), "dot_current");
 }
 
-TEST(LevelScreenTest, TheDragReferenceCatchesUpWithTheHeldPointerAfterFourTenthsOfASecond) {
-    // Test that the drag is measured from where the press began for 0.4 s and afterwards from
-    // the pointer's place 0.4 s after each held frame: a pointer that crept 12 pixels, rested,
-    // and then moved 15 more is not dragging, and its release is a tap.
-    test::TestGame game;
-    test::ToWorld(game);
-    Tap(game, "World1");
-    const Vec2 from = game.ToScreen(ButtonOf(1)->position().xy());
-    game.backend().Press(from);
-    game.Frames(1);
-    for (int i = 1; i <= 12; ++i) {
-        game.backend().MoveTo({from.x - static_cast<float>(i), from.y});
+TEST(LevelScreenTest, TheDragReferenceTrailsTheHeldPointerByFourTenthsOfASecond) {
+    // Test that the drag is measured from where the pointer was 0.4 s before: a pointer that
+    // crept 12 pixels, rested and then moved 15 more is not dragging, and its release is a tap;
+    // a drag after a rest turns the page at a player's slow pace as at a quick one, and its
+    // release over an open level starts nothing.
+    struct Case {
+        const char* what;
+        int pressOn;     // the level pressed
+        float creep;     // pixels crept left, one a frame, before the rest
+        double rest;     // seconds held still
+        float distance;  // then pixels dragged left,
+        float speed;     // this many a frame
+        int page;
+        bool starts;
+    };
+    const Case cases[] = {
+        {"creep, rest, a small move", 1, 12, 0.5, 15, 15, 0, true},
+        {"rest, then a slow drag", 8, 0, 0.5, 120, 4, 1, false},
+        {"a long rest, then a slower drag within the level", 8, 0, 2, 66, 2, 1, false},
+        {"no rest, a quick drag", 8, 0, 0, 240, 12, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TestGame game;
+        test::ToWorld(game);
+        test::OpenLevels({{2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}, {8, 0}});
+        test::ToLevels(game, 1);
+        const Vec2 from = game.ToScreen(ButtonOf(c.pressOn)->position().xy());
+        game.backend().Press(from);
         game.Frames(1);
+        float x = from.x;
+        for (int i = 0; i < static_cast<int>(c.creep); ++i) {
+            game.backend().MoveTo({x -= 1, from.y});
+            game.Frames(1);
+        }
+        game.Seconds(c.rest);
+        for (float moved = 0; moved < c.distance; moved += c.speed) {
+            game.backend().MoveTo({x -= c.speed, from.y});
+            game.Frames(1);
+        }
+        game.backend().Release({x, from.y});
+        game.Frames(1);
+        EXPECT_EQ(test::FramesUntilScene(game, GlobalConsts::SCENE_PLAY, 60) > 0, c.starts);
+        EXPECT_EQ(Page(), c.page);
     }
-    game.Seconds(0.5);
-    game.backend().MoveTo({from.x - 27, from.y});
-    game.Frames(1);
-    game.backend().Release({from.x - 27, from.y});
-    game.Frames(1);
-    EXPECT_EQ(Page(), 0);
-    EXPECT_GT(test::FramesUntilScene(game, GlobalConsts::SCENE_PLAY, 30), 0);
 }
 
 TEST(LevelScreenTest, TheStripPagesByTheDirectionOfItsLastStep) {

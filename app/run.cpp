@@ -27,6 +27,7 @@
 #include "play/BoardText.h"
 #include "play/MapLoader.h"
 #include "play/Menu.h"
+#include "progress/StoredLevelTable.h"
 #include "scenes/Scenes.h"
 
 namespace jc {
@@ -67,6 +68,18 @@ void ApplyStoredSoundSwitch(Engine& engine) {
     Sound::isSound = engine.store().GetString("sound", "ON") == "ON";
 }
 
+// The save's record of the level that --map and --level name, as the level screen would
+// start it (so its best score shows, and a poorer play keeps it); none when the start names
+// no level, or the save holds another map at that number.
+PlayerRef StoredLevel(const Options& options) {
+    if (!options.level || options.map.empty()) return {};
+    const std::vector<PlayerRef> table = LoadLevelTable();
+    const int index = *options.level - 1;
+    if (index < 0 || index >= static_cast<int>(table.size())) return {};
+    const PlayerRef& record = table[static_cast<std::size_t>(index)];
+    return record && record->Name == options.map ? record : PlayerRef();
+}
+
 }  // namespace
 
 void LoadStartScene(Engine& engine, const Options& options) {
@@ -77,6 +90,8 @@ void LoadStartScene(Engine& engine, const Options& options) {
     if (options.mode == "classic") {
         MapLoader::StartClassic();
         if (!options.map.empty()) MapLoader::MapPlayer->Name = options.map;
+    } else if (PlayerRef stored = StoredLevel(options)) {
+        MapLoader::StartCampaign(std::move(stored));
     } else {
         MapLoader::StartCampaign(options.map, options.level.value_or(1));
     }

@@ -179,9 +179,11 @@ TEST(HintsTest, ACampaignBoardWithoutMovesIsRebuiltWithTheClockStandingStill) {
     const Ref<SceneObject> notice = Find("NoMove(Clone)");
     EXPECT_TRUE(GameEditor::down);
     EXPECT_FALSE(Menu::isRun);
+    EXPECT_EQ(Touch::supportTimeRp, 5) << "the next search waits 5 s";
 
     game.FramesUntil([&] { return Time::time() >= shown + 2.5 - 1.5 / 60; });
     EXPECT_TRUE(old) << "not rebuilt before 2.5 s";
+    EXPECT_EQ(Touch::supportTimeRp, 5) << "the search timer stood still with the clock";
     game.Frames(2);
     EXPECT_FALSE(notice);
     EXPECT_FALSE(old);
@@ -412,8 +414,11 @@ TEST(HintsTest, ClassicloseKeepsAHigherScoreAndShowsTheEndWithoutLosing) {
         std::int64_t score;
         const char* after;
     };
-    const Case cases[] = {
-        {"100", 250, "250"}, {"250", 250, "250"}, {"900", 250, "900"}, {"junk", 5, "5"}};
+    const Case cases[] = {{"100", 250, "250"},
+                          {"249", 250, "250"},
+                          {"250", 250, "250"},
+                          {"900", 250, "900"},
+                          {"junk", 5, "5"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         test::TempAssets assets;

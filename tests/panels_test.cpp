@@ -233,6 +233,7 @@ TEST(PanelsTest, TheClassicLosePanelStoresAHigherScoreNotAnEqualOneAndShowsTheBe
         const char* shown;
     };
     const Case cases[] = {{"300", 500, "500", "500"},
+                          {"499", 500, "500", "500"},
                           {"0500", 500, "0500", "500"},
                           {"900", 500, "900", "900"},
                           {"12x", 500, "500", "500"}};

@@ -4,9 +4,13 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "frontend/GlobalConsts.h"
 #include "platform/log.h"
+#include "play/MapLoader.h"
 #include "progress/level.h"
 #include "scenes/Scenes.h"
 #include "tests/picture_sampling.h"
@@ -69,6 +73,50 @@ TEST(MenuPictureTest, TheHomeButtonsAndTheLevelsShowWhereTheScenesPutThem) {
         EXPECT_LT(Saturation(locked), 0.28f);
     }
     EXPECT_FALSE(Log::Has(LogCode::ArtMissing));
+}
+
+TEST(MenuPictureTest, EveryScreenFillsTheWindowWithItsArtAtEveryShape) {
+    // Test that at a phone's shape, a landscape window, and tall and small phone shapes, the
+    // loading, home, world, level and play screens show their background's art out to every
+    // edge of the window: no edge point is the dark of the bars or the black of an uncovered
+    // part of the view.
+    struct Shape {
+        int width, height;
+    };
+    const std::pair<std::string_view, int> screens[] = {{GlobalConsts::SCENE_LOADING, 150},
+                                                        {GlobalConsts::SCENE_HOME, 60},
+                                                        {GlobalConsts::SCENE_WORD_SELECT, 2},
+                                                        {GlobalConsts::SCENE_MAP_SELECT, 2},
+                                                        {GlobalConsts::SCENE_PLAY, 2}};
+    constexpr std::uint32_t kBarColour = 0xff0a0816, kBlack = 0xff000000;
+    for (const Shape s : {Shape{720, 1280}, Shape{1280, 720}, Shape{600, 1300}, Shape{400, 700}}) {
+        test::WindowGame game({s.width, s.height});
+        RegisterGameScenes(game.engine());
+        game.engine().LoadFirstScene(GlobalConsts::SCENE_WORD_SELECT);  // seeds the level table
+        for (const auto& [scene, frames] : screens) {
+            SCOPED_TRACE(testing::Message() << s.width << "x" << s.height << " " << scene);
+            if (scene == GlobalConsts::SCENE_PLAY) MapLoader::StartClassic();
+            LoadScene(scene);
+            game.Frames(frames);
+            ASSERT_EQ(game.engine().sceneName(), scene);
+            const SdlBackend::Picture p = game.Capture();
+            game.Keep("edges_" + std::string(scene.substr(0, 1)) + "_" + std::to_string(s.width) +
+                      "x" + std::to_string(s.height));
+            std::vector<std::pair<int, int>> edge;
+            for (int i = 1; i < 20; ++i) {
+                const int x = s.width * i / 20, y = s.height * i / 20;
+                edge.insert(edge.end(), {{1, y}, {s.width - 2, y}, {x, 1}, {x, s.height - 2}});
+            }
+            int plain = 0;
+            for (const auto& [x, y] : edge) {
+                const std::uint32_t c = p.at(x, y);
+                if (c == kBarColour || c == kBlack) {
+                    ADD_FAILURE() << "a plain edge at (" << x << ", " << y << ")";
+                    if (++plain == 3) break;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -17,7 +17,12 @@ namespace jc {
 namespace {
 constexpr Vec2 kRoundButton{1.1f, 1.1f};
 constexpr float kClosedEnd = 0.28f;  // where the drawer's end rests, folded
-constexpr float kBarWidth = 0.265f;  // the drawer bar's picture at scale 1; the drawer opens to 20
+// The drawer bar's picture at scale 1; the drawer opens it to 20, to 4.8, which ends it inside
+// the straight part of the end (0.46 of its 1.0) that rests 0.5 further on at 5.3: a longer
+// bar's square corners would stand out over the end's curve.
+constexpr float kBarWidth = 0.24f;
+// The fixed end on the handle's side, turned round: its straight part overlaps the bar's start.
+constexpr float kCapAt = -0.2f;
 }  // namespace
 
 void BuildHomeScene() {
@@ -30,9 +35,9 @@ void BuildHomeScene() {
     Ref<SceneObject> classic =
         AddButton("classic", "button_classic", {0, -1.55f, -0.1f}, {4.2f, 1.4f}, 20);
 
-    // The drawer. Folded, every part sits at x = 0 under the handle and the bar hides under the
-    // drawer's end; the bar grows rightward from there, so its picture hangs off the bar's
-    // origin by half its width.
+    // The drawer. Folded, every part sits at x = 0 under the handle, between the drawer's two
+    // round ends, and the bar hides under them; the bar grows rightward from there, so its
+    // picture hangs off the bar's origin by half its width.
     Ref<SceneObject> drawer = CreateObject("Drawer");
     drawer->localPosition = {-2.75f, -5.35f, -0.2f};
     Ref<SceneObject> bar = CreateObject("DrawerBar", drawer);
@@ -43,6 +48,7 @@ void BuildHomeScene() {
     Ref<SceneObject> end =
         AddPicture("DrawerEnd", "drawer_bg", {kClosedEnd, 0, 0.04f}, {1.0f, 1.2f}, 21, drawer);
     end->AddComponent<button>();
+    AddPicture("DrawerCap", "drawer_cap", {kCapAt, 0, 0.04f}, {1.0f, 1.2f}, 21, drawer);
 
     auto part = [&](const char* name, const char* sprite, float z) {
         Ref<SceneObject> b = AddButton(name, sprite, {0, 0, z}, kRoundButton, 22, drawer);

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "frontend/DrawerToggle.h"
 #include "frontend/GlobalConsts.h"
 #include "platform/log.h"
 #include "play/MapLoader.h"
@@ -117,6 +118,59 @@ TEST(MenuPictureTest, EveryScreenFillsTheWindowWithItsArtAtEveryShape) {
             }
         }
     }
+}
+
+test::Rgb PixelAt(const SdlBackend::Picture& p, int x, int y) {
+    const std::uint32_t c = p.at(x, y);
+    return {static_cast<float>((c >> 16) & 255) / 255, static_cast<float>((c >> 8) & 255) / 255,
+            static_cast<float>(c & 255) / 255};
+}
+
+TEST(MenuPictureTest, TheOpenDrawerIsRoundAtBothEndsWithoutASeam) {
+    // Test that the open drawer's bar is drawn whole: at each end its gold trim along the top
+    // stops well short of its violet middle, as a round end does (a bar cut square ends both
+    // at the same column), and no column crosses the trim twice, as one does where a square
+    // corner of the bar sticks out over the round end.
+    test::WindowGame game;
+    RegisterGameScenes(game.engine());
+    game.engine().LoadFirstScene(GlobalConsts::SCENE_HOME);
+    game.Frames(2);
+    Find("drawer")->GetComponent<DrawerToggle>()->Toggle();
+    game.Frames(90);
+    const SdlBackend::Picture p = game.Capture();
+    game.Keep("drawer_open");
+    const float y = Find("Drawer")->position().y;
+    const int middle = static_cast<int>(game.ToScreen({0, y}).y);
+    const int trim = static_cast<int>(game.ToScreen({0, y + 0.54f}).y);
+    const auto violet = [](test::Rgb c) { return c.b > c.g + 0.12f && c.r > c.g; };
+    const auto gold = [](test::Rgb c) { return c.r > 0.6f && c.g > 0.35f && c.b < 0.35f; };
+    const auto span = [&](int row, auto is) {
+        std::pair<int, int> s{-1, -1};
+        for (int x = 0; x < 720; ++x) {
+            if (!is(PixelAt(p, x, row))) continue;
+            if (s.first < 0) s.first = x;
+            s.second = x;
+        }
+        return s;
+    };
+    const auto [left, right] = span(middle, violet);
+    const auto [trimLeft, trimRight] = span(trim, gold);
+    ASSERT_GE(left, 0) << "no drawer on its row";
+    ASSERT_GE(trimLeft, 0) << "no trim along its top";
+    EXPECT_GT(trimLeft - left, 12) << "the left end is cut square";
+    EXPECT_GT(right - trimRight, 12) << "the right end is cut square";
+    int doubled = 0;
+    for (int x = left; x <= right; ++x) {
+        int runs = 0;
+        bool in = false;
+        for (int row = trim - 10; row < middle; ++row) {
+            const bool g = gold(PixelAt(p, x, row));
+            runs += g && !in ? 1 : 0;
+            in = g;
+        }
+        doubled += runs > 1 ? 1 : 0;
+    }
+    EXPECT_EQ(doubled, 0) << "columns that cross the trim twice: a seam";
 }
 
 }  // namespace

@@ -1072,8 +1072,8 @@ def loading_gem():
 
 def drawer():
     # The drawer of side buttons: a strip stretched along x up to 20 times, plain along x so it
-    # stretches cleanly, and its rounded end, whose left part is the same strip, so the two
-    # join wherever the end overlaps it.
+    # stretches cleanly, and its two rounded ends, whose straight parts are the same strip, so
+    # they join wherever an end overlaps it.
     stops = [(0, "#4a3490", 0.95), (0.5, "#2a1b60", 0.95), (1, "#150c34", 0.95)]
     p = Picture(30, 120)
     p.linear("dbf", stops)
@@ -1089,6 +1089,14 @@ def drawer():
           f'<path d="M0,6 H46 A54,54 0 0 1 46,114 H0" fill="none" stroke="{trim}" stroke-width="6"/>',
           '<path d="M0,13.25 H46 A47,47 0 0 1 80,28" fill="none" stroke="#ffffff" stroke-opacity="0.14" stroke-width="2.5"/>')
     p.save("drawer_bg")
+    # The drawer's other end, the same end turned round: the bar starts from its straight side.
+    p = Picture(100, 120)
+    p.linear("dcf", stops)
+    trim = p.linear("dct", [(0, "#f0b43a", 1), (1, "#a86a0c", 1)])
+    p.add('<path d="M100,6 H54 A54,54 0 0 0 54,114 H100 Z" fill="url(#dcf)"/>',
+          f'<path d="M100,6 H54 A54,54 0 0 0 54,114 H100" fill="none" stroke="{trim}" stroke-width="6"/>',
+          '<path d="M100,13.25 H54 A47,47 0 0 0 20,28" fill="none" stroke="#ffffff" stroke-opacity="0.14" stroke-width="2.5"/>')
+    p.save("drawer_cap")
 
 
 # ------------------------------------------------------------------ world screen

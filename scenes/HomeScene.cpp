@@ -1,6 +1,7 @@
 // "2. Home": the logo, "Arcade" and "classic" in the middle; the drawer at the bottom left, its
 // handle in front of the folded music, help and sound buttons, which slide out to its right; the
-// corner button at the top right. The screen clears from the dimming the loading screen ended on.
+// star at the top right. "?" opens How to play and the star Records, each a panel over the menu.
+// The screen clears from the dimming the loading screen ended on.
 #include "scenes/HomeScene.h"
 
 #include "frontend/DrawerToggle.h"
@@ -9,6 +10,7 @@
 #include "frontend/brScale.h"
 #include "frontend/button.h"
 #include "platform/engine.h"
+#include "scenes/HomePanels.h"
 #include "scenes/MenuParts.h"
 #include "scenes/PersistentObjects.h"
 
@@ -84,6 +86,12 @@ void BuildHomeScene() {
 
     // The loading screen hands over a quarter dimmed; this screen clears from there.
     AddFadeScreen(0.25f);
+
+    // Last: a panel gives back the parts it holds in the frame that closes it, after their
+    // turn in that frame.
+    AddHomePanels(
+        help, more,
+        {Ref<Component>(menu), handle->GetComponent<DrawerToggle>(), Ref<Component>(home)});
 }
 
 }  // namespace jc

@@ -14,6 +14,7 @@
 #include "progress/screens/WorldTouch.h"
 #include "scenes/MenuParts.h"
 #include "scenes/PersistentObjects.h"
+#include "scenes/WorldNames.h"
 
 namespace jc {
 
@@ -21,7 +22,6 @@ namespace {
 constexpr float kWorldSize = 2.9f;
 // Centres on the strip, which the screen puts 0.8 below the middle.
 constexpr Vec3 kWorldAt[3] = {{-0.85f, 3.8f, 0}, {0.85f, 0.8f, 0}, {-0.85f, -2.2f, 0}};
-constexpr const char* kWorldNames[3] = {"Starlight", "Crystal Caves", "Sunset Dunes"};
 // From a world's centre to the middle of the room beside it, on the zigzag's free side.
 constexpr float kNameOffset = 2.95f;
 

@@ -835,6 +835,8 @@ ICONS = {
     "pause": '<rect x="72" y="62" width="20" height="76" rx="6" fill="#ffffff"/><rect x="108" y="62" width="20" height="76" rx="6" fill="#ffffff"/>',
     "back": '<path d="M52,100 L96,58 V82 H146 V118 H96 V142 Z" fill="#ffffff" stroke="#ffffff" stroke-width="6" stroke-linejoin="round"/>',
     "help": None,  # a question mark in the house font, made in icon_help()
+    "close": '<path d="M70,70 L130,130 M130,70 L70,130" fill="none" stroke="#ffffff" stroke-width="20" stroke-linecap="round"/>',
+    "prev": '<path d="M140,86 H90 V66 L54,100 L90,134 V114 H140 Z" fill="#ffffff" stroke="#ffffff" stroke-width="4" stroke-linejoin="round"/>',
 }
 
 
@@ -900,6 +902,25 @@ def home_buttons():
     for suffix, pressed in (("", False), ("_pressed", True)):
         pill_button("button_arcade" + suffix, "ARCADE", arcade_icon, "#ffc43a", "#d0600a", pressed)
         pill_button("button_classic" + suffix, "CLASSIC", loop, "#6fc8ff", "#2a44c8", pressed)
+
+
+def help_arrows():
+    # The How to play pictures' arrows, white on a dark edge so they read on any jewel: a
+    # curved one with a head at each end for a swap, and a straight one for "becomes".
+    edge = "#1a0c30"
+    p = Picture(200, 80)
+    arc = "M40,62 C62,8 138,8 160,62"
+    heads = "M22,44 L40,66 L58,46 M142,46 L160,66 L178,44"
+    for colour, width in ((edge, 20), ("#ffffff", 10)):
+        p.add(f'<path d="{arc}" fill="none" stroke="{colour}" stroke-width="{width}" stroke-linecap="round"/>',
+              f'<path d="{heads}" fill="none" stroke="{colour}" stroke-width="{width}" stroke-linecap="round" stroke-linejoin="round"/>')
+    p.save("help_swap")
+    p = Picture(120, 80)
+    shaft, head = "M16,40 H88", "M66,16 L96,40 L66,64"
+    for colour, width in ((edge, 22), ("#ffffff", 12)):
+        p.add(f'<path d="{shaft}" fill="none" stroke="{colour}" stroke-width="{width}" stroke-linecap="round"/>',
+              f'<path d="{head}" fill="none" stroke="{colour}" stroke-width="{width}" stroke-linecap="round" stroke-linejoin="round"/>')
+    p.save("help_arrow")
 
 
 def pause_button():
@@ -1417,7 +1438,8 @@ def main():
     hud()
     pause_button()
     buttons = {"resume": ("#5ee07a", "#1f8a3a"), "next": ("#ffc43a", "#d06a00"),
-               "restart": ("#5ab8ff", "#1f5ad0"), "menu": ("#ff7a9a", "#c02a50")}
+               "restart": ("#5ab8ff", "#1f5ad0"), "menu": ("#ff7a9a", "#c02a50"),
+               "prev": ("#ffc43a", "#d06a00"), "close": ("#ff7a9a", "#c02a50")}
     for name, (top, bottom) in buttons.items():
         round_button(f"button_{name}", ICONS[name], top, bottom, False)
         round_button(f"button_{name}_pressed", ICONS[name], top, bottom, True)
@@ -1430,6 +1452,7 @@ def main():
     logo()
     loading_gem()
     home_buttons()
+    help_arrows()
     drawer()
     world_buttons()
     world_titles()

@@ -19,12 +19,16 @@ namespace jc {
 namespace {
 constexpr Vec2 kRoundButton{1.1f, 1.1f};
 constexpr float kClosedEnd = 0.28f;  // where the drawer's end rests, folded
-// The drawer bar's picture at scale 1; the drawer opens it to 20, to 4.8, which ends it inside
-// the straight part of the end (0.46 of its 1.0) that rests 0.5 further on at 5.3: a longer
-// bar's square corners would stand out over the end's curve.
+// The drawer's pieces are square-cut wherever they meet, so every square edge must lie over the
+// straight part of a round end in front of it (the left 0.46 of the far end's 1.0, the right
+// 0.46 of the near end's), or its corners stand out over the curve. The bar starts here and is
+// 0.24 long at scale 1: folded (0.2) it stays within the far end's straight part, which ends at
+// 0.24; opened (20) it ends at 4.95, within that part once the end rests at 5.3.
+constexpr float kBarStart = 0.15f;
 constexpr float kBarWidth = 0.24f;
-// The fixed end on the handle's side, turned round: its straight part overlaps the bar's start.
-constexpr float kCapAt = -0.2f;
+// The near end, fixed, behind the far one: its straight part covers the bar's start, and its
+// square right edge stays behind the far end's straight part when the drawer is folded.
+constexpr float kCapAt = -0.28f;
 }  // namespace
 
 void BuildHomeScene() {
@@ -43,14 +47,14 @@ void BuildHomeScene() {
     Ref<SceneObject> drawer = CreateObject("Drawer");
     drawer->localPosition = {-2.75f, -5.35f, -0.2f};
     Ref<SceneObject> bar = CreateObject("DrawerBar", drawer);
-    bar->localPosition = {kClosedEnd, 0, 0.05f};
+    bar->localPosition = {kBarStart, 0, 0.05f};
     bar->localScale = {0.2f, 1, 1};
     bar->AddComponent<brScale>();
     AddPicture("Picture", "drawer_bar", {kBarWidth / 2, 0, 0}, {kBarWidth, 1.2f}, 20, bar);
     Ref<SceneObject> end =
         AddPicture("DrawerEnd", "drawer_bg", {kClosedEnd, 0, 0.04f}, {1.0f, 1.2f}, 21, drawer);
     end->AddComponent<button>();
-    AddPicture("DrawerCap", "drawer_cap", {kCapAt, 0, 0.04f}, {1.0f, 1.2f}, 21, drawer);
+    AddPicture("DrawerCap", "drawer_cap", {kCapAt, 0, 0.045f}, {1.0f, 1.2f}, 21, drawer);
 
     auto part = [&](const char* name, const char* sprite, float z) {
         Ref<SceneObject> b = AddButton(name, sprite, {0, 0, z}, kRoundButton, 22, drawer);

@@ -60,14 +60,23 @@ Ref<Text> Line(Ref<SceneObject> parent, const std::string& name, const std::stri
 }
 
 // One piece of a page's picture; `turn` in degrees.
-Ref<SceneObject> Piece(Ref<SceneObject> page, const std::string& sprite, Vec2 at, float size,
+Ref<SceneObject> Piece(Ref<SceneObject> page, const std::string& sprite, Vec2 at, Vec2 size,
                        int above = 0, float turn = 0) {
     Ref<SceneObject> p =
-        AddPicture(sprite, sprite, {at.x, at.y, -0.2f - 0.01f * static_cast<float>(above)},
-                   {size, size}, kPieces + above, page);
+        AddPicture(sprite, sprite, {at.x, at.y, -0.2f - 0.01f * static_cast<float>(above)}, size,
+                   kPieces + above, page);
     p->localRotation = turn;
     return p;
 }
+Ref<SceneObject> Piece(Ref<SceneObject> page, const std::string& sprite, Vec2 at, float size,
+                       int above = 0, float turn = 0) {
+    return Piece(page, sprite, at, Vec2{size, size}, above, turn);
+}
+
+// The arrows keep their art's shapes (200 x 80 and 120 x 80). The swap's heads stand 0.6 of its
+// width apart, here over two neighbours 0.8 apart.
+constexpr Vec2 kSwapArrow{0.8f / 0.6f, 0.8f / 0.6f * 80 / 200};
+constexpr Vec2 kArrow{0.7f, 0.7f * 80 / 120};
 
 // A jewel with a mark over it, as the board shows a power-up or an overlay.
 void MarkedJewel(Ref<SceneObject> page, const std::string& jewel, const std::string& mark, Vec2 at,
@@ -112,7 +121,7 @@ std::vector<Ref<SceneObject>> HelpPages(Ref<SceneObject> root) {
                      Piece(page, jewels[i], at, 0.72f, 1);
                      if (i == 2 || i == 3) Piece(page, "select", at, kCell, 2);
                  }
-                 Piece(page, "help_swap", {kCell / 2, 1.75f}, 1.2f, 3);
+                 Piece(page, "help_swap", {kCell / 2, 1.7f}, kSwapArrow, 3);
              }));
     pages.push_back(
         Page(root,
@@ -126,7 +135,7 @@ std::vector<Ref<SceneObject>> HelpPages(Ref<SceneObject> root) {
                      const char* jewel = row == 0 ? "jewel1" : "jewel5";
                      for (int i = 0; i < n; ++i)
                          Piece(page, jewel, {-2.5f + 0.5f * static_cast<float>(i), y}, 0.55f);
-                     Piece(page, "help_arrow", {0.5f, y}, 0.7f);
+                     Piece(page, "help_arrow", {0.5f, y}, kArrow);
                      if (row == 0)
                          MarkedJewel(page, jewel, "mark_bomb", {1.7f, y}, 0.8f, 0.75f);
                      else
@@ -178,7 +187,7 @@ std::vector<Ref<SceneObject>> HelpPages(Ref<SceneObject> root) {
             for (int i = 0; i < 3; ++i)
                 Piece(page, "cell1", {-2.0f, 2.05f - 0.7f * static_cast<float>(i)}, 0.7f);
             Piece(page, "jewel99", {-2.0f, 2.05f}, 0.64f, 1);
-            Piece(page, "help_arrow", {-1.25f, 1.35f}, 0.7f, 0, -90);
+            Piece(page, "help_arrow", {-1.25f, 1.35f}, kArrow, 0, -90);
             AddPicture("Bar", "timebar_frame", {0.95f, 1.8f, -0.2f}, {3.2f, 0.3f}, kPieces, page);
             AddPicture("Fill", "timebar_fill", {0.45f, 1.8f, -0.21f}, {2.1f, 0.18f}, kPieces + 1,
                        page);

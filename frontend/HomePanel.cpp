@@ -29,8 +29,9 @@ void HomePanel::Open() {
 
 void HomePanel::Close() {
     if (!isOpen()) return;
-    // The panels come last in their scene, so the parts given back here have had their turn in
-    // this frame: the release or back key that closes the panel reaches none of them.
+    // The panels come after the menu's parts in their scene, so those have had their turn in
+    // this frame: the release or back key that closes the panel reaches none of them. The
+    // openers come later, but act only on a press that began on them, and none did meanwhile.
     for (std::size_t i = 0; i < held.size() && i < heldWasEnabled_.size(); ++i)
         if (Component* c = held[i].get()) c->SetEnabled(heldWasEnabled_[i]);
     object().SetActive(false);

@@ -92,7 +92,7 @@ void BuildHomeScene() {
     AddFadeScreen(0.25f);
 
     // Last: a panel gives back the parts it holds in the frame that closes it, after their
-    // turn in that frame.
+    // turn in that frame, so the closing release or back key reaches none of them.
     AddHomePanels(
         help, more,
         {Ref<Component>(menu), handle->GetComponent<DrawerToggle>(), Ref<Component>(home)});

@@ -4,17 +4,17 @@
 
 #include <fstream>
 
-#include "app/bot.h"
 #include "app/input_files.h"
 #include "app/options.h"
 #include "app/run.h"
-#include "app/state_line.h"
 #include "clearing/Jewel.h"
 #include "platform/input_tape.h"
 #include "platform/presentation.h"
 #include "play/BoardText.h"
 #include "play/JewelSpawn.h"
 #include "tests/board_fixtures.h"
+#include "tools/players/bot.h"
+#include "tools/players/state_line.h"
 
 namespace jc {
 namespace {

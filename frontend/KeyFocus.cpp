@@ -168,7 +168,11 @@ void KeyFocus::OnFrame() {
     if (focus_ && canTake(focus_)) arriving_ = false;
     const bool keep = focus_ && (canTake(focus_) || (arriving_ && focus_->activeInHierarchy()));
     if (!keep) {
-        focus_ = Default(in);
+        // A button still shown but out of reach is covered, by a panel or a folding drawer:
+        // the focus comes back to it once it can take it again.
+        if (focus_ && focus_->activeInHierarchy() && !arriving_) behind_ = focus_;
+        focus_ = behind_ && behind_ != focus_ && canTake(behind_) ? behind_ : Default(in);
+        if (focus_ == behind_) behind_ = nullptr;
         arriving_ = false;
     }
     if (!focus_) {

@@ -11,7 +11,7 @@
 // a panel, where the board cursor has the keys) the ring stays hidden.
 //
 // The ring shows while the player is on the keys, from the key that put them there, which only
-// shows it.
+// shows it. A panel that opens over the focused button takes the focus; closed, it gives it back.
 #pragma once
 
 #include <array>
@@ -56,9 +56,10 @@ class KeyFocus final : public Behaviour<KeyFocus> {
 
     Ref<SceneObject> ring_;
     Ref<SceneObject> focus_;
-    bool arriving_ = false;   // focus_ was handed on and may still be out of view
-    bool modeWasOn_ = false;  // the player was on the keys in the last frame
-    int selectKey_ = -1;      // the Key (Space or Enter) whose press is holding the pointer
+    Ref<SceneObject> behind_;  // the focused button a panel came over
+    bool arriving_ = false;    // focus_ was handed on and may still be out of view
+    bool modeWasOn_ = false;   // the player was on the keys in the last frame
+    int selectKey_ = -1;       // the Key (Space or Enter) whose press is holding the pointer
 };
 
 // The centre of a button's hit box in the world, where a tap on it lands.

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/players/bot.h"
 #include "frontend/GlobalConsts.h"
+#include "frontend/HelpPanel.h"
 #include "frontend/KeyFocus.h"
 #include "frontend/Menumove.h"
 #include "frontend/Sound.h"
@@ -21,6 +21,7 @@
 #include "tests/board_fixtures.h"
 #include "tests/key_driver.h"
 #include "tests/menu_driver.h"
+#include "tools/players/bot.h"
 
 namespace jc {
 namespace {
@@ -112,6 +113,37 @@ TEST(MenuKeysTest, TheDrawerByKeys) {
     EXPECT_FALSE(Find("Menumove")->GetComponent<Menumove>()->isMove);
     test::TypeKeys(game, "Tab");
     EXPECT_EQ(Focused(), "more") << "a folded button took the focus";
+}
+
+TEST(MenuKeysTest, TheHomePanelsByKeys) {
+    // Test that Enter on the star opens Records with the ring on its close button and Enter
+    // there closes it, the ring back on the star; and that How to play opens with the ring on
+    // its next arrow, Enter turns its pages, and the back key closes it, the ring back on "?".
+    test::TestGame game;
+    test::ToHome(game);
+    test::TypeKeys(game, "Down Up Enter");
+    game.Frames(2);  // the panel opens, and the ring finds it
+    ASSERT_TRUE(Find("RecordsPanel"));
+    EXPECT_EQ(Focused(), "close");
+    test::TypeKeys(game, "Enter");
+    game.Frames(2);
+    EXPECT_FALSE(Find("RecordsPanel"));
+    EXPECT_EQ(Focused(), "more");
+
+    test::TypeKeys(game, "Down Down Down Enter");
+    game.Seconds(1);
+    test::TypeKeys(game, "Left Left Enter");
+    game.Frames(2);
+    ASSERT_TRUE(Find("HelpPanel"));
+    EXPECT_EQ(Focused(), "next");
+    test::TypeKeys(game, "Enter Enter");
+    EXPECT_EQ(Find("HelpPanel")->GetComponent<HelpPanel>()->page, 2);
+    test::TypeKeys(game, "Left Enter");
+    EXPECT_EQ(Find("HelpPanel")->GetComponent<HelpPanel>()->page, 1);
+    test::TypeKeys(game, "Back");
+    game.Frames(2);
+    EXPECT_FALSE(Find("HelpPanel"));
+    EXPECT_EQ(Focused(), "help");
 }
 
 TEST(MenuKeysTest, AKeyHeldOnAButtonShowsItsHeldPictureUntilItsRelease) {

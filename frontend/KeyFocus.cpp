@@ -17,21 +17,6 @@ namespace {
 // Buttons whose centres lie this close in height read as one row.
 constexpr float kRowSlack = 0.3f;
 
-std::optional<std::pair<int, int>> Arrow() {
-    struct Way {
-        Key arrow, letter;
-        int dx, dy;
-    };
-    static constexpr Way kWays[] = {{Key::Up, Key::W, 0, 1},
-                                    {Key::Down, Key::S, 0, -1},
-                                    {Key::Left, Key::A, -1, 0},
-                                    {Key::Right, Key::D, 1, 0}};
-    for (const Way& w : kWays)
-        if (Input::KeyRepeated(w.arrow) || Input::KeyRepeated(w.letter))
-            return std::pair{w.dx, w.dy};
-    return std::nullopt;
-}
-
 // Top row first, each row from the left.
 std::vector<std::size_t> ReadingOrder(const std::vector<Vec2>& centres) {
     std::vector<std::size_t> order(centres.size());
@@ -52,6 +37,21 @@ std::vector<std::size_t> ReadingOrder(const std::vector<Vec2>& centres) {
 }
 
 }  // namespace
+
+std::optional<std::pair<int, int>> ArrowWay() {
+    struct Way {
+        Key arrow, letter;
+        int dx, dy;
+    };
+    static constexpr Way kWays[] = {{Key::Up, Key::W, 0, 1},
+                                    {Key::Down, Key::S, 0, -1},
+                                    {Key::Left, Key::A, -1, 0},
+                                    {Key::Right, Key::D, 1, 0}};
+    for (const Way& w : kWays)
+        if (Input::KeyRepeated(w.arrow) || Input::KeyRepeated(w.letter))
+            return std::pair{w.dx, w.dy};
+    return std::nullopt;
+}
 
 Vec2 TapPoint(const SceneObject& button) {
     const Ref<BoxHitArea> box = button.GetComponent<BoxHitArea>();
@@ -209,7 +209,7 @@ void KeyFocus::OnFrame() {
     if (Input::KeyRepeated(Key::Tab)) {
         if (const Ref<SceneObject> next = Along(in, Input::KeyHeld(Key::Shift) ? -1 : 1))
             focus_ = next;
-    } else if (const auto way = Arrow()) {
+    } else if (const auto way = ArrowWay()) {
         if (const Ref<SceneObject> next = Toward(in, way->first, way->second)) {
             focus_ = next;
         } else if (pastEdge) {

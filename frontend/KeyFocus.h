@@ -16,7 +16,9 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/component.h"
@@ -64,5 +66,10 @@ class KeyFocus final : public Behaviour<KeyFocus> {
 
 // The centre of a button's hit box in the world, where a tap on it lands.
 Vec2 TapPoint(const SceneObject& button);
+
+// The way (dx, dy, one of them 0) of the first arrow, or of W, S, A or D, that went down or
+// repeats in this frame: up is +y, as the world's y and the board's rows go. The board's cursor
+// and the focus ring read the arrows alike.
+std::optional<std::pair<int, int>> ArrowWay();
 
 }  // namespace jc

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "clearing/Jewel.h"
+#include "frontend/KeyFocus.h"
 #include "input/Touch.h"
 #include "platform/engine.h"
 #include "play/Menu.h"
@@ -16,23 +17,6 @@
 namespace jc {
 
 namespace {
-
-// The direction of the first arrow (or WASD key) that went down or repeats in this frame.
-std::optional<std::pair<int, int>> Direction() {
-    struct Way {
-        Key arrow, letter;
-        int dx, dy;
-    };
-    // Row 0 is the bottom one: up is toward higher rows.
-    static constexpr Way kWays[] = {{Key::Up, Key::W, 0, 1},
-                                    {Key::Down, Key::S, 0, -1},
-                                    {Key::Left, Key::A, -1, 0},
-                                    {Key::Right, Key::D, 1, 0}};
-    for (const Way& w : kWays)
-        if (Input::KeyRepeated(w.arrow) || Input::KeyRepeated(w.letter))
-            return std::pair{w.dx, w.dy};
-    return std::nullopt;
-}
 
 std::optional<CursorCell> CellOf(const Ref<SceneObject>& obj) {
     const SceneObject* o = obj.get();
@@ -61,7 +45,8 @@ Touch::KeyIntent Touch::TakeKeys() {
         keySelection_ = true;
     }
     if (!wasOn) return k;
-    const std::optional<std::pair<int, int>> way = Direction();
+    // Row 0 is the bottom one: up is toward higher rows.
+    const std::optional<std::pair<int, int>> way = ArrowWay();
     const bool select = Input::KeyPressed(Key::Space) || Input::KeyPressed(Key::Enter);
     if (!ishold) {
         if (way) cursor.Step(way->first, way->second);

@@ -8,30 +8,10 @@
 #include "frontend/Sound.h"
 #include "platform/engine.h"
 #include "platform/presentation.h"
-#include "platform/statics.h"
 #include "play/MapLoader.h"
 #include "play/Menu.h"
 
 namespace jc {
-
-namespace {
-// Effect's statics as the program starts: their definitions and ResetStatics both take
-// their values from here.
-struct Start {
-    int SetCount = 0;
-    int bonusLighting = 0;
-};
-}  // namespace
-
-int Effect::SetCount = Start{}.SetCount;
-int Effect::bonusLighting = Start{}.bonusLighting;
-
-void Effect::ResetStatics() {
-    const Start start;
-    SetCount = start.SetCount;
-    bonusLighting = start.bonusLighting;
-}
-JC_REGISTER_STATICS(Effect);
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "board/BoardState.h"
 #include "platform/handle.h"
 #include "platform/math.h"
 
@@ -15,11 +16,9 @@ namespace jc {
 class Jewel;
 class SceneObject;
 
-class Effect {
+// SetCount and bonusLighting are the board's shared state (board/BoardState.h).
+class Effect : public shared::Effect {
   public:
-    static int SetCount;       // cleared jewels since the last line grant
-    static int bonusLighting;  // cleared jewels since the last bonus lightning
-
     // Awards and shows the points of one cleared jewel at world `pos`: 10 x (step + 1), the
     // step being the combo count / 3, at most 12. Every 21st jewel brings a lightning strike,
     // every 30th a line grant.
@@ -41,8 +40,6 @@ class Effect {
     static void RowLighting(float y, Ref<SceneObject> obj);
     static void ColumnLighting(float x, Ref<SceneObject> obj);
     static void LightingPoint(Vec3 pos, Ref<SceneObject> obj);
-
-    static void ResetStatics();
 };
 
 }  // namespace jc

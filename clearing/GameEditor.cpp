@@ -9,29 +9,12 @@
 #include "clearing/Effect.h"
 #include "clearing/Jewel.h"
 #include "platform/engine.h"
-#include "platform/statics.h"
 #include "play/CellScript.h"
 #include "play/JewelSpawn.h"
 #include "play/MapLoader.h"
 #include "play/Menu.h"
 
 namespace jc {
-
-namespace {
-// GameEditor's statics as the program starts: their definitions and ResetStatics both take
-// their values from here.
-struct Start {
-    bool down = false;
-};
-}  // namespace
-
-bool GameEditor::down = Start{}.down;
-
-void GameEditor::ResetStatics() {
-    const Start start;
-    down = start.down;
-}
-JC_REGISTER_STATICS(GameEditor);
 
 namespace {
 

@@ -17,34 +17,11 @@
 #include "clearing/Jewel.h"
 #include "frontend/Sound.h"
 #include "platform/engine.h"
-#include "platform/statics.h"
 #include "play/CellScript.h"
 #include "play/JewelController.h"
 #include "play/JewelSpawn.h"
 
 namespace jc {
-
-namespace {
-// Touch's statics as the program starts: their definitions and ResetStatics both take
-// their values from here.
-struct Start {
-    float supportTime = 3;
-    float supportTimeRp = 1.5f;
-    bool isPause = false;
-};
-}  // namespace
-
-float Touch::supportTime = Start{}.supportTime;
-float Touch::supportTimeRp = Start{}.supportTimeRp;
-bool Touch::isPause = Start{}.isPause;
-
-void Touch::ResetStatics() {
-    const Start start;
-    supportTime = start.supportTime;
-    supportTimeRp = start.supportTimeRp;
-    isPause = start.isPause;
-}
-JC_REGISTER_STATICS(Touch);
 
 namespace {
 

@@ -9,32 +9,9 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/presentation.h"
-#include "platform/statics.h"
 #include "play/MapLoader.h"
 
 namespace jc {
-
-namespace {
-// CellScript's statics as the program starts: their definitions and ResetStatics both take
-// their values from here.
-struct Start {
-    BoardGrid<int> map{};
-    BoardGrid<Ref<Cell>> Cells{};
-    bool movedone = true;
-};
-}  // namespace
-
-BoardGrid<int> CellScript::map = Start{}.map;
-BoardGrid<Ref<Cell>> CellScript::Cells = Start{}.Cells;
-bool CellScript::movedone = Start{}.movedone;
-
-void CellScript::ResetStatics() {
-    const Start start;
-    map = start.map;
-    Cells = start.Cells;
-    movedone = start.movedone;
-}
-JC_REGISTER_STATICS(CellScript);
 
 namespace {
 constexpr float kRestX = -2.87f;

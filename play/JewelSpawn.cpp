@@ -10,36 +10,10 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/presentation.h"
-#include "platform/statics.h"
 #include "play/CellScript.h"
 #include "play/MapLoader.h"
 
 namespace jc {
-
-namespace {
-// JewelSpawn's statics as the program starts: their definitions and ResetStatics both take
-// their values from here.
-struct Start {
-    BoardGrid<Ref<Jewel>> JewelList{};
-    std::array<int, kColumns> posX{};
-    bool spawnStart = false;
-    bool isRespawn = false;
-};
-}  // namespace
-
-BoardGrid<Ref<Jewel>> JewelSpawn::JewelList = Start{}.JewelList;
-std::array<int, kColumns> JewelSpawn::posX = Start{}.posX;
-bool JewelSpawn::spawnStart = Start{}.spawnStart;
-bool JewelSpawn::isRespawn = Start{}.isRespawn;
-
-void JewelSpawn::ResetStatics() {
-    const Start start;
-    JewelList = start.JewelList;
-    posX = start.posX;
-    spawnStart = start.spawnStart;
-    isRespawn = start.isRespawn;
-}
-JC_REGISTER_STATICS(JewelSpawn);
 
 namespace {
 constexpr float kSpawnHeight = 11;  // new jewels start this many rows above the board's bottom

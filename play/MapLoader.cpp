@@ -14,7 +14,6 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/presentation.h"
-#include "platform/statics.h"
 #include "play/CellScript.h"
 #include "play/JewelSpawn.h"
 #include "play/Menu.h"
@@ -22,43 +21,6 @@
 #include "progress/ClassicHightScore.h"
 
 namespace jc {
-
-namespace {
-// MapLoader's statics as the program starts: their definitions and ResetStatics both take
-// their values from here.
-struct Start {
-    std::uint8_t Mode = 1;
-    PlayerRef MapPlayer{};
-    float TIMEPLAYER = 200;
-    float time = 200;
-    std::int64_t score = 0;
-    std::int32_t CellNotEmpty = 0;
-    bool Starwin = false;
-    Ref<Jewel> starwin{};
-};
-}  // namespace
-
-std::uint8_t MapLoader::Mode = Start{}.Mode;
-PlayerRef MapLoader::MapPlayer = Start{}.MapPlayer;
-float MapLoader::TIMEPLAYER = Start{}.TIMEPLAYER;
-float MapLoader::time = Start{}.time;
-std::int64_t MapLoader::score = Start{}.score;
-std::int32_t MapLoader::CellNotEmpty = Start{}.CellNotEmpty;
-bool MapLoader::Starwin = Start{}.Starwin;
-Ref<Jewel> MapLoader::starwin = Start{}.starwin;
-
-void MapLoader::ResetStatics() {
-    const Start start;
-    Mode = start.Mode;
-    MapPlayer = start.MapPlayer;
-    TIMEPLAYER = start.TIMEPLAYER;
-    time = start.time;
-    score = start.score;
-    CellNotEmpty = start.CellNotEmpty;
-    Starwin = start.Starwin;
-    starwin = start.starwin;
-}
-JC_REGISTER_STATICS(MapLoader);
 
 Routine MapLoader::startRoutine() {
     Time::SetTimeScale(1);

@@ -10,39 +10,15 @@
 #include "frontend/Sound.h"
 #include "input/Touch.h"
 #include "platform/engine.h"
-#include "platform/statics.h"
 #include "play/JewelSpawn.h"
 #include "play/MapLoader.h"
 
 namespace jc {
 
 namespace {
-// Menu's statics as the program starts: their definitions and ResetStatics both take
-// their values from here.
-struct Start {
-    bool isRun = false;
-    bool IsWin = false;
-    bool IsLose = false;
-    std::int64_t scorebar = 0;
-};
-
 constexpr float kClassicValue = 0.00564f;  // kFullBar / kLevelPoints
 constexpr float kBarDepthScale = 0.2f;
 }  // namespace
-
-bool Menu::isRun = Start{}.isRun;
-bool Menu::IsWin = Start{}.IsWin;
-bool Menu::IsLose = Start{}.IsLose;
-std::int64_t Menu::scorebar = Start{}.scorebar;
-
-void Menu::ResetStatics() {
-    const Start start;
-    isRun = start.isRun;
-    IsWin = start.IsWin;
-    IsLose = start.IsLose;
-    scorebar = start.scorebar;
-}
-JC_REGISTER_STATICS(Menu);
 
 void Menu::OnStart() {
     onetime = false;

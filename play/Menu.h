@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "board/BoardState.h"
 #include "platform/component.h"
 #include "platform/handle.h"
 #include "platform/routine.h"
@@ -17,13 +18,9 @@ namespace jc {
 
 class SceneObject;
 
-class Menu : public Behaviour<Menu> {
+// isRun, IsWin, IsLose and scorebar are the board's shared state (board/BoardState.h).
+class Menu : public Behaviour<Menu>, public shared::Menu {
   public:
-    static bool isRun;  // the clock (campaign) or the score bar (classic) runs
-    static bool IsWin;
-    static bool IsLose;
-    static std::int64_t scorebar;  // classic level progress, 0 to 5001
-
     // The bar's length is its local x scale: this much when the clock shows 200 s or the score
     // bar 5000 points.
     static constexpr float kFullBar = 28.2f;
@@ -48,8 +45,6 @@ class Menu : public Behaviour<Menu> {
     void timeinc(float _time);
     // Score bar points of a cleared jewel (classic): one point every 0.02 s up to 5001.
     void scoreinc(std::int64_t _score);
-
-    static void ResetStatics();
 
   private:
     Routine wait();

@@ -10,18 +10,12 @@
 
 #include "platform/engine.h"
 #include "platform/presentation.h"
-#include "platform/statics.h"
 #include "progress/PlayerPrefsSerializer.h"
 #include "progress/StoredLevelTable.h"
 
 namespace jc {
 
 namespace {
-
-// The table before any world screen has loaded it.
-std::vector<PlayerRef> InitialDataPlayer() {
-    return {};
-}
 
 // The first-run flag: "True" or "False", in any case.
 std::optional<bool> ParseFirstTime(std::string_view text) {
@@ -37,13 +31,6 @@ std::optional<bool> ParseFirstTime(std::string_view text) {
 }
 
 }  // namespace
-
-std::vector<PlayerRef> DataLoader::DataPlayer = InitialDataPlayer();
-
-void DataLoader::ResetStatics() {
-    DataPlayer = InitialDataPlayer();
-}
-JC_REGISTER_STATICS(DataLoader);
 
 void DataLoader::OnCreate() {
     DataPlayer = {};

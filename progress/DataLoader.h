@@ -9,9 +9,17 @@
 #include "platform/component.h"
 #include "platform/handle.h"
 #include "platform/scene_object.h"
+#include "platform/statics.h"
 #include "progress/Player.h"
 
 namespace jc {
+
+// DataLoader's process-wide field, with its value as the program starts.
+struct DataLoaderFields {
+    // The 297 records in level order: level n at index n-1. Rebuilt by every world screen;
+    // empty until the first one.
+    std::vector<PlayerRef> DataPlayer{};
+};
 
 class DataLoader : public Behaviour<DataLoader> {
   public:
@@ -19,9 +27,7 @@ class DataLoader : public Behaviour<DataLoader> {
     static constexpr int kWorlds = 3;
     static constexpr int kLevels = kLevelsPerWorld * kWorlds;
 
-    // The 297 records in level order: level n at index n-1. Rebuilt by every world screen;
-    // empty until the first one.
-    static std::vector<PlayerRef> DataPlayer;
+    static inline std::vector<PlayerRef>& DataPlayer = staticFields<DataLoaderFields>.DataPlayer;
 
     // World 1 first. Each has child 0 the lock mark, child 1 the counter text and a hit area.
     std::array<Ref<SceneObject>, kWorlds> worlds;
@@ -35,8 +41,6 @@ class DataLoader : public Behaviour<DataLoader> {
     void setWorldUnlock();
     // Unlocked records among l[99 w] .. l[99 w + 98].
     static int UnlockCount(const std::vector<PlayerRef>& l, int worldindex);
-
-    static void ResetStatics();
 };
 
 }  // namespace jc

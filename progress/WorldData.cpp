@@ -3,7 +3,6 @@
 #include "progress/WorldData.h"
 
 #include "platform/engine.h"
-#include "platform/statics.h"
 #include "progress/DataLoader.h"
 #include "progress/level.h"
 
@@ -11,22 +10,7 @@ namespace jc {
 
 namespace {
 constexpr int kLevelsPerWorld = 99;
-// WorldData's statics as the program starts, for their definitions and ResetStatics alike.
-struct WorldDataStart {
-    std::vector<PlayerRef> Maps{};
-    int world = 0;
-};
 }  // namespace
-
-std::vector<PlayerRef> WorldData::Maps = WorldDataStart{}.Maps;
-int WorldData::world = WorldDataStart{}.world;
-
-void WorldData::ResetStatics() {
-    WorldDataStart start;
-    Maps = std::move(start.Maps);
-    world = start.world;
-}
-JC_REGISTER_STATICS(WorldData);
 
 void WorldData::OnCreate() {
     Maps.clear();

@@ -7,7 +7,6 @@
 #include "frontend/PressEffect.h"
 #include "platform/engine.h"
 #include "platform/presentation.h"
-#include "platform/statics.h"
 #include "progress/WorldData.h"
 #include "progress/screens/PageStrip.h"
 #include "progress/screens/SelectMapTouch.h"
@@ -16,19 +15,7 @@ namespace jc {
 
 namespace {
 constexpr int kWorlds = 3;
-// WorldTouch's static as the program starts, for its definition and ResetStatics alike.
-struct WorldTouchStart {
-    int WorldIndex = 0;
-};
 }  // namespace
-
-int WorldTouch::WorldIndex = WorldTouchStart{}.WorldIndex;
-
-void WorldTouch::ResetStatics() {
-    const WorldTouchStart start;
-    WorldIndex = start.WorldIndex;
-}
-JC_REGISTER_STATICS(WorldTouch);
 
 void WorldTouch::OnCreate() {
     WorldIndex = Store::GetInt("WORLD", 0);

@@ -8,17 +8,17 @@
 
 #include "app/solver.h"
 #include "app/state_line.h"
+#include "clearing/Cell.h"
 #include "clearing/Jewel.h"
-#include "input/Supporter.h"
 #include "input/Touch.h"
 #include "platform/store.h"
 #include "play/BoardQuiet.h"
 #include "play/BoardText.h"
-#include "play/Cell.h"
 #include "play/CellScript.h"
 #include "play/JewelSpawn.h"
 #include "play/MapLoader.h"
 #include "play/Menu.h"
+#include "play/Supporter.h"
 
 namespace jc {
 

@@ -5,11 +5,10 @@
 #include "clearing/EffectTimer.h"
 #include "clearing/GameEditor.h"
 #include "clearing/Jewel.h"
+#include "clearing/ScreenCalls.h"
 #include "frontend/Sound.h"
 #include "platform/engine.h"
 #include "platform/presentation.h"
-#include "play/MapLoader.h"
-#include "play/Menu.h"
 
 namespace jc {
 
@@ -50,10 +49,9 @@ void Effect::SpawnNumber(Vec2 pos, Ref<SceneObject> obj, const std::array<std::s
     const Ref<SceneObject> number = obj ? Instantiate(obj) : Ref<SceneObject>();
     const int k = EffectTimer::Combo >= 39 ? 12 : EffectTimer::Combo / 3;
     // A game already won or lost keeps its score; the score bar still grows.
-    if (!Menu::IsLose && !Menu::IsWin) MapLoader::score += 10 * k + 10;
-    if (MapLoader::Mode == 0)
-        if (Ref<SceneObject> top = Find("top"))
-            if (Ref<Menu> menu = top->GetComponent<Menu>()) menu->scoreinc(5 * k + 5);
+    if (!shared::Menu::IsLose && !shared::Menu::IsWin) shared::MapLoader::score += 10 * k + 10;
+    if (shared::MapLoader::Mode == 0)
+        if (Ref<ClockAndScoreBar> top = TopClock()) top->scoreinc(5 * k + 5);
     if (SceneObject* n = number.get()) {
         if (Ref<SceneObject> render = n->FindChild("Render")) {
             if (Ref<Sprite> sprite = render->GetComponent<Sprite>())
@@ -65,8 +63,7 @@ void Effect::SpawnNumber(Vec2 pos, Ref<SceneObject> obj, const std::array<std::s
         }
         n->localPosition = {pos.x, pos.y, kEffectZ};
     }
-    if (Ref<SceneObject> screen = Find("Screen"))
-        if (Ref<MapLoader> loader = screen->GetComponent<MapLoader>()) loader->Scoreupdate();
+    if (Ref<ScoreText> screen = ScreenScore()) screen->Scoreupdate();
     EffectTimer::Combo += 1;
     bonusLighting += 1;
     SetCount += 1;

@@ -15,10 +15,10 @@
 #include "board/JewelCodes.h"
 #include "clearing/GameEditor.h"
 #include "clearing/Jewel.h"
+#include "clearing/JewelController.h"
 #include "frontend/Sound.h"
 #include "platform/engine.h"
 #include "play/CellScript.h"
-#include "play/JewelController.h"
 #include "play/JewelSpawn.h"
 
 namespace jc {

@@ -13,11 +13,11 @@
 
 #include "board/Board.h"
 #include "board/BoardState.h"
-#include "input/Supporter.h"
 #include "platform/component.h"
 #include "platform/handle.h"
 #include "platform/math.h"
 #include "platform/routine.h"
+#include "play/Supporter.h"
 
 namespace jc {
 

@@ -7,10 +7,10 @@
 
 #include "board/Board.h"
 #include "board/BoardState.h"
+#include "clearing/Cell.h"
 #include "platform/component.h"
 #include "platform/handle.h"
 #include "platform/math.h"
-#include "play/Cell.h"
 
 namespace jc {
 

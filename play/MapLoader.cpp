@@ -10,7 +10,6 @@
 
 #include "clearing/Effect.h"
 #include "clearing/Jewel.h"
-#include "input/Touch.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/presentation.h"
@@ -24,7 +23,7 @@ namespace jc {
 
 Routine MapLoader::startRoutine() {
     Time::SetTimeScale(1);
-    Touch::supportTime = 7.5f;
+    shared::Touch::supportTime = 7.5f;
     if (Mode == 1) {
         // Campaign only: a classic level-up keeps the score of the classic game.
         starwin = nullptr;
@@ -32,7 +31,7 @@ Routine MapLoader::startRoutine() {
         Starwin = false;
     }
     Menu::IsWin = false;
-    Touch::isPause = false;
+    shared::Touch::isPause = false;
     Menu::IsLose = false;
     Effect::SetCount = 0;
     Effect::bonusLighting = 0;

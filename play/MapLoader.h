@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "board/BoardState.h"
+#include "clearing/ScreenCalls.h"
 #include "platform/component.h"
 #include "platform/handle.h"
 #include "platform/routine.h"
@@ -23,7 +24,7 @@ class Text;
 
 // Mode, MapPlayer, TIMEPLAYER, time, score, CellNotEmpty, Starwin and starwin are the
 // board's shared state (board/BoardState.h).
-class MapLoader : public Behaviour<MapLoader>, public shared::MapLoader {
+class MapLoader : public Behaviour<MapLoader, ScoreText>, public shared::MapLoader {
   public:
     Ref<Sprite> BackGround;
     std::vector<std::string> BackGroundSprite;  // at least three
@@ -36,7 +37,7 @@ class MapLoader : public Behaviour<MapLoader>, public shared::MapLoader {
 
     void setbackground();
     void setLvlabel();
-    void Scoreupdate();
+    void Scoreupdate() override;
 
     // A fresh classic record for classic level `level`, with the stored best classic score.
     static PlayerRef NewClassicRecord(int level);

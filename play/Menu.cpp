@@ -8,7 +8,6 @@
 #include "clearing/Jewel.h"
 #include "frontend/GlobalConsts.h"
 #include "frontend/Sound.h"
-#include "input/Touch.h"
 #include "platform/engine.h"
 #include "play/JewelSpawn.h"
 #include "play/MapLoader.h"
@@ -76,7 +75,7 @@ void Menu::ScoreInc() {
 
 Routine Menu::ClassicUplevel() {
     JewelSpawn::spawnStart = false;
-    Touch::supportTimeRp = 5;
+    shared::Touch::supportTimeRp = 5;
     // These clears score as any other.
     for (const auto& column : JewelSpawn::JewelList)
         for (const Ref<Jewel>& j : column)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "board/BoardState.h"
+#include "clearing/ScreenCalls.h"
 #include "platform/component.h"
 #include "platform/handle.h"
 #include "platform/routine.h"
@@ -19,7 +20,7 @@ namespace jc {
 class SceneObject;
 
 // isRun, IsWin, IsLose and scorebar are the board's shared state (board/BoardState.h).
-class Menu : public Behaviour<Menu>, public shared::Menu {
+class Menu : public Behaviour<Menu, ClockAndScoreBar>, public shared::Menu {
   public:
     // The bar's length is its local x scale: this much when the clock shows 200 s or the score
     // bar 5000 points.
@@ -39,12 +40,12 @@ class Menu : public Behaviour<Menu>, public shared::Menu {
     void timeCountdown();
     void ScoreInc();
     // The star jewel has reached the bottom of its column.
-    void Win();
+    void Win() override;
     // A clock jewel's bonus: the clock rises 0.4 s at a time, one step every 0.01 s, while it
     // is below TIMEPLAYER. Nothing once the level is lost.
-    void timeinc(float _time);
+    void timeinc(float _time) override;
     // Score bar points of a cleared jewel (classic): one point every 0.02 s up to 5001.
-    void scoreinc(std::int64_t _score);
+    void scoreinc(std::int64_t _score) override;
 
   private:
     Routine wait();

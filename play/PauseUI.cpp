@@ -3,9 +3,9 @@
 // scale back to 1 before the scene changes.
 #include "play/PauseUI.h"
 
+#include "board/BoardState.h"
 #include "clearing/GameEditor.h"
 #include "frontend/GlobalConsts.h"
-#include "input/Touch.h"
 #include "platform/engine.h"
 #include "play/MapLoader.h"
 #include "play/Menu.h"
@@ -38,7 +38,7 @@ void PauseUI::OnFrame() {
     // the one that closes it: only a panel that was already open in the last frame closes.
     const bool wasOpen = lastFrame_ == Time::frameCount() - 1;
     lastFrame_ = Time::frameCount();
-    if (Input::BackPressed() && Touch::isPause && wasOpen) {
+    if (Input::BackPressed() && shared::Touch::isPause && wasOpen) {
         Click();
         Close();
         if (br) br->localPosition = {0, 0, 0};
@@ -47,7 +47,7 @@ void PauseUI::OnFrame() {
 
 void PauseUI::Close() {
     GameEditor::down = lockBefore_;
-    Touch::isPause = false;
+    shared::Touch::isPause = false;
     Menu::isRun = runBefore_;
     Time::SetTimeScale(1);
     if (pauseUI) pauseUI->SetActive(false);

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "frontend/GlobalConsts.h"
-#include "frontend/Menumove.h"
 #include "frontend/Render.h"
 #include "frontend/Sound.h"
 #include "frontend/brScale.h"
 #include "frontend/button.h"
+#include "frontend/menu/Menumove.h"
 #include "platform/log.h"
 #include "platform/sqlite/sqlite_store.h"
 #include "play/MapLoader.h"

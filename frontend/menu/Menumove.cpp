@@ -1,6 +1,6 @@
 // The home menu. A button fires only when the press began on it and the release ends on it,
 // matched by name; only the object under the pointer in the first held frame counts.
-#include "frontend/Menumove.h"
+#include "frontend/menu/Menumove.h"
 
 #include <memory>
 

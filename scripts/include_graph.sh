@@ -37,7 +37,7 @@ find . \( -name 'build*' -o -name '.git' \) -prune -o \( -name '*.cpp' -o -name 
       close(file)
     }
     # Depth first from every folder: a folder met again while it is still being walked closes
-    # a cycle; a finished folder goes in front of the order, so the order is top first.
+    # a cycle.
     function walk(n,    i, k, list, m) {
       state[n] = 1
       path[++depth] = n
@@ -52,6 +52,15 @@ find . \( -name 'build*' -o -name '.git' \) -prune -o \( -name '*.cpp' -o -name 
       state[n] = 2
       order = n (order == "" ? "" : " ") order
     }
+    function height(n,    i, k, list, h) {
+      if (n in heights) return heights[n]
+      h = 0
+      k = split(out[n], list, " ")
+      for (i = 1; i <= k; i++) if (height(list[i]) + 1 > h) h = heights[list[i]] + 1
+      heights[n] = h
+      return h
+    }
+    function above(a, b) { return heights[a] > heights[b] || (heights[a] == heights[b] && a < b) }
     END {
       count = 0
       for (n in nodes) { state[n] = 0; names[++count] = n }
@@ -71,12 +80,18 @@ find . \( -name 'build*' -o -name '.git' \) -prune -o \( -name '*.cpp' -o -name 
         }
         exit 1
       }
+      # Top first: a folder stands one step above the highest folder it includes.
       k = split(order, sorted, " ")
+      for (i = 1; i <= k; i++) height(sorted[i])
+      for (a = 2; a <= k; a++)
+        for (b = a; b > 1 && above(sorted[b], sorted[b - 1]); b--) { t = sorted[b]; sorted[b] = sorted[b - 1]; sorted[b - 1] = t }
       print "folders, top first, each with the folders it includes (#include lines):"
       for (i = 1; i <= k; i++) {
         n = sorted[i]
         line = ""
         m = split(out[n], list, " ")
+        for (a = 2; a <= m; a++)
+          for (b = a; b > 1 && list[b - 1] > list[b]; b--) { t = list[b]; list[b] = list[b - 1]; list[b - 1] = t }
         for (j = 1; j <= m; j++) line = line (j > 1 ? ", " : "") list[j] "/ " lines[n, list[j]]
         printf "  %-20s %s\n", n "/", line == "" ? "(nothing)" : line
       }

@@ -182,7 +182,7 @@ const std::vector<OptionSpec>& Specs() {
          }},
         {"--check-levels", nullptr,
          "hold every level to the level rules and play it with the solver bot, one process a "
-         "game; exit code 1 when a rule breaks (see the README's Level maps)",
+         "game; exit code 1 when a rule breaks (see docs/levels.md)",
          [](Options& o, const std::string&) {
              o.checkLevels = true;
              return std::string();
@@ -212,7 +212,7 @@ const std::vector<OptionSpec>& Specs() {
         {"--soak", nullptr,
          "play the bot (solver and monkey) on the campaign and in classic games, one process a "
          "game with the board rules checked, then a long session with its memory; exit code 1 "
-         "when a game fails (see the README's Reliability)",
+         "when a game fails (see docs/reliability.md)",
          [](Options& o, const std::string&) {
              o.soak = true;
              return std::string();

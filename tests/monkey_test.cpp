@@ -1,7 +1,7 @@
 // The monkey on the shipped maps: random taps, drags, moves and back keys at random moments,
 // with every board rule checked after every frame. Two seeds of 13,000 frames (3.6 minutes of
 // play) a map; of the campaign's numbered maps every tenth, which covers each world's shapes
-// from its first level to its last. A longer run is a command in the README.
+// from its first level to its last. A longer run is a command in docs/bot.md.
 #include <gtest/gtest.h>
 
 #include <algorithm>

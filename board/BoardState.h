@@ -25,12 +25,30 @@ class Jewel;
 class Player;
 using PlayerRef = std::shared_ptr<Player>;
 
+// The hint timers' settings, in seconds (Touch::supportTime and Touch::supportTimeRp).
+namespace HintTimes {
+// supportTime, the idle time before the hint lights up: at program start and after every frame
+// a jewel is selected, is falling into its cell or has started being cleared.
+inline constexpr float kIdle = 3;
+// supportTime at a level's start, so that the first hint waits for the first fill to land.
+inline constexpr float kFirstIdle = 7.5f;
+// supportTimeRp, the time before the move finder looks: at program start and after a swap
+// attempt, a falling jewel or a clear.
+inline constexpr float kSearch = 1.5f;
+// supportTimeRp when the board input starts, when a no-move rebuild begins and at a classic
+// level-up: each of them refills the whole board first.
+inline constexpr float kSearchAfterRefill = 5;
+}  // namespace HintTimes
+
+// MapLoader::Mode, by the game's own numbers.
+enum class PlayMode : std::uint8_t { kClassic = 0, kCampaign = 1 };
+
 // Every shared field with its value as the program starts, in the order of the classes that
 // name them. The reset between tests puts the whole struct back, so a field added here is
 // reset with the rest.
 struct BoardState {
     // MapLoader: the game on the play screen.
-    std::uint8_t Mode = 1;          // 1 campaign, 0 classic
+    PlayMode Mode = PlayMode::kCampaign;
     PlayerRef MapPlayer{};          // the level being played; none at program start
     float TIMEPLAYER = 200;         // seconds allowed for a campaign level
     float time = 200;               // seconds left on the clock
@@ -61,8 +79,8 @@ struct BoardState {
     bool showstar = false;  // request: place the star jewel
 
     // Touch: the hint timers and the pause.
-    float supportTime = 3;       // idle seconds left before the hint highlight
-    float supportTimeRp = 1.5f;  // seconds left before the next move search
+    float supportTime = HintTimes::kIdle;      // idle seconds left before the hint highlight
+    float supportTimeRp = HintTimes::kSearch;  // seconds left before the next move search
     bool isPause = false;
 
     // GameEditor: the input lock.
@@ -81,7 +99,7 @@ struct BoardState {
 namespace shared {
 
 struct MapLoader {
-    static inline std::uint8_t& Mode = staticFields<BoardState>.Mode;
+    static inline PlayMode& Mode = staticFields<BoardState>.Mode;
     static inline PlayerRef& MapPlayer = staticFields<BoardState>.MapPlayer;
     static inline float& TIMEPLAYER = staticFields<BoardState>.TIMEPLAYER;
     static inline float& time = staticFields<BoardState>.time;

@@ -36,7 +36,7 @@ void Cell::playAnimation() {
         return;
     }
     if (object().childCount() > 0) Destroy(object().Child(0));
-    if (shared::MapLoader::Mode != 1) return;
+    if (shared::MapLoader::Mode != PlayMode::kCampaign) return;
     if (Type < 0) Type = 0;
     if (Type > 0) {
         Animationplayer();

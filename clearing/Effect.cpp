@@ -50,7 +50,7 @@ void Effect::SpawnNumber(Vec2 pos, Ref<SceneObject> obj, const std::array<std::s
     const int k = EffectTimer::Combo >= 39 ? 12 : EffectTimer::Combo / 3;
     // A game already won or lost keeps its score; the score bar still grows.
     if (!shared::Menu::IsLose && !shared::Menu::IsWin) shared::MapLoader::score += 10 * k + 10;
-    if (shared::MapLoader::Mode == 0)
+    if (shared::MapLoader::Mode == PlayMode::kClassic)
         if (Ref<ClockAndScoreBar> top = TopClock()) top->scoreinc(5 * k + 5);
     if (SceneObject* n = number.get()) {
         if (Ref<SceneObject> render = n->FindChild("Render")) {

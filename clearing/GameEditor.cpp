@@ -129,7 +129,7 @@ Routine GameEditor::DestroyAllType(Ref<SceneObject> obj) {
     if (!partner) co_return;
     const int t = partner->type;
     down = true;
-    if (shared::MapLoader::Mode == 1) shared::Menu::isRun = false;
+    if (shared::MapLoader::Mode == PlayMode::kCampaign) shared::Menu::isRun = false;
     // The board keeps dropping and refilling between the steps: each position is read as it
     // is when the sweep reaches it, so new jewels of the colour further on are swept too.
     for (int x = 0; x < kColumns; ++x)

@@ -21,6 +21,13 @@ namespace {
 constexpr float kSnap = 0.15f;
 constexpr float kFallSpeed = 10;
 constexpr float kSwapSpeed = 8;
+
+// A falling or clearing jewel keeps the board busy: no hint and no move search until it is
+// over.
+void HoldBackTheHint() {
+    shared::Touch::supportTime = HintTimes::kIdle;
+    shared::Touch::supportTimeRp = HintTimes::kSearch;
+}
 }  // namespace
 
 void Jewel::OnCreate() {
@@ -62,9 +69,7 @@ void Jewel::ReportWinIfDone() {
 void Jewel::MoveToStart() {
     Y = -1;
     isMove = true;
-    // A fall keeps the board busy: no hint and no move search until it is over.
-    shared::Touch::supportTime = 3;
-    shared::Touch::supportTimeRp = 1.5f;
+    HoldBackTheHint();
 
     Vec3& p = object().localPosition;
     if (std::fabs(baseY - p.y) > kSnap && baseY < p.y) {
@@ -256,8 +261,7 @@ void Jewel::Destroying() {
 // the grid and its cell loses a layer. 0.2 s later: the vanish, the cell effects around it
 // break, its own power-up goes off and it scores. Its object goes 0.5 s after that.
 Routine Jewel::destroy() {
-    shared::Touch::supportTime = 3;
-    shared::Touch::supportTimeRp = 1.5f;
+    HoldBackTheHint();
     // The star jewel is never cleared, whatever reaches it.
     if (type >= JewelType::kStar) {
         co_await NextFrame{};

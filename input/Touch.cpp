@@ -62,7 +62,7 @@ void Touch::OnCreate() {
 }
 
 void Touch::OnStart() {
-    supportTimeRp = 5;
+    supportTimeRp = HintTimes::kSearchAfterRefill;
     sp = Supporter();
 }
 
@@ -114,7 +114,7 @@ void Touch::BoardInput() {
     if (!ishold) return;
 
     // Holding: no hint while the player is choosing.
-    supportTime = 3;
+    supportTime = HintTimes::kIdle;
     removeSupportEffect(SupportObj);
     ObjPointer = CheckTouch({pointer.x, pointer.y, 0});
     // Pressing the selected jewel again or empty space leaves the selection as it is.
@@ -171,7 +171,7 @@ bool Touch::DistanceCheck(Ref<SceneObject> obj1, Ref<SceneObject> obj2) const {
 
 void Touch::WaitToBack(Ref<SceneObject> obj1, Ref<SceneObject> obj2) {
     RemoveSelectEffect(obj1);
-    supportTimeRp = 1.5f;
+    supportTimeRp = HintTimes::kSearch;
     isMove = true;
     Jewel* a = JewelOf(obj1);
     Jewel* b = JewelOf(obj2);

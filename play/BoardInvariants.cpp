@@ -106,7 +106,7 @@ std::optional<BoardViolation> CheckBoardInvariants() {
                 found = OwnRunOnOverlay(*j);
         });
     if (found) return found;
-    if (MapLoader::Mode != 1) return std::nullopt;
+    if (MapLoader::Mode != PlayMode::kCampaign) return std::nullopt;
     int uncleared = 0;
     for (int x = 0; x < kColumns; ++x)
         for (int y = 0; y < kRows; ++y) {

@@ -46,7 +46,7 @@ void CellScript::OnStart() {
         // Nothing to play on: keep touches off the board, and build no cells at all (a
         // campaign board counts none left to clear).
         GameEditor::down = true;
-        if (MapLoader::Mode == 1) MapLoader::CellNotEmpty = 0;
+        if (MapLoader::Mode == PlayMode::kCampaign) MapLoader::CellNotEmpty = 0;
         return;
     }
     GribCreate(map);
@@ -65,7 +65,7 @@ void CellScript::GribCreate(const BoardGrid<int>& codes) {
         if (c) c->Type = v;
         Cells[x][y] = c;
     };
-    if (MapLoader::Mode == 1) {
+    if (MapLoader::Mode == PlayMode::kCampaign) {
         MapLoader::CellNotEmpty = 0;
         const int rows = std::min(static_cast<int>(Size.y), kRows);
         const int columns = std::min(static_cast<int>(Size.x), kColumns);

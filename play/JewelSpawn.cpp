@@ -27,7 +27,7 @@ void JewelSpawn::OnStart() {
 }
 
 int JewelSpawn::RandomJewel() const {
-    return Random::Range(0, MapLoader::Mode == 1 ? 6 : 7);
+    return Random::Range(0, MapLoader::Mode == PlayMode::kCampaign ? 6 : 7);
 }
 
 Ref<Jewel> JewelSpawn::MakeJewel(int type, Vec3 localPosition) {
@@ -147,7 +147,7 @@ void JewelSpawn::Spawn(int x, int y) {
     j->isMove = true;
     JewelList[x][y] = j;
     // A rare clock jewel; the draw happens in both modes so a seed plays the same either way.
-    if (Random::Range(0, 100) == 83 && MapLoader::Mode == 1) {
+    if (Random::Range(0, 100) == 83 && MapLoader::Mode == PlayMode::kCampaign) {
         Effect::SpawnClock(clock, j, {0, 0, 0});
         j->PowerUp = PowerUpCode::kClock;
     }

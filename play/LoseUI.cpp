@@ -16,7 +16,7 @@ void LoseUI::OnStart() {
     GameEditor::down = true;
     if (Text* t = text[0].get()) t->text = std::to_string(MapLoader::score);
     std::int64_t best = 0;
-    if (MapLoader::Mode == 1) {
+    if (MapLoader::Mode == PlayMode::kCampaign) {
         best = MapLoader::MapPlayer ? MapLoader::MapPlayer->HightScore : 0;
     } else {
         // A higher score, not an equal one, is a new best. A damaged stored value reads as 0,
@@ -43,7 +43,7 @@ void LoseUI::ButtonAction(const std::string& buttonname) {
         LeaveForMenu();
     } else if (buttonname == "restart") {
         StartFlash(1, 3, 2);
-        if (MapLoader::Mode == 1)
+        if (MapLoader::Mode == PlayMode::kCampaign)
             LoadScene(GlobalConsts::SCENE_PLAY);
         else
             classicmode();
@@ -55,7 +55,7 @@ void LoseUI::ButtonAction(const std::string& buttonname) {
 
 void LoseUI::classicmode() {
     MapLoader::MapPlayer = MapLoader::NewClassicRecord(1);
-    MapLoader::Mode = 0;
+    MapLoader::Mode = PlayMode::kClassic;
     MapLoader::score = 0;
     LoadScene(GlobalConsts::SCENE_PLAY);
 }

@@ -23,8 +23,8 @@ namespace jc {
 
 Routine MapLoader::startRoutine() {
     Time::SetTimeScale(1);
-    shared::Touch::supportTime = 7.5f;
-    if (Mode == 1) {
+    shared::Touch::supportTime = HintTimes::kFirstIdle;
+    if (Mode == PlayMode::kCampaign) {
         // Campaign only: a classic level-up keeps the score of the classic game.
         starwin = nullptr;
         score = 0;
@@ -48,7 +48,7 @@ Routine MapLoader::startRoutine() {
 void MapLoader::setbackground() {
     if (BackGroundSprite.empty()) return;
     int index = 1;
-    if (Mode == 1) {
+    if (Mode == PlayMode::kCampaign) {
         const std::string name = MapPlayer ? MapPlayer->Name : std::string();
         index = name.empty() ? 0 : name.front() - '0';
         if (index < 1 || index > static_cast<int>(BackGroundSprite.size())) {
@@ -82,7 +82,7 @@ PlayerRef MapLoader::NewClassicRecord(int level) {
 
 void MapLoader::StartCampaign(PlayerRef record) {
     MapPlayer = std::move(record);
-    Mode = 1;
+    Mode = PlayMode::kCampaign;
 }
 
 void MapLoader::StartCampaign(const std::string& mapName, int level) {
@@ -95,7 +95,7 @@ void MapLoader::StartCampaign(const std::string& mapName, int level) {
 
 void MapLoader::StartClassic() {
     MapPlayer = NewClassicRecord(1);
-    Mode = 0;
+    Mode = PlayMode::kClassic;
     score = 0;
 }
 

@@ -21,7 +21,7 @@ constexpr float kBarDepthScale = 0.2f;
 
 void Menu::OnStart() {
     onetime = false;
-    if (MapLoader::Mode == 1) {
+    if (MapLoader::Mode == PlayMode::kCampaign) {
         // The play screen's creation set the clock to TIMEPLAYER.
         value = kFullBar / MapLoader::time;
     } else {
@@ -33,8 +33,8 @@ void Menu::OnStart() {
 }
 
 void Menu::OnFrame() {
-    if (isRun && MapLoader::Mode == 1) timeCountdown();
-    if (isRun && MapLoader::Mode == 0) ScoreInc();
+    if (isRun && MapLoader::Mode == PlayMode::kCampaign) timeCountdown();
+    if (isRun && MapLoader::Mode == PlayMode::kClassic) ScoreInc();
 }
 
 Routine Menu::wait() {
@@ -75,7 +75,7 @@ void Menu::ScoreInc() {
 
 Routine Menu::ClassicUplevel() {
     JewelSpawn::spawnStart = false;
-    shared::Touch::supportTimeRp = 5;
+    shared::Touch::supportTimeRp = HintTimes::kSearchAfterRefill;
     // These clears score as any other.
     for (const auto& column : JewelSpawn::JewelList)
         for (const Ref<Jewel>& j : column)
@@ -85,7 +85,7 @@ Routine Menu::ClassicUplevel() {
     // The score carries on into the next classic level; the best classic score is kept only
     // when the game ends.
     MapLoader::MapPlayer = MapLoader::NewClassicRecord(level + 1);
-    MapLoader::Mode = 0;
+    MapLoader::Mode = PlayMode::kClassic;
     LoadScene(GlobalConsts::SCENE_PLAY);
 }
 

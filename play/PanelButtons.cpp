@@ -78,7 +78,7 @@ void PanelButtons::SetWorldOfLevel() {
 }
 
 void PanelButtons::LeaveForMenu() {
-    if (MapLoader::Mode == 1) {
+    if (MapLoader::Mode == PlayMode::kCampaign) {
         SetWorldOfLevel();
         LoadScene(GlobalConsts::SCENE_MAP_SELECT);
     } else {

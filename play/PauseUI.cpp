@@ -22,7 +22,7 @@ void PauseUI::OnStart() {
     GameEditor::down = true;
     Time::SetTimeScale(0);
     Menu::isRun = false;
-    if (MapLoader::Mode != 1) {
+    if (MapLoader::Mode != PlayMode::kCampaign) {
         // Classic has no level to restart: "menu" and "resume" share the row.
         if (Button.size() > 2 && Button[2]) Button[2]->SetActive(false);
         if (Button.size() > 1 && Button[0] && Button[1]) {
@@ -60,7 +60,7 @@ void PauseUI::ButtonAction(const std::string& buttonname) {
         Click();
         StartFlash(0, 1, 0);
         LeaveForMenu();
-        if (MapLoader::Mode == 1) ShowBanner();
+        if (MapLoader::Mode == PlayMode::kCampaign) ShowBanner();
     } else if (buttonname == "resume") {
         Click();
         Close();

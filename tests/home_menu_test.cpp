@@ -134,7 +134,7 @@ TEST(HomeMenuTest, ClassicStartsAClassicGameWithTheStoredBestScore) {
         EXPECT_EQ(MapLoader::MapPlayer->Stars, 0);
         EXPECT_EQ(MapLoader::MapPlayer->Name, "classic");
         EXPECT_TRUE(MapLoader::MapPlayer->UnLocked);
-        EXPECT_EQ(MapLoader::Mode, 0);
+        EXPECT_EQ(MapLoader::Mode, PlayMode::kClassic);
         EXPECT_EQ(Log::Count(LogCode::StoredScoreInvalid), c.logged ? 1 : 0);
     }
 }

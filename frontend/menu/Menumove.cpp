@@ -144,7 +144,7 @@ void Menumove::classicmode() {
     record->Name = "classic";
     record->UnLocked = true;
     MapLoader::MapPlayer = record;
-    MapLoader::Mode = 0;
+    MapLoader::Mode = PlayMode::kClassic;
     MapLoader::score = 0;
     LoadScene(GlobalConsts::SCENE_PLAY);
 }

@@ -89,7 +89,7 @@ Routine SelectMapTouch::waitToloadlevel(Ref<SceneObject> obj) {
     TurnOnPressEffect(obj);
     co_await WaitSeconds{0.15f};
     MapLoader::MapPlayer = obj->GetComponent<level>()->map;
-    MapLoader::Mode = 1;
+    MapLoader::Mode = PlayMode::kCampaign;
     LoadScene(GlobalConsts::SCENE_PLAY);
 }
 

@@ -17,6 +17,7 @@
 #include "play/JewelSpawn.h"
 #include "play/Menu.h"
 #include "play/Process.h"
+#include "progress/CampaignShape.h"
 #include "progress/ClassicHightScore.h"
 
 namespace jc {
@@ -99,15 +100,9 @@ void MapLoader::StartClassic() {
     score = 0;
 }
 
-int MapLoader::ShownLevel(int level) {
-    if (level < 100) return level;
-    if (level < 199) return level - 99;
-    return level - 198;
-}
-
 void MapLoader::setLvlabel() {
     if (!MapPlayer) return;
-    const int n = ShownLevel(MapPlayer->Level);
+    const int n = Campaign::NumberInWorld(MapPlayer->Level);
     if (Text* best = TextMenu[1].get()) best->text = std::to_string(MapPlayer->HightScore);
     if (Text* level = TextMenu[2].get()) level->text = std::to_string(n);
     // The banner has two digits; a classic level past 297 shows the last two.

@@ -49,9 +49,6 @@ class MapLoader : public Behaviour<MapLoader, ScoreText>, public shared::MapLoad
     static void StartCampaign(const std::string& mapName, int level);
     static void StartClassic();
 
-    // The level number as shown: 1 to 99 within each world of 99 levels.
-    static int ShownLevel(int level);
-
   private:
     Routine startRoutine();
 };

@@ -7,6 +7,7 @@
 #include "platform/engine.h"
 #include "platform/presentation.h"
 #include "play/MapLoader.h"
+#include "progress/CampaignShape.h"
 #include "progress/WorldData.h"
 
 namespace jc {
@@ -74,7 +75,7 @@ void PanelButtons::Click() {
 
 void PanelButtons::SetWorldOfLevel() {
     const int level = MapLoader::MapPlayer ? MapLoader::MapPlayer->Level : 1;
-    WorldData::world = (level - 1) / 99;
+    WorldData::world = Campaign::WorldOf(level);
 }
 
 void PanelButtons::LeaveForMenu() {

@@ -8,6 +8,7 @@
 #include "platform/assets.h"
 #include "platform/log.h"
 #include "platform/store.h"
+#include "progress/CampaignShape.h"
 #include "progress/DataLoader.h"
 #include "progress/LevelDocument.h"
 #include "progress/PlayerPrefsSerializer.h"
@@ -68,11 +69,11 @@ std::vector<PlayerRef> LoadLevelTable() {
         if (SeedLevelTable()) read = prefs.LoadDocument();
     }
     const std::size_t stored = read.Maps.size();
-    if (read.readable && stored < static_cast<std::size_t>(DataLoader::kLevels)) {
+    if (read.readable && stored < static_cast<std::size_t>(Campaign::kLevels)) {
         LevelDocumentRead defaults;
         if (DefaultTableText(&defaults)) {
             for (std::size_t i = stored;
-                 i < static_cast<std::size_t>(DataLoader::kLevels) && i < defaults.Maps.size(); ++i)
+                 i < static_cast<std::size_t>(Campaign::kLevels) && i < defaults.Maps.size(); ++i)
                 read.Maps.push_back(defaults.Maps[i]);
             if (read.Maps.size() > stored) {
                 prefs.Maps = read.Maps;

@@ -75,7 +75,7 @@ TEST_P(StoreDamagedFileTest, GameSaysSoOncePlaysOnInMemoryAndLeavesTheFileAsItIs
         EXPECT_FALSE(game.store().isPersistent());
         EXPECT_EQ(Log::Count(LogCode::StoreUnavailable), 1);
         game.OpenWorldScreen();
-        ASSERT_EQ(DataLoader::DataPlayer.size(), static_cast<std::size_t>(DataLoader::kLevels));
+        ASSERT_EQ(DataLoader::DataPlayer.size(), static_cast<std::size_t>(Campaign::kLevels));
         EXPECT_TRUE(DataLoader::DataPlayer[0]->UnLocked);
         game.WinLevel(1, 60000, 2);
         EXPECT_EQ(game.engine().sceneName(), GlobalConsts::SCENE_PLAY);

@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 // wins go round the other 296; the scores only grow, so every win raises its level's best
 // score and leaves a mark of its own in the save.
 int LevelOf(long n) {
-    return static_cast<int>((n - 1) % (DataLoader::kLevels - 1)) + 1;
+    return static_cast<int>((n - 1) % (Campaign::kLevels - 1)) + 1;
 }
 std::int64_t ScoreOf(long n) {
     return 10 * n;
@@ -149,7 +149,7 @@ TEST(StoreKilledWriterTest, EveryAcknowledgedWinSurvivesAKillAndTheSaveStaysWhol
         ASSERT_EQ(test::IntegrityCheck(file), "ok");
         const LevelDocumentRead table = ReadLevelDocument(test::StoredText(file, "DATA"));
         ASSERT_TRUE(table.readable);
-        ASSERT_EQ(table.Maps.size(), static_cast<std::size_t>(DataLoader::kLevels));
+        ASSERT_EQ(table.Maps.size(), static_cast<std::size_t>(Campaign::kLevels));
         ASSERT_EQ(table.malformedValues, 0);
         const auto best = [&](long n) { return table.Maps[LevelOf(n) - 1]->HightScore; };
         // The win it was in the middle of may have reached the file; nothing after it can.

@@ -32,7 +32,7 @@ namespace fs = std::filesystem;
 // another win follows; all of it is in the game's store for the rest of the run.
 void PlayOnAfterTheFault(test::SavedGame& game) {
     game.OpenWorldScreen();
-    ASSERT_EQ(DataLoader::DataPlayer.size(), static_cast<std::size_t>(DataLoader::kLevels));
+    ASSERT_EQ(DataLoader::DataPlayer.size(), static_cast<std::size_t>(Campaign::kLevels));
     EXPECT_EQ(DataLoader::DataPlayer[0]->HightScore, 50000) << "the earlier progress shows";
     EXPECT_TRUE(DataLoader::DataPlayer[1]->UnLocked);
     game.WinLevel(2, 70000, 3);
@@ -189,7 +189,7 @@ TEST_P(StoreFullDiskTest, GameGoesOnInMemoryAndTheFileKeepsTheEarlierSave) {
         if (firstTable) {
             game.OpenWorldScreen();
             EXPECT_EQ(Log::Count(LogCode::StoreWriteFailed), 1) << "the table is not saved";
-            ASSERT_EQ(DataLoader::DataPlayer.size(), static_cast<std::size_t>(DataLoader::kLevels));
+            ASSERT_EQ(DataLoader::DataPlayer.size(), static_cast<std::size_t>(Campaign::kLevels));
             game.WinLevel(1, 60000, 2);
             EXPECT_EQ(MapLoader::MapPlayer->Level, 2);
             game.store().SetString("music", "OFF");
@@ -409,7 +409,7 @@ TEST_P(StoreLockedTest, GameWaitsBrieflyThenGoesOnInMemoryForTheRestOfTheRun) {
             other.Release();
             // Nothing of the save could be read: the game starts from the default table.
             game.OpenWorldScreen();
-            EXPECT_EQ(DataLoader::DataPlayer.size(), static_cast<std::size_t>(DataLoader::kLevels));
+            EXPECT_EQ(DataLoader::DataPlayer.size(), static_cast<std::size_t>(Campaign::kLevels));
             EXPECT_EQ(DataLoader::DataPlayer[0]->HightScore, 0);
             game.WinLevel(1, 60000, 2);
             EXPECT_EQ(MapLoader::MapPlayer->Level, 2);

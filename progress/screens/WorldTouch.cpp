@@ -7,20 +7,19 @@
 #include "frontend/PressEffect.h"
 #include "platform/engine.h"
 #include "platform/presentation.h"
+#include "progress/CampaignShape.h"
 #include "progress/WorldData.h"
 #include "progress/screens/PageStrip.h"
 #include "progress/screens/SelectMapTouch.h"
 
 namespace jc {
 
-namespace {
-constexpr int kWorlds = 3;
-}  // namespace
+namespace {}  // namespace
 
 void WorldTouch::OnCreate() {
     WorldIndex = Store::GetInt("WORLD", 0);
     // The game never writes this key; a value from elsewhere that names no world shows the first.
-    if (WorldIndex < 0 || WorldIndex >= kWorlds) WorldIndex = 0;
+    if (WorldIndex < 0 || WorldIndex >= Campaign::kWorlds) WorldIndex = 0;
     worldsetposistion(WorldIndex);
     ButtonBotSetting(WorldIndex);
     if (GoogleMobileAdsScript* ads = GoogleMobileAdsScript::advertise.get()) ads->HideBanner();
@@ -43,7 +42,7 @@ void WorldTouch::TouchProcess() {
 
 void WorldTouch::ClickProcess(Ref<SceneObject> obj) {
     const std::string& name = obj->name();
-    for (int w = 0; w < kWorlds; ++w) {
+    for (int w = 0; w < Campaign::kWorlds; ++w) {
         if (name != "World" + std::to_string(w + 1)) continue;
         WorldData::world = w;
         SelectMapTouch::world = w + 1;

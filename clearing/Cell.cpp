@@ -5,6 +5,7 @@
 
 #include "board/Board.h"
 #include "board/BoardState.h"
+#include "clearing/Effect.h"
 #include "clearing/Jewel.h"
 #include "frontend/Sound.h"
 #include "platform/engine.h"
@@ -23,7 +24,7 @@ void Cell::CellEffectAdd() {
     const int mark = EffectMark(Type);
     if (mark < 0 || mark >= static_cast<int>(CellEffect.size()) || !CellEffect[mark]) return;
     Ref<SceneObject> copy = Instantiate(CellEffect[mark], gameObject());
-    copy->localPosition = {0, 0, -1.2f};
+    copy->localPosition = {0, 0, kEffectZ};
     if (IsIce(Type)) copy->localScale = {0.4f, 0.41f, 1};
 }
 

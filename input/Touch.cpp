@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "board/JewelCodes.h"
+#include "clearing/Effect.h"
 #include "clearing/GameEditor.h"
 #include "clearing/Jewel.h"
 #include "clearing/JewelController.h"
@@ -147,7 +148,7 @@ void Touch::addSelectEffect(Ref<SceneObject> obj) {
     // The last child of the cell, after a lock or ice mark if there is one.
     Ref<SceneObject> marker = Instantiate(vienxanh, cell->gameObject());
     marker->SetName(vienxanh->name());
-    marker->localPosition = {0, 0, -1.1f};
+    marker->localPosition = {0, 0, kMarkZ};
     selectMarker_ = marker;
 }
 

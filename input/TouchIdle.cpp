@@ -157,9 +157,7 @@ void Touch::autoplay() {
 }
 
 void Touch::classiclose() {
-    const std::int64_t best = ReadClassicHightScore();
-    if (best < MapLoader::score)
-        Store::SetString("ClassicHightScore", std::to_string(MapLoader::score));
+    KeepClassicHightScore(MapLoader::score);
     ShowLoss();
 }
 

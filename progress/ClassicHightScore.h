@@ -15,4 +15,8 @@ std::optional<std::int64_t> ParseHightScore(std::string_view text);
 // integer.
 std::int64_t ReadClassicHightScore();
 
+// A classic game has ended with `score`: a higher score than the stored best, not an equal one,
+// is stored as the new best. Returns the best as it stands now.
+std::int64_t KeepClassicHightScore(std::int64_t score);
+
 }  // namespace jc

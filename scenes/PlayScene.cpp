@@ -15,6 +15,7 @@
 #include "clearing/Jewel.h"
 #include "content/JewelLooks.h"
 #include "input/Touch.h"
+#include "platform/engine.h"
 #include "platform/presentation.h"
 #include "play/CellScript.h"
 #include "play/JewelSpawn.h"

@@ -48,10 +48,11 @@ ReplayStart ReadReplay(const Options& commandLine) {
     for (const std::string& a : read.script.args) {
         if (a.rfind("--", 0) != 0) continue;
         const std::string name = a.substr(0, a.find('='));
-        if (name != "--mode" && name != "--map" && name != "--level" && name != "--frames")
+        if (name != "--mode" && name != "--map" && name != "--level" && name != "--frames" &&
+            name != "--ads")
             return argsError("'" + name +
                              "' is not for an args line, which holds only --mode, --map, "
-                             "--level and --frames");
+                             "--level, --frames and --ads");
     }
     const ParseResult args = ParseOptions(read.script.args);
     if (!args.error.empty()) return argsError(args.error);
@@ -61,6 +62,10 @@ ReplayStart ReadReplay(const Options& commandLine) {
     o.map = args.options.map;
     o.level = args.options.level;
     if (!o.frames) o.frames = args.options.frames;
+    // No ad may hold a replay's frames or differ between the window and headless unless the
+    // script (or the command line) asks for it: the recorded game never waited on one.
+    if (!args.options.ads.empty()) o.ads = args.options.ads;
+    if (o.ads.empty()) o.ads = "offline";
     if (read.script.seed) {
         if (commandLine.seed) {
             r.error = file + ": the script sets the seed; leave out --seed";

@@ -25,6 +25,7 @@
 #include "play/BoardText.h"
 #include "play/MapLoader.h"
 #include "play/Menu.h"
+#include "progress/StoredLevelTable.h"
 #include "scenes/Scenes.h"
 #include "tools/players/bot.h"
 #include "tools/players/state_line.h"
@@ -59,18 +60,24 @@ std::uint64_t SeedFrom(const Options& options) {
 
 namespace {
 
-// The home menu is what applies the stored "sound" and "music" switches (until then every
-// cue is silent). A start straight on the board never sees it, so the command line applies
-// them as the menu would, "ON" when never set; a normal start leaves them to the menu.
-void ApplyStoredSoundSwitches(Engine& engine) {
-    const KeyValueStore& store = engine.store();
-    Sound::isSound = store.GetString("sound", "ON") == "ON";
-    if (Music* music = Music::music.get()) {
-        if (store.GetString("music", "ON") == "ON")
-            music->MusicON();
-        else
-            music->MusicOFF();
-    }
+// The home menu is what applies the stored "sound" switch (until then every cue is silent;
+// the music keeps its switch from its first frame). A start straight on the board never sees
+// the menu, so the command line applies it as the menu would, "ON" when never set; a normal
+// start leaves it to the menu.
+void ApplyStoredSoundSwitch(Engine& engine) {
+    Sound::isSound = engine.store().GetString("sound", "ON") == "ON";
+}
+
+// The save's record of the level that --map and --level name, as the level screen would
+// start it (so its best score shows, and a poorer play keeps it); none when the start names
+// no level, or the save holds another map at that number.
+PlayerRef StoredLevel(const Options& options) {
+    if (!options.level || options.map.empty()) return {};
+    const std::vector<PlayerRef> table = LoadLevelTable();
+    const int index = *options.level - 1;
+    if (index < 0 || index >= static_cast<int>(table.size())) return {};
+    const PlayerRef& record = table[static_cast<std::size_t>(index)];
+    return record && record->Name == options.map ? record : PlayerRef();
 }
 
 }  // namespace
@@ -83,11 +90,13 @@ void LoadStartScene(Engine& engine, const Options& options) {
     if (options.mode == "classic") {
         MapLoader::StartClassic();
         if (!options.map.empty()) MapLoader::MapPlayer->Name = options.map;
+    } else if (PlayerRef stored = StoredLevel(options)) {
+        MapLoader::StartCampaign(std::move(stored));
     } else {
         MapLoader::StartCampaign(options.map, options.level.value_or(1));
     }
     engine.LoadFirstScene(GlobalConsts::SCENE_PLAY);
-    ApplyStoredSoundSwitches(engine);
+    ApplyStoredSoundSwitch(engine);
 }
 
 namespace {

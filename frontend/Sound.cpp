@@ -32,6 +32,9 @@ void Sound::Play(int index) {
 
 void Music::OnCreate() {
     KeepSingle(music, *this);
+    // A player who switched the music off never hears it, not even on the loading screen
+    // before the home menu applies the switch: the first instance takes it from the start.
+    if (music.get() == this && Store::GetString("music", "ON") != "ON") MusicOFF();
 }
 
 void Music::MusicON() {

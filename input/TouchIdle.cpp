@@ -119,6 +119,12 @@ Routine Touch::waittodopause(int sprite, int sprite1) {
     showSprite(sprite);
     co_await WaitSeconds{0.15f};
     showSprite(sprite1);
+    // The clock may have run out or the star landed meanwhile: a game that has ended is not
+    // paused, or its end panel would sit under a pause panel with the time stopped.
+    if (Menu::IsLose || Menu::IsWin) {
+        isPause = false;
+        co_return;
+    }
     OpenPausePanel();
 }
 

@@ -33,6 +33,8 @@ void LoseUI::OnFrame() {
 }
 
 void LoseUI::ButtonAction(const std::string& buttonname) {
+    // Whatever stopped the time before the end, the next screen runs.
+    if (buttonname == "menu" || buttonname == "restart") Time::SetTimeScale(1);
     if (buttonname == "menu") {
         StartFlash(0, 1, 0);
         LeaveForMenu();

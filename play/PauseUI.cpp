@@ -15,13 +15,21 @@ namespace jc {
 void PauseUI::Opening() {
     lockBefore_ = GameEditor::down;
     runBefore_ = Menu::isRun;
+    // The start step stops the game at the first showing; every later one needs it as much,
+    // or the banner shows over the dimmed screen and the board takes presses under the panel.
+    if (shownOnce_) StopTheGame();
 }
 
-void PauseUI::OnStart() {
+void PauseUI::StopTheGame() {
     HideBanner();
     GameEditor::down = true;
     Time::SetTimeScale(0);
     Menu::isRun = false;
+}
+
+void PauseUI::OnStart() {
+    shownOnce_ = true;
+    StopTheGame();
     if (MapLoader::Mode != PlayMode::kCampaign) {
         // Classic has no level to restart: "menu" and "resume" share the row.
         if (Button.size() > 2 && Button[2]) Button[2]->SetActive(false);

@@ -3,6 +3,7 @@
 // record into the table, so the table catches up then.
 #include "progress/WonLevel.h"
 
+#include <algorithm>
 #include <cassert>
 #include <string>
 
@@ -60,6 +61,17 @@ void RecordWonLevel(PlayerRef& current, std::int64_t score, std::int32_t stars) 
             GoHome();
             return;
         }
+        // A map played on its own under this number (from the command line) is not this
+        // level of the save: its win would put another map in the level's place.
+        const Player& stored = *prefs.Maps[index];
+        if (stored.Name != cur.Name) {
+            GoHome();
+            return;
+        }
+        // A record that did not come from the save (a start by map name) may know less than
+        // the save does; what was reached once is never taken back.
+        cur.HightScore = std::max(cur.HightScore, stored.HightScore);
+        cur.Stars = std::max(cur.Stars, stored.Stars);
         prefs.Update(cur.Level, current);
         next = prefs.Maps[index + 1];
         next->UnLocked = true;

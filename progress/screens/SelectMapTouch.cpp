@@ -1,5 +1,6 @@
 // The level screen's input. A press is a drag once the pointer is more than 20 screen pixels
-// to the side of the reference, which is refreshed 0.4 s behind the pointer while it is held.
+// to the side of the reference, which trails the held pointer by 0.4 s: every held frame
+// starts a routine that, 0.4 s later, moves the reference to where the pointer was then.
 // A drag aims the strip one page on; every held frame aims at that same page until the strip
 // arrives, because the page index changes only then.
 #include "progress/screens/SelectMapTouch.h"
@@ -100,8 +101,13 @@ Routine SelectMapTouch::waitback(Ref<SceneObject> obj) {
 }
 
 Routine SelectMapTouch::refreshPreMousePosition() {
+    // The place is taken as the wait begins and applied as it ends, so the reference is where
+    // the pointer was 0.4 s ago. Taken at the end instead, it would be where the pointer is
+    // now: after a rest every wait ending meanwhile would set it under the finger, and a slow
+    // drag would never pull more than a frame's move away from it.
+    const Vec3 then = PointerReference();
     co_await WaitSeconds{0.4f};
-    previuosPosition = PointerReference();
+    previuosPosition = then;
 }
 
 }  // namespace jc

@@ -14,12 +14,17 @@
 
 namespace jc {
 
-namespace {}  // namespace
+namespace {
+// All three worlds stand on the one page this screen shows; nothing moves the strip.
+constexpr int kWorldPages = 1;
+}  // namespace
 
 void WorldTouch::OnCreate() {
     WorldIndex = Store::GetInt("WORLD", 0);
-    // The game never writes this key; a value from elsewhere that names no world shows the first.
-    if (WorldIndex < 0 || WorldIndex >= Campaign::kWorlds) WorldIndex = 0;
+    // The game never writes this key. A value from elsewhere that names no page of this screen
+    // (a hand-edited 1 or 2 included, which would move every world out of the view) shows the
+    // one page there is.
+    if (WorldIndex < 0 || WorldIndex >= kWorldPages) WorldIndex = 0;
     worldsetposistion(WorldIndex);
     ButtonBotSetting(WorldIndex);
     if (GoogleMobileAdsScript* ads = GoogleMobileAdsScript::advertise.get()) ads->HideBanner();

@@ -156,9 +156,7 @@ void Touch::autoplay() {
 }
 
 void Touch::classiclose() {
-    const std::int64_t best = ReadClassicHightScore();
-    if (best < MapLoader::score)
-        Store::SetString("ClassicHightScore", std::to_string(MapLoader::score));
+    RecordClassicHightScore(MapLoader::score);
     ShowLoss();
 }
 

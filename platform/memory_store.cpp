@@ -34,4 +34,19 @@ void MemoryStore::DeleteKey(std::string_view key) {
     if (it != values_.end()) values_.erase(it);
 }
 
+void MemoryStore::MergeString(std::string_view key, TextMerge merge) {
+    std::optional<std::string_view> stored;
+    const auto it = values_.find(key);
+    if (it != values_.end())
+        if (const auto* s = std::get_if<std::string>(&it->second)) stored = *s;
+    SetString(key, merge(stored));
+}
+
+std::optional<std::string> MemoryStore::Text(std::string_view key) const {
+    const auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    if (const auto* s = std::get_if<std::string>(&it->second)) return *s;
+    return std::nullopt;
+}
+
 }  // namespace jc

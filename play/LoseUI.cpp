@@ -19,13 +19,8 @@ void LoseUI::OnStart() {
     if (MapLoader::Mode == 1) {
         best = MapLoader::MapPlayer ? MapLoader::MapPlayer->HightScore : 0;
     } else {
-        // A higher score, not an equal one, is a new best. A damaged stored value reads as 0,
-        // so any score above 0 replaces it.
-        best = ReadClassicHightScore();
-        if (best < MapLoader::score) {
-            Store::SetString("ClassicHightScore", std::to_string(MapLoader::score));
-            best = MapLoader::score;
-        }
+        // A damaged stored value reads as 0, so any score above 0 replaces it.
+        best = RecordClassicHightScore(MapLoader::score);
     }
     if (Text* t = text[1].get()) t->text = std::to_string(best);
 }

@@ -26,4 +26,14 @@ std::int64_t ReadClassicHightScore() {
     return 0;
 }
 
+std::int64_t RecordClassicHightScore(std::int64_t score) {
+    const std::int64_t best = ReadClassicHightScore();
+    if (best >= score) return best;
+    Store::MergeString("ClassicHightScore", [score](std::optional<std::string_view> stored) {
+        const std::optional<std::int64_t> there = stored ? ParseHightScore(*stored) : std::nullopt;
+        return there && *there >= score ? std::string(*stored) : std::to_string(score);
+    });
+    return score;
+}
+
 }  // namespace jc

@@ -10,6 +10,7 @@
 #include "platform/store.h"
 #include "progress/DataLoader.h"
 #include "progress/LevelDocument.h"
+#include "progress/LevelTableMerge.h"
 #include "progress/PlayerPrefsSerializer.h"
 
 namespace jc {
@@ -40,9 +41,13 @@ std::optional<std::string> DefaultTableText(LevelDocumentRead* parsed = nullptr)
 }  // namespace
 
 bool SeedLevelTable() {
-    const std::optional<std::string> text = DefaultTableText();
+    LevelDocumentRead defaults;
+    const std::optional<std::string> text = DefaultTableText(&defaults);
     if (!text) return false;
-    Store::SetString(PlayerPrefsSerializer().key, *text);
+    // Copied as it is, unless another copy of the game on the same save has put a table there
+    // since this one looked: then its progress stays.
+    const std::string key = PlayerPrefsSerializer().key;
+    Store::MergeString(key, LevelTableMerge(defaults.Maps, *text, key));
     Store::SetString("FIRSTTIME", "False");
     return true;
 }
@@ -58,12 +63,14 @@ std::vector<PlayerRef> LoadLevelTable() {
         const std::string text = Store::GetString(prefs.key, "");
         // An empty text holds nothing to keep, and must not replace an earlier one that does.
         if (!text.empty()) Store::SetString(kUnreadableDataKey, text);
+        const std::string what = text.size() > kLargestLevelDocument
+                                     ? "the saved level table is " + std::to_string(text.size()) +
+                                           " bytes, more than any level table"
+                                     : "the saved level table is not a level document";
         Log::Once(LogCode::LevelDataUnreadable, prefs.key,
                   text.empty() ? "the saved level table is missing; starting from the default "
                                  "table"
-                               : "the saved level table is not a level document; it is kept "
-                                 "under '" +
-                                     std::string(kUnreadableDataKey) +
+                               : what + "; it is kept under '" + std::string(kUnreadableDataKey) +
                                      "' and the default table takes its place");
         if (SeedLevelTable()) read = prefs.LoadDocument();
     }

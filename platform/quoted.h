@@ -1,0 +1,26 @@
+// Outside text echoed in a message (a map's value, a script's word, a file's name), made safe
+// for a terminal: in single quotes, each byte that is not printable ASCII (an escape sequence,
+// a line feed) shown as '?', and cut to `shown` bytes with "..." after it.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace jc {
+
+// Enough for a map's value or a script's word.
+inline constexpr std::size_t kQuotedWord = 24;
+// Enough for a file's path.
+inline constexpr std::size_t kQuotedPath = 160;
+
+inline std::string Quoted(std::string_view s, std::size_t shown = kQuotedWord) {
+    std::string q = "'";
+    for (const char c : s.substr(0, shown)) {
+        const auto u = static_cast<unsigned char>(c);
+        q += u >= 0x20 && u < 0x7f ? c : '?';
+    }
+    return q + (s.size() > shown ? "...'" : "'");
+}
+
+}  // namespace jc

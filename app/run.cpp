@@ -90,6 +90,14 @@ void LoadStartScene(Engine& engine, const Options& options) {
     ApplyStoredSoundSwitches(engine);
 }
 
+void ShowSaveNotices(KeyValueStore& store, Backend& backend) {
+    store.SetSaveWatcher([&backend](SaveNews news) {
+        backend.ShowNotice(std::string(news == SaveNews::NotSaved ? GameContent::kSaveRefused
+                                                                  : GameContent::kSaveResumed),
+                           GameContent::kNoticeSeconds);
+    });
+}
+
 namespace {
 
 // A board rule broken in a checked run: the frame, the rule and the board, on stderr.
@@ -163,6 +171,8 @@ int RunGame(const Options& given, const fs::path& exeDir) {
         store = std::make_unique<MemoryStore>();
     else
         store = OpenSaveStore(options.store.empty() ? DefaultStorePath() : fs::path(options.store));
+    // In the window a player hears of a save the file refused; headless, the log says it.
+    if (window) ShowSaveNotices(*store, backend);
     if (options.bot) headless.recorder().SetKeepHistory(false);
     const AdsChoice ads = ChooseAds(options);
     backend.SetHouseAds(ads.house);

@@ -7,8 +7,10 @@
 
 #include "app/level_check.h"
 #include "app/options.h"
+#include "app/output_files.h"
 #include "app/run.h"
 #include "app/soak.h"
+#include "platform/sqlite/sqlite_store.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -20,6 +22,12 @@ int main(int argc, char** argv) {
     if (parsed.options.help) {
         std::fputs(jc::UsageText().c_str(), stdout);
         return 0;
+    }
+    // Before anything runs: an output over the save file or the script would destroy it.
+    if (const std::string clash = jc::OutputFileClash(parsed.options, jc::DefaultStorePath());
+        !clash.empty()) {
+        std::fprintf(stderr, "jewels: %s\n", clash.c_str());
+        return 2;
     }
     std::error_code ec;
     std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);

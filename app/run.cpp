@@ -15,6 +15,7 @@
 #include "app/input_files.h"
 #include "app/state_line.h"
 #include "app/window.h"
+#include "board/LevelMapAsset.h"
 #include "content/GameContent.h"
 #include "frontend/GlobalConsts.h"
 #include "frontend/Sound.h"
@@ -22,6 +23,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/input_tape.h"
 #include "platform/log.h"
+#include "platform/quoted.h"
 #include "platform/sqlite/sqlite_store.h"
 #include "play/BoardInvariants.h"
 #include "play/BoardText.h"
@@ -47,8 +49,9 @@ fs::path FindAssets(const std::string& asked, const fs::path& exeDir) {
 fs::path AssetsOrComplain(const Options& options, const fs::path& exeDir) {
     fs::path assets = FindAssets(options.assets, exeDir);
     if (assets.empty())
-        std::fprintf(stderr, "jewels: no assets folder%s%s\n", options.assets.empty() ? "" : " at ",
-                     options.assets.c_str());
+        std::fprintf(
+            stderr, "jewels: no assets folder%s\n",
+            options.assets.empty() ? "" : (" at " + Quoted(options.assets, kQuotedPath)).c_str());
     return assets;
 }
 
@@ -144,10 +147,15 @@ int RunGame(const Options& given, const fs::path& exeDir) {
     }
     const fs::path assets = AssetsOrComplain(options, exeDir);
     if (assets.empty()) return 2;
+    // A map named on the command line (or by a replay's args line) that cannot be played
+    // ends the run as a bad option does, before a window opens or the save is touched.
+    if (!options.map.empty() &&
+        !ReadLevelMap(TextAssets(assets), options.map, "the game does not start"))
+        return 2;
     // A recording that cannot be kept is said before the game, not after it.
     if (!options.record.empty() && !std::ofstream(options.record, std::ios::app)) {
-        std::fprintf(stderr, "jewels: cannot write the input script '%s'\n",
-                     options.record.c_str());
+        std::fprintf(stderr, "jewels: cannot write the input script %s\n",
+                     Quoted(options.record, kQuotedPath).c_str());
         return 2;
     }
     const GameContent content;
@@ -220,8 +228,8 @@ int RunGame(const Options& given, const fs::path& exeDir) {
         std::ofstream out(options.record, std::ios::binary | std::ios::trunc);
         out << text;
         if (!out.flush()) {
-            std::fprintf(stderr, "jewels: the input script '%s' could not be written\n",
-                         options.record.c_str());
+            std::fprintf(stderr, "jewels: the input script %s could not be written\n",
+                         Quoted(options.record, kQuotedPath).c_str());
             code = 1;
         }
     }

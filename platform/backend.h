@@ -26,6 +26,9 @@ class InputRecorder;
 class InputReplay;
 
 struct ScreenSize {
+    // The longest side of a window SDL opens: a screen or a script's size beyond it is no
+    // window anybody plays on.
+    static constexpr int kLargestSide = 16384;
     int width = 720;
     int height = 1280;
 };

@@ -14,13 +14,20 @@ inline constexpr std::size_t kQuotedWord = 24;
 // Enough for a file's path.
 inline constexpr std::size_t kQuotedPath = 160;
 
-inline std::string Quoted(std::string_view s, std::size_t shown = kQuotedWord) {
-    std::string q = "'";
-    for (const char c : s.substr(0, shown)) {
+// The text with each byte that is not printable ASCII shown as '?', whole and unquoted: for a
+// file's name at the head of a "FILE:LINE: what" line.
+inline std::string Printable(std::string_view s) {
+    std::string p;
+    p.reserve(s.size());
+    for (const char c : s) {
         const auto u = static_cast<unsigned char>(c);
-        q += u >= 0x20 && u < 0x7f ? c : '?';
+        p += u >= 0x20 && u < 0x7f ? c : '?';
     }
-    return q + (s.size() > shown ? "...'" : "'");
+    return p;
+}
+
+inline std::string Quoted(std::string_view s, std::size_t shown = kQuotedWord) {
+    return "'" + Printable(s.substr(0, shown)) + (s.size() > shown ? "...'" : "'");
 }
 
 }  // namespace jc

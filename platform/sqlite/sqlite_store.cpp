@@ -192,22 +192,23 @@ bool SqliteStore::HasKey(std::string_view key) const {
 
 void SqliteStore::SetString(std::string_view key, std::string_view value) {
     memory_.SetString(key, value);
-    Change(key, {Pending::Kind::Write, {}});
+    Change(key, {Pending::Kind::Write, {}, {}});
 }
 
 void SqliteStore::SetInt(std::string_view key, int value) {
     memory_.SetInt(key, value);
-    Change(key, {Pending::Kind::Write, {}});
+    Change(key, {Pending::Kind::Write, {}, {}});
 }
 
 void SqliteStore::DeleteKey(std::string_view key) {
     memory_.DeleteKey(key);
-    Change(key, {Pending::Kind::Delete, {}});
+    Change(key, {Pending::Kind::Delete, {}, {}});
 }
 
 void SqliteStore::MergeString(std::string_view key, TextMerge merge) {
+    std::optional<std::string> before = memory_.Text(key);
     memory_.MergeString(key, merge);
-    Change(key, {Pending::Kind::Merge, std::move(merge)});
+    Change(key, {Pending::Kind::Merge, std::move(merge), std::move(before)});
 }
 
 void SqliteStore::Change(std::string_view key, Pending change) {
@@ -221,8 +222,9 @@ void SqliteStore::Change(std::string_view key, Pending change) {
         pending_.emplace(std::string(key), std::move(change));
     } else if (change.kind == Pending::Kind::Merge && it->second.kind != Pending::Kind::Merge) {
         // Memory holds the written value with the merge applied: that is the value to write.
-        it->second = {Pending::Kind::Write, {}};
+        it->second = {Pending::Kind::Write, {}, {}};
     } else {
+        if (change.kind == Pending::Kind::Merge) change.before = std::move(it->second.before);
         it->second = std::move(change);
     }
     if (batchDepth_ > 0) {
@@ -303,7 +305,7 @@ std::string SqliteStore::WritePending(std::map<std::string, std::string>& merged
                 break;
             case Pending::Kind::Merge: {
                 std::string text;
-                why = PutMerged(key, change.merge, text);
+                why = PutMerged(key, change, text);
                 merged.insert_or_assign(key, std::move(text));
                 break;
             }
@@ -343,7 +345,7 @@ std::string SqliteStore::Delete(std::string_view key) {
                              : "'" + std::string(key) + "' not deleted: " + sqlite3_errmsg(db_);
 }
 
-std::string SqliteStore::PutMerged(std::string_view key, const TextMerge& merge,
+std::string SqliteStore::PutMerged(std::string_view key, const Pending& change,
                                    std::string& result) {
     sqlite3_reset(get_);
     sqlite3_bind_text(get_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
@@ -359,7 +361,8 @@ std::string SqliteStore::PutMerged(std::string_view key, const TextMerge& merge,
         const auto* v = reinterpret_cast<const char*>(sqlite3_column_text(get_, 0));
         stored.emplace(v ? v : "", v ? static_cast<std::size_t>(sqlite3_column_bytes(get_, 0)) : 0);
     }
-    result = merge(stored);
+    // Nobody wrote the key since memory read it: memory holds the merge's result already.
+    result = stored == change.before ? memory_.GetString(key, "") : change.merge(stored);
     sqlite3_reset(get_);
     return Put(key, result);
 }

@@ -65,11 +65,14 @@ class SqliteStore : public KeyValueStore {
 
   private:
     // A change of this copy's that the file has not taken yet. A write stores the value the
-    // key holds in memory when it goes to the file; a merge is applied to what the file holds.
+    // key holds in memory when it goes to the file; a merge is applied to what the file holds,
+    // unless that is still what memory held before the first merge waiting: memory's value is
+    // then that merge's result already, and is written as it is.
     struct Pending {
         enum class Kind { Write, Delete, Merge };
         Kind kind = Kind::Write;
         TextMerge merge;
+        std::optional<std::string> before;  // of a merge: memory's text before the first one
     };
     using PendingChanges = std::map<std::string, Pending, std::less<>>;
 
@@ -87,7 +90,7 @@ class SqliteStore : public KeyValueStore {
     std::string Delete(std::string_view key);
     // Applies the merge to the file's text under `key` now (none when absent or not text) and
     // writes the result; "" when done, else why not.
-    std::string PutMerged(std::string_view key, const TextMerge& merge, std::string& result);
+    std::string PutMerged(std::string_view key, const Pending& change, std::string& result);
     void Refused(const std::string& why);
 
     std::filesystem::path file_;

@@ -94,8 +94,8 @@ class MemoryStore : public KeyValueStore {
     void DeleteKey(std::string_view key) override;
     void MergeString(std::string_view key, TextMerge merge) override;
     bool isPersistent() const override { return false; }
-    // The text under `key`, none when absent or an integer.
-    std::optional<std::string> Text(std::string_view key) const;
+    // The text under `key`, none when absent or an integer; valid until the key next changes.
+    std::optional<std::string_view> Text(std::string_view key) const;
 
   protected:
     std::map<std::string, Value, std::less<>> values_;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/assets.h"
+#include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/store.h"
 #include "progress/DataLoader.h"
@@ -60,9 +61,7 @@ std::vector<PlayerRef> LoadLevelTable() {
     if (!Store::HasKey(prefs.key) && !Store::HasKey("FIRSTTIME")) SeedLevelTable();
     LevelDocumentRead read = prefs.LoadDocument();
     if (!read.readable) {
-        const std::string text = Store::GetString(prefs.key, "");
-        // An empty text holds nothing to keep, and must not replace an earlier one that does.
-        if (!text.empty()) Store::SetString(kUnreadableDataKey, text);
+        std::string text = Store::GetString(prefs.key, "");
         const std::string what = text.size() > kLargestLevelDocument
                                      ? "the saved level table is " + std::to_string(text.size()) +
                                            " bytes, more than any level table"
@@ -72,7 +71,18 @@ std::vector<PlayerRef> LoadLevelTable() {
                                  "table"
                                : what + "; it is kept under '" + std::string(kUnreadableDataKey) +
                                      "' and the default table takes its place");
-        if (SeedLevelTable()) read = prefs.LoadDocument();
+        bool seeded = false;
+        {
+            // One commit: the default table never takes the place of a text not kept aside.
+            // Seeded first, so that memory lets go of the text under "DATA" before it holds
+            // the copy: a text of any size is held twice at most.
+            StoreBatch mend(Engine::current().store());
+            seeded = SeedLevelTable();
+            // An empty text holds nothing to keep, and must not replace an earlier one that does.
+            if (!text.empty()) Store::SetString(kUnreadableDataKey, text);
+            text = {};
+        }
+        if (seeded) read = prefs.LoadDocument();
     }
     const std::size_t stored = read.Maps.size();
     if (read.readable && stored < static_cast<std::size_t>(DataLoader::kLevels)) {

@@ -192,23 +192,31 @@ bool SqliteStore::HasKey(std::string_view key) const {
 
 void SqliteStore::SetString(std::string_view key, std::string_view value) {
     memory_.SetString(key, value);
-    Change(key, {Pending::Kind::Write, {}, {}});
+    Change(key, {Pending::Kind::Write, {}, false, {}});
 }
 
 void SqliteStore::SetInt(std::string_view key, int value) {
     memory_.SetInt(key, value);
-    Change(key, {Pending::Kind::Write, {}, {}});
+    Change(key, {Pending::Kind::Write, {}, false, {}});
 }
 
 void SqliteStore::DeleteKey(std::string_view key) {
     memory_.DeleteKey(key);
-    Change(key, {Pending::Kind::Delete, {}, {}});
+    Change(key, {Pending::Kind::Delete, {}, false, {}});
 }
 
 void SqliteStore::MergeString(std::string_view key, TextMerge merge) {
-    std::optional<std::string> before = memory_.Text(key);
-    memory_.MergeString(key, merge);
-    Change(key, {Pending::Kind::Merge, std::move(merge), std::move(before)});
+    // Kept to spare a second merge when nobody wrote the key meanwhile; a value so large that
+    // no merge is worth a copy of it (a save's table is some 30 KB) is merged again.
+    constexpr std::size_t kKeptBefore = 1 << 20;
+    Pending change{Pending::Kind::Merge, merge, false, {}};
+    if (const std::optional<std::string_view> before = memory_.Text(key);
+        !before || before->size() <= kKeptBefore) {
+        change.kept = true;
+        if (before) change.before.emplace(*before);
+    }
+    memory_.MergeString(key, std::move(merge));
+    Change(key, std::move(change));
 }
 
 void SqliteStore::Change(std::string_view key, Pending change) {
@@ -222,9 +230,12 @@ void SqliteStore::Change(std::string_view key, Pending change) {
         pending_.emplace(std::string(key), std::move(change));
     } else if (change.kind == Pending::Kind::Merge && it->second.kind != Pending::Kind::Merge) {
         // Memory holds the written value with the merge applied: that is the value to write.
-        it->second = {Pending::Kind::Write, {}, {}};
+        it->second = {Pending::Kind::Write, {}, false, {}};
     } else {
-        if (change.kind == Pending::Kind::Merge) change.before = std::move(it->second.before);
+        if (change.kind == Pending::Kind::Merge) {
+            change.kept = it->second.kept;
+            change.before = std::move(it->second.before);
+        }
         it->second = std::move(change);
     }
     if (batchDepth_ > 0) {
@@ -295,7 +306,7 @@ std::string SqliteStore::WritePending(std::map<std::string, std::string>& merged
         std::string why;
         switch (change.kind) {
             case Pending::Kind::Write:
-                if (const std::optional<std::string> text = memory_.Text(key))
+                if (const std::optional<std::string_view> text = memory_.Text(key))
                     why = Put(key, *text);
                 else
                     why = PutInt(key, memory_.GetInt(key, 0));
@@ -362,7 +373,8 @@ std::string SqliteStore::PutMerged(std::string_view key, const Pending& change,
         stored.emplace(v ? v : "", v ? static_cast<std::size_t>(sqlite3_column_bytes(get_, 0)) : 0);
     }
     // Nobody wrote the key since memory read it: memory holds the merge's result already.
-    result = stored == change.before ? memory_.GetString(key, "") : change.merge(stored);
+    result =
+        change.kept && stored == change.before ? memory_.GetString(key, "") : change.merge(stored);
     sqlite3_reset(get_);
     return Put(key, result);
 }

@@ -72,7 +72,9 @@ class SqliteStore : public KeyValueStore {
         enum class Kind { Write, Delete, Merge };
         Kind kind = Kind::Write;
         TextMerge merge;
-        std::optional<std::string> before;  // of a merge: memory's text before the first one
+        // Of a merge: memory's text before the first one, when it was small enough to keep.
+        bool kept = false;
+        std::optional<std::string> before;
     };
     using PendingChanges = std::map<std::string, Pending, std::less<>>;
 

@@ -16,6 +16,7 @@
 #include <system_error>
 
 #include "app/process_pool.h"
+#include "platform/quoted.h"
 #include "tools/levels/Campaign.h"
 #include "tools/levels/LevelPlan.h"
 
@@ -104,7 +105,8 @@ int RunSoak(const Options& o, const fs::path& assets) {
     std::error_code ec;
     fs::create_directories(out, ec);
     if (ec) {
-        std::fprintf(stderr, "jewels: cannot make the folder '%s'\n", out.c_str());
+        std::fprintf(stderr, "jewels: cannot make the folder %s\n",
+                     Quoted(out.string(), kQuotedPath).c_str());
         return 2;
     }
     const std::vector<std::string> common = {"--headless", "--bot", "--assets", assets.string()};

@@ -11,9 +11,7 @@
 #include <system_error>
 
 #include "app/ads_choice.h"
-#include "app/bot.h"
 #include "app/input_files.h"
-#include "app/state_line.h"
 #include "app/window.h"
 #include "board/LevelMapAsset.h"
 #include "content/GameContent.h"
@@ -30,6 +28,8 @@
 #include "play/MapLoader.h"
 #include "play/Menu.h"
 #include "scenes/Scenes.h"
+#include "tools/players/bot.h"
+#include "tools/players/state_line.h"
 
 namespace jc {
 
@@ -200,7 +200,11 @@ int RunGame(const Options& given, const fs::path& exeDir) {
     backend.SetRecorder(recorder ? &*recorder : nullptr);
 
     std::optional<Bot> bot;
-    if (options.bot) bot.emplace(engine, headless, options, seed);
+    if (options.bot) {
+        bot.emplace(engine, headless, Bot::StyleNamed(options.botStyle), seed);
+        bot->SetSession(options.botSession);
+        bot->SampleMemoryEvery(options.memoryEvery);
+    }
     // A replay ends with the game it recorded, unless the command line asks for a number of
     // frames: then it runs them all, to see what follows the end (the panel, say).
     const RunResult result = RunFrames(engine, backend, options.frames, bot ? &*bot : nullptr,

@@ -26,6 +26,7 @@ JC_WERROR=ON bash scripts/setup.sh --tests
 (cd build && ctest --output-on-failure --parallel "$jobs" --timeout 300)
 
 echo "== the level check: every tenth level with 3 seeds ($SECONDS s)"
+# jewels hands the level check and the soak to build/jewels_tools, built beside it.
 check=$(build/jewels --check-levels --check-every 10 --check-seeds 3) ||
   { printf '%s\n' "$check"; exit 1; }
 

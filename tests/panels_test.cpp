@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/state_line.h"
 #include "clearing/GameEditor.h"
 #include "clearing/Jewel.h"
 #include "frontend/GlobalConsts.h"
@@ -22,6 +21,7 @@
 #include "progress/StoredLevelTable.h"
 #include "progress/WorldData.h"
 #include "tests/board_fixtures.h"
+#include "tools/players/state_line.h"
 
 namespace jc {
 namespace {

@@ -2,15 +2,15 @@
 // on, and a checked run that ends at the first broken board rule.
 #include <gtest/gtest.h>
 
-#include "app/bot.h"
 #include "app/run.h"
-#include "app/state_line.h"
 #include "clearing/Jewel.h"
 #include "platform/input_tape.h"
 #include "platform/presentation.h"
 #include "play/BoardText.h"
 #include "play/JewelSpawn.h"
 #include "tests/board_fixtures.h"
+#include "tools/players/bot.h"
+#include "tools/players/state_line.h"
 
 namespace jc {
 namespace {

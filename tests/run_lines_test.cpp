@@ -2,8 +2,6 @@
 // line, and the bot's stop in the frame the game is decided.
 #include <gtest/gtest.h>
 
-#include "app/bot.h"
-#include "app/state_line.h"
 #include "clearing/Jewel.h"
 #include "frontend/GlobalConsts.h"
 #include "input/Touch.h"
@@ -11,6 +9,8 @@
 #include "play/MapLoader.h"
 #include "play/Menu.h"
 #include "tests/board_fixtures.h"
+#include "tools/players/bot.h"
+#include "tools/players/state_line.h"
 
 namespace jc {
 namespace {

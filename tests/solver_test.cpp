@@ -3,7 +3,6 @@
 // through the pointer, as a player would.
 #include <gtest/gtest.h>
 
-#include "app/bot.h"
 #include "board/JewelCodes.h"
 #include "play/BoardQuiet.h"
 #include "play/Cell.h"
@@ -11,6 +10,7 @@
 #include "play/JewelSpawn.h"
 #include "play/MapLoader.h"
 #include "tests/board_fixtures.h"
+#include "tools/players/bot.h"
 
 namespace jc {
 namespace {

@@ -1,13 +1,13 @@
 // The sound cues and the music switch, with their single persistent instances.
 #include <gtest/gtest.h>
 
-#include "app/bot.h"
 #include "app/options.h"
 #include "app/run.h"
 #include "frontend/GlobalConsts.h"
 #include "frontend/Sound.h"
 #include "platform/audio.h"
 #include "tests/harness.h"
+#include "tools/players/bot.h"
 
 namespace jc {
 namespace {

@@ -1,6 +1,6 @@
 // The pool. Each child writes into two unlinked temporary files rather than pipes: a game can
 // print a whole board on a broken rule, and nothing here has to drain pipes while it waits.
-#include "app/process_pool.h"
+#include "tools/pool/process_pool.h"
 
 #include <fcntl.h>
 #include <sched.h>

@@ -3,7 +3,7 @@
 // `--jobs` at a time, whose two lines say how the game ended and whose stderr says whether
 // the first fill gave up (E401). A game still going at the frame cap (a board that keeps
 // running out of moves stops the clock while it is rebuilt) counts as not won.
-#include "app/level_check.h"
+#include "tools/runners/level_check.h"
 
 #include <algorithm>
 #include <chrono>
@@ -13,13 +13,13 @@
 #include <map>
 #include <sstream>
 
-#include "app/process_pool.h"
 #include "platform/quoted.h"
 #include "play/WinUI.h"
 #include "tools/levels/Campaign.h"
 #include "tools/levels/LevelPlan.h"
 #include "tools/levels/LevelRules.h"
 #include "tools/levels/MapFile.h"
+#include "tools/pool/process_pool.h"
 
 namespace jc {
 

@@ -1,8 +1,8 @@
 // A bot that plays the board the way a player does, through the headless pointer at screen
 // points. In its plain style ("finder") it asks the move finder for a pair on a quiet board and
-// presses the first jewel, then the second; as a solver (app/solver.h) it weighs every move on
+// presses the first jewel, then the second; as a solver (solver.h) it weighs every move on
 // a quiet board by what it does for the level and presses the heaviest, the finder's move when
-// none serves; as a monkey (app/monkey.h) it does whatever comes, whenever it comes. After every
+// none serves; as a monkey (monkey.h) it does whatever comes, whenever it comes. After every
 // frame it checks the board rules and counts what the game made, and it stops in the frame the game
 // is won or lost. The same seed gives the same game, move for move.
 #pragma once
@@ -12,11 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "app/monkey.h"
-#include "app/options.h"
 #include "platform/engine.h"
 #include "platform/headless/headless_backend.h"
 #include "play/BoardInvariants.h"
+#include "tools/players/monkey.h"
 
 namespace jc {
 
@@ -43,8 +42,6 @@ class Bot {
     // The monkey's own choices are drawn from `seed`; the finder draws nothing.
     Bot(Engine& engine, HeadlessBackend& backend, Style style = Style::Finder,
         std::uint64_t seed = 1);
-    // As the command line asks: --bot-style, --bot-session, --memory-every.
-    Bot(Engine& engine, HeadlessBackend& backend, const Options& options, std::uint64_t seed);
 
     // Plays up to `frames` frames through the backend's loop: before each it presses if it is
     // time to, after each it checks and counts. It stops early in the frame the game is won

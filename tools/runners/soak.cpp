@@ -4,9 +4,9 @@
 // Each child records its input (`--record`); the script of a game that failed is kept, the
 // others are removed. A child that a sanitizer stops writes no script, so its command line is
 // kept beside it: the bot plays the same game for the same seed. The long session, whose
-// memory is judged, always runs on this binary, so a normal build can drive a sanitizer
-// build's games and still weigh its own memory.
-#include "app/soak.h"
+// memory is judged, always runs on this build's player's binary, so a normal build can drive a
+// sanitizer build's games and still weigh its own memory.
+#include "tools/runners/soak.h"
 
 #include <algorithm>
 #include <chrono>
@@ -15,10 +15,10 @@
 #include <sstream>
 #include <system_error>
 
-#include "app/process_pool.h"
 #include "platform/quoted.h"
 #include "tools/levels/Campaign.h"
 #include "tools/levels/LevelPlan.h"
+#include "tools/pool/process_pool.h"
 
 namespace jc {
 
@@ -53,6 +53,14 @@ struct Game {
     std::string tag;  // "3-042-monkey-4", "classic-solver-17"
     std::vector<std::string> args;
 };
+
+// The player's binary of this build, `jewels` beside this one, whose memory is the one a player
+// meets (and the one the memory rule was set for); this binary when it is not there.
+std::string PlayersBinary(const std::string& self) {
+    std::error_code ec;
+    const fs::path beside = fs::path(self).parent_path() / "jewels";
+    return fs::exists(beside, ec) ? beside.string() : self;
+}
 
 std::string Quoted(const std::vector<std::string>& args) {
     std::string line;
@@ -148,7 +156,7 @@ int RunSoak(const Options& o, const fs::path& assets) {
     const bool session = o.soakSession > 0;
     if (session) {
         ChildRun run;
-        run.exe = self;  // this build's memory, even when a sanitizer build plays the games
+        run.exe = PlayersBinary(self);
         run.args = common;
         run.args.insert(run.args.end(),
                         {"--bot-style", "solver", "--bot-session", "--map", "1-001", "--level", "1",

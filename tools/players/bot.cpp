@@ -1,13 +1,11 @@
 // The bot. A finder move is two frames of input: a press (and release) on the first jewel of
 // the move finder's pair, then one on the second, which the board input takes as the partner.
 // It then waits for a quiet board and for the input cooldown before it looks again.
-#include "app/bot.h"
+#include "tools/players/bot.h"
 
 #include <cstdio>
 #include <memory>
 
-#include "app/solver.h"
-#include "app/state_line.h"
 #include "clearing/Jewel.h"
 #include "input/Supporter.h"
 #include "input/Touch.h"
@@ -19,6 +17,8 @@
 #include "play/JewelSpawn.h"
 #include "play/MapLoader.h"
 #include "play/Menu.h"
+#include "tools/players/solver.h"
+#include "tools/players/state_line.h"
 
 namespace jc {
 
@@ -40,12 +40,6 @@ long long ResidentKb() {
 
 Bot::Bot(Engine& engine, HeadlessBackend& backend, Style style, std::uint64_t seed)
     : engine_(engine), backend_(backend), style_(style), monkey_(engine, backend, seed) {}
-
-Bot::Bot(Engine& engine, HeadlessBackend& backend, const Options& options, std::uint64_t seed)
-    : Bot(engine, backend, StyleNamed(options.botStyle), seed) {
-    session_ = options.botSession;
-    memoryEvery_ = options.memoryEvery;
-}
 
 Bot::Style Bot::StyleNamed(const std::string& word) {
     if (word == "solver") return Style::Solver;

@@ -1,6 +1,6 @@
 // The random player. A gesture is written out as pointer steps when it starts and played one
 // step a frame, so a drag takes several frames with the pointer held down, as a finger's does.
-#include "app/monkey.h"
+#include "tools/players/monkey.h"
 
 #include "clearing/Jewel.h"
 #include "input/Supporter.h"

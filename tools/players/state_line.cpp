@@ -1,5 +1,5 @@
 // The state line, read from the play screen's shared state.
-#include "app/state_line.h"
+#include "tools/players/state_line.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 // partner's colour. Weights for the goal come in whole units; what only helps (a power-up made,
 // jewels stirred over cells still to clear, a move low on the board that brings more down)
 // comes in tenths, so it decides between moves that serve the goal alike.
-#include "app/solver.h"
+#include "tools/players/solver.h"
 
 #include <algorithm>
 #include <cmath>

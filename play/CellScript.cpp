@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "board/LevelMapText.h"
+#include "board/LevelMapAsset.h"
 #include "clearing/GameEditor.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -19,15 +19,8 @@ constexpr float kSlideSpeed = 8;
 }  // namespace
 
 std::optional<BoardGrid<int>> CellScript::loadLevelMap(const std::string& mapname) {
-    const std::string asset = "Maps/" + mapname;
-    // A missing or refused asset has been reported by the asset reader itself.
-    const std::optional<std::string> text = TextAssets::Load(asset);
-    if (!text) return std::nullopt;
-    const LevelMapRead read = ReadLevelMapText(*text);
-    if (!read.codes)
-        Log::Write(LogCode::MapInvalid, "level map '" + asset + "': " + read.error +
-                                            "; the board stays empty and input is locked");
-    return read.codes;
+    return ReadLevelMap(Engine::current().assets(), mapname,
+                        "the board stays empty and input is locked");
 }
 
 BoardGrid<int> CellScript::mapReader(const std::string& mapname) {

@@ -33,7 +33,10 @@ std::int64_t ReadClassicHightScore() {
 std::int64_t KeepClassicHightScore(std::int64_t score) {
     const std::int64_t best = ReadClassicHightScore();
     if (best >= score) return best;
-    Store::SetString(kKey, std::to_string(score));
+    Store::MergeString(kKey, [score](std::optional<std::string_view> stored) {
+        const std::optional<std::int64_t> there = stored ? ParseHightScore(*stored) : std::nullopt;
+        return there && *there >= score ? std::string(*stored) : std::to_string(score);
+    });
     return score;
 }
 

@@ -15,8 +15,9 @@ std::optional<std::int64_t> ParseHightScore(std::string_view text);
 // integer.
 std::int64_t ReadClassicHightScore();
 
-// A classic game has ended with `score`: a higher score than the stored best, not an equal one,
-// is stored as the new best. Returns the best as it stands now.
+// The end of a classic game: a score higher than the stored best (not an equal one) becomes
+// the best, merged into the save so that a higher best another copy of the game stored
+// meanwhile stays. Returns the best this copy knows now.
 std::int64_t KeepClassicHightScore(std::int64_t score);
 
 }  // namespace jc

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/log.h"
 #include "progress/DataLoader.h"
@@ -53,9 +54,9 @@ class TellingStore : public test::FileStoreInFront {
         if (::write(tell_, &told, sizeof told) != sizeof told || ::read(goOn_, &word, 1) != 1)
             ::_exit(1);
     }
-    void SetString(std::string_view key, std::string_view value) override {
+    void MergeString(std::string_view key, TextMerge merge) override {
         if (key == "DATA") Tell(Moment::DataWrite);
-        FileStoreInFront::SetString(key, value);
+        FileStoreInFront::MergeString(key, std::move(merge));
     }
     void BeginBatch() override {
         Tell(Moment::BatchBegun);

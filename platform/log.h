@@ -18,6 +18,7 @@ enum class LogCode : int {
     StoredScoreInvalid = 105,    // a stored best score is not a decimal integer; counts as 0
     StoreReadOnly = 106,         // the save file is read-only: its values are used, not updated
     StoreWritesResumed = 107,    // the save file takes saves again after refusing one
+    StoreLostAtExit = 108,       // the game ended with saves the file still refused
     AssetRefused = 200,          // a text asset path that would leave the assets folder
     AssetMissing = 201,          // a text asset that does not exist or cannot be read
     StepFault = 300,             // a component step stopped on a fault; the frame went on

@@ -226,6 +226,8 @@ TEST_P(StoreFullDiskTest, GameGoesOnInMemoryAndSavesEverythingOnceThereIsRoom) {
     }
     EXPECT_EQ(Log::Count(LogCode::StoreWriteFailed), 1);
     EXPECT_EQ(Log::Count(LogCode::StoreWritesResumed), tmpfs ? 1 : 0);
+    // A disk still full as the game ends says once more that the progress is lost.
+    EXPECT_EQ(Log::Count(LogCode::StoreLostAtExit), tmpfs ? 0 : 1);
     if (!tmpfs) ExpectEarlierSave(file, earlier);
 }
 
@@ -409,6 +411,42 @@ TEST_P(StoreLockedTest, GameWaitsBrieflyGoesOnInMemoryAndSavesOnceTheLockGoes) {
                       GetParam() == LockedAt::ASetting ? "OFF" : "(none)");
             EXPECT_EQ(test::StoredText(file, "music"), "OFF");
             EXPECT_EQ(test::StoredText(file, "WORLD1GROUPMAP"), "1");
+        }
+    }
+}
+
+TEST_F(StoreRefusedWritesTest, WinKeptInMemoryIsSavedAsTheGameEndsOnceTheLockHasGone) {
+    // Test that a win the file refused, with no save after the lock has gone, is written when
+    // the game ends; and that a file still locked then keeps its earlier save and is said once
+    // more, as the game ends, to have lost the progress.
+    for (const bool releasedBeforeTheEnd : {true, false}) {
+        SCOPED_TRACE(releasedBeforeTheEnd ? "lock gone before the end" : "locked at the end");
+        test::SaveFolder folder;
+        const fs::path file = folder.file();
+        test::MakeSave(file);
+        const std::string earlier = test::StoredText(file, "DATA");
+        Log::Clear();
+        test::LockingProcess other(file);
+        {
+            test::SavedGame game(file);
+            game.OpenWorldScreen();
+            ASSERT_TRUE(other.Lock());
+            game.WinLevel(7, 77000, 3);
+            EXPECT_EQ(Log::Count(LogCode::StoreWriteFailed), 1);
+            if (releasedBeforeTheEnd) other.Release();
+        }
+        if (releasedBeforeTheEnd) {
+            EXPECT_EQ(Log::Count(LogCode::StoreWriteFailed), 1);
+            EXPECT_FALSE(Log::Has(LogCode::StoreLostAtExit));
+            EXPECT_EQ(test::IntegrityCheck(file), "ok");
+            test::SavedGame again(file);
+            EXPECT_EQ(again.StoredLevel(7).HightScore, 77000);
+            EXPECT_TRUE(again.StoredLevel(8).UnLocked);
+        } else {
+            EXPECT_EQ(Log::Count(LogCode::StoreWriteFailed), 1);
+            EXPECT_EQ(Log::Count(LogCode::StoreLostAtExit), 1);
+            other.Release();
+            ExpectEarlierSave(file, earlier);
         }
     }
 }

@@ -172,6 +172,20 @@ void SqliteStore::ReadValues() {
 }
 
 SqliteStore::~SqliteStore() {
+    // The game is ending: a save the file refused gets one last try, waiting out a lock as a
+    // first try does, so what was won while the file refused is not lost to a lock that has
+    // gone since. No one is left to watch it.
+    SetSaveWatcher(nullptr);
+    if (db_ && !readOnly_ && !pending_.empty()) {
+        batchDepth_ = 0;
+        sqlite3_busy_timeout(db_, kBusyMilliseconds);
+        Save();
+        if (!pending_.empty())
+            Log::Write(LogCode::StoreLostAtExit,
+                       "save file " + Quoted(file_.string(), kQuotedPath) +
+                           " still refuses as the game ends: the progress since it refused "
+                           "is lost");
+    }
     sqlite3_finalize(put_);
     sqlite3_finalize(delete_);
     sqlite3_finalize(get_);

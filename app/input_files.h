@@ -21,6 +21,9 @@ struct ReplayStart {
 // over the command line's, and without either the replay runs on the offline SDK. The script's
 // seed, else --seed, is the game's.
 ReplayStart ReadReplay(const Options& commandLine);
+// The same for a script's text; `fileName` stands for its file in what is wrong with it.
+ReplayStart ReplayFromText(const Options& commandLine, const std::string& fileName,
+                           const std::string& text);
 
 // The script of a recorded run: its seed, the screen size its points are in, the start options
 // it was given and the frames it ran.

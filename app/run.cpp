@@ -13,6 +13,7 @@
 #include "app/ads_choice.h"
 #include "app/input_files.h"
 #include "app/window.h"
+#include "board/LevelMapAsset.h"
 #include "content/GameContent.h"
 #include "frontend/GlobalConsts.h"
 #include "frontend/Sound.h"
@@ -20,6 +21,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/input_tape.h"
 #include "platform/log.h"
+#include "platform/quoted.h"
 #include "platform/sqlite/sqlite_store.h"
 #include "play/BoardInvariants.h"
 #include "play/BoardText.h"
@@ -48,8 +50,9 @@ fs::path FindAssets(const std::string& asked, const fs::path& exeDir) {
 fs::path AssetsOrComplain(const Options& options, const fs::path& exeDir) {
     fs::path assets = FindAssets(options.assets, exeDir);
     if (assets.empty())
-        std::fprintf(stderr, "jewels: no assets folder%s%s\n", options.assets.empty() ? "" : " at ",
-                     options.assets.c_str());
+        std::fprintf(
+            stderr, "jewels: no assets folder%s\n",
+            options.assets.empty() ? "" : (" at " + Quoted(options.assets, kQuotedPath)).c_str());
     return assets;
 }
 
@@ -99,6 +102,14 @@ void LoadStartScene(Engine& engine, const Options& options) {
     ApplyStoredSoundSwitch(engine);
 }
 
+void ShowSaveNotices(KeyValueStore& store, Backend& backend) {
+    store.SetSaveWatcher([&backend](SaveNews news) {
+        backend.ShowNotice(std::string(news == SaveNews::NotSaved ? GameContent::kSaveRefused
+                                                                  : GameContent::kSaveResumed),
+                           GameContent::kNoticeSeconds);
+    });
+}
+
 namespace {
 
 // A board rule broken in a checked run: the frame, the rule and the board, on stderr.
@@ -145,10 +156,15 @@ int RunGame(const Options& given, const fs::path& exeDir) {
     }
     const fs::path assets = AssetsOrComplain(options, exeDir);
     if (assets.empty()) return 2;
+    // A map named on the command line (or by a replay's args line) that cannot be played
+    // ends the run as a bad option does, before a window opens or the save is touched.
+    if (!options.map.empty() &&
+        !ReadLevelMap(TextAssets(assets), options.map, "the game does not start"))
+        return 2;
     // A recording that cannot be kept is said before the game, not after it.
     if (!options.record.empty() && !std::ofstream(options.record, std::ios::app)) {
-        std::fprintf(stderr, "jewels: cannot write the input script '%s'\n",
-                     options.record.c_str());
+        std::fprintf(stderr, "jewels: cannot write the input script %s\n",
+                     Quoted(options.record, kQuotedPath).c_str());
         return 2;
     }
     const GameContent content;
@@ -172,6 +188,8 @@ int RunGame(const Options& given, const fs::path& exeDir) {
         store = std::make_unique<MemoryStore>();
     else
         store = OpenSaveStore(options.store.empty() ? DefaultStorePath() : fs::path(options.store));
+    // In the window a player hears of a save the file refused; headless, the log says it.
+    if (window) ShowSaveNotices(*store, backend);
     if (options.bot) headless.recorder().SetKeepHistory(false);
     const AdsChoice ads = ChooseAds(options);
     backend.SetHouseAds(ads.house);
@@ -224,8 +242,8 @@ int RunGame(const Options& given, const fs::path& exeDir) {
         std::ofstream out(options.record, std::ios::binary | std::ios::trunc);
         out << text;
         if (!out.flush()) {
-            std::fprintf(stderr, "jewels: the input script '%s' could not be written\n",
-                         options.record.c_str());
+            std::fprintf(stderr, "jewels: the input script %s could not be written\n",
+                         Quoted(options.record, kQuotedPath).c_str());
             code = 1;
         }
     }

@@ -17,24 +17,22 @@
 #include <string>
 
 #include "board/Board.h"
+#include "board/BoardState.h"
 #include "input/BoardCursor.h"
-#include "input/Supporter.h"
 #include "platform/component.h"
 #include "platform/handle.h"
 #include "platform/math.h"
 #include "platform/routine.h"
+#include "play/Supporter.h"
 
 namespace jc {
 
 class Jewel;
 class SceneObject;
 
-class Touch : public Behaviour<Touch> {
+// supportTime, supportTimeRp and isPause are the board's shared state (board/BoardState.h).
+class Touch : public Behaviour<Touch>, public shared::Touch {
   public:
-    static float supportTime;    // idle seconds left before the hint highlight
-    static float supportTimeRp;  // seconds left before the next move search
-    static bool isPause;
-
     Ref<SceneObject> Pointer;        // hit by the press that started a selection
     Ref<SceneObject> ObjPointer;     // under the pointer in the latest holding frame
     Ref<SceneObject> JewelSelected;  // the selected jewel
@@ -95,8 +93,6 @@ class Touch : public Behaviour<Touch> {
     // Ends a classic game, keeping its best score.
     void classiclose();
 
-    static void ResetStatics();
-
   private:
     // Where the board input presses this frame and whether it does: the pointer, or the keys
     // played as the pointer at the cursor.
@@ -120,7 +116,6 @@ class Touch : public Behaviour<Touch> {
     bool KeysOnBoard() const;
     // Shows the cursor, moves it, and reads what the keys ask of the board input.
     KeyIntent TakeKeys();
-    BoardPointer KeysAsPointer(const KeyIntent& keys) const;
     // The keys' part of the board input, run where the pointer's is: the drop of a selection,
     // and the cursor following a jewel it swapped.
     void KeyBoardInput(const KeyIntent& keys);

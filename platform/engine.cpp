@@ -712,5 +712,8 @@ void Store::SetInt(std::string_view key, int value) {
 void Store::DeleteKey(std::string_view key) {
     Engine::current().store().DeleteKey(key);
 }
+void Store::MergeString(std::string_view key, KeyValueStore::TextMerge merge) {
+    Engine::current().store().MergeString(key, std::move(merge));
+}
 
 }  // namespace jc

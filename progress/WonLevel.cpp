@@ -10,6 +10,7 @@
 #include "frontend/GlobalConsts.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "progress/CampaignShape.h"
 #include "progress/DataLoader.h"
 #include "progress/PlayerPrefsSerializer.h"
 #include "progress/StoredLevelTable.h"
@@ -29,11 +30,11 @@ void RecordWonLevel(PlayerRef& current, std::int64_t score, std::int32_t stars) 
     assert(stars >= 0 && stars <= 3 && "a level earns 0 to 3 stars");
     Player& cur = *current;
     // The last level has no next one to open: its win is not recorded at all.
-    if (cur.Level == DataLoader::kLevels) {
+    if (cur.Level == Campaign::kLevels) {
         GoHome();
         return;
     }
-    if (cur.Level < 1 || cur.Level > DataLoader::kLevels) {
+    if (cur.Level < 1 || cur.Level > Campaign::kLevels) {
         Log::Once(LogCode::LevelRecordMalformed, "Level " + std::to_string(cur.Level),
                   "a won level numbered " + std::to_string(cur.Level) +
                       " has no place in the level table; nothing is recorded");

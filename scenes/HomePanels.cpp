@@ -9,9 +9,9 @@
 #include <string>
 #include <utility>
 
-#include "frontend/HelpPanel.h"
-#include "frontend/PanelOpener.h"
-#include "frontend/RecordsPanel.h"
+#include "frontend/menu/HelpPanel.h"
+#include "frontend/menu/PanelOpener.h"
+#include "frontend/menu/RecordsPanel.h"
 #include "platform/engine.h"
 #include "scenes/MenuParts.h"
 #include "scenes/WorldNames.h"

@@ -5,11 +5,11 @@
 // clears from the dimming the loading screen ended on.
 #include "scenes/HomeScene.h"
 
-#include "frontend/DrawerToggle.h"
 #include "frontend/Home.h"
-#include "frontend/Menumove.h"
 #include "frontend/brScale.h"
 #include "frontend/button.h"
+#include "frontend/menu/DrawerToggle.h"
+#include "frontend/menu/Menumove.h"
 #include "platform/engine.h"
 #include "scenes/HomePanels.h"
 #include "scenes/MenuParts.h"

@@ -11,6 +11,7 @@
 #include "clearing/Jewel.h"
 #include "content/JewelLooks.h"
 #include "frontend/CalmFlashes.h"
+#include "platform/engine.h"
 #include "platform/presentation.h"
 
 namespace jc {

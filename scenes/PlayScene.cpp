@@ -11,12 +11,13 @@
 #include <tuple>
 
 #include "ads/Ads.h"
+#include "clearing/Cell.h"
 #include "clearing/EffectTimer.h"
 #include "clearing/Jewel.h"
 #include "content/JewelLooks.h"
 #include "input/Touch.h"
+#include "platform/engine.h"
 #include "platform/presentation.h"
-#include "play/Cell.h"
 #include "play/CellScript.h"
 #include "play/JewelSpawn.h"
 #include "play/MapLoader.h"
@@ -194,7 +195,7 @@ void BuildPlayScene() {
 
     Ref<SceneObject> top = CreateObject("top");
     Menu& menu = top->AddComponent<Menu>();
-    AddTimeBar(menu, MapLoader::Mode == 1);
+    AddTimeBar(menu, MapLoader::Mode == PlayMode::kCampaign);
 
     CellScript& cells = board->AddComponent<CellScript>();
     cells.cell = CellTemplate();

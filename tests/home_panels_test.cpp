@@ -6,8 +6,8 @@
 #include <string>
 
 #include "frontend/GlobalConsts.h"
-#include "frontend/Menumove.h"
 #include "frontend/Sound.h"
+#include "frontend/menu/Menumove.h"
 #include "platform/presentation.h"
 #include "tests/menu_driver.h"
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "frontend/GlobalConsts.h"
-#include "frontend/HelpPanel.h"
+#include "frontend/menu/HelpPanel.h"
 #include "frontend/KeyFocus.h"
-#include "frontend/Menumove.h"
+#include "frontend/menu/Menumove.h"
 #include "frontend/Sound.h"
 #include "input/Touch.h"
 #include "platform/presentation.h"

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "frontend/DrawerToggle.h"
 #include "frontend/GlobalConsts.h"
+#include "frontend/menu/DrawerToggle.h"
 #include "platform/log.h"
 #include "play/MapLoader.h"
 #include "progress/level.h"

@@ -5,9 +5,9 @@
 #include <array>
 
 #include "clearing/Jewel.h"
-#include "input/Supporter.h"
 #include "platform/random.h"
 #include "play/CellScript.h"
+#include "play/Supporter.h"
 #include "tests/board_fixtures.h"
 
 namespace jc {

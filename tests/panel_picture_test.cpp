@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "frontend/GlobalConsts.h"
-#include "frontend/HomePanel.h"
-#include "frontend/PanelOpener.h"
+#include "frontend/menu/HomePanel.h"
+#include "frontend/menu/PanelOpener.h"
 #include "input/Touch.h"
 #include "platform/log.h"
 #include "play/MapLoader.h"

@@ -293,7 +293,7 @@ TEST(PanelsTest, TheLosePanelsRestartReplaysTheLevelOrStartsClassicAnew) {
         b.game.Frames(1);
         b.game.PressAt(At("restart"));
         b.game.Frames(2);
-        EXPECT_EQ(MapLoader::Mode, mode);
+        EXPECT_EQ(MapLoader::Mode, static_cast<PlayMode>(mode));
         EXPECT_EQ(MapLoader::MapPlayer->Level, mode == 1 ? 7 : 1);
         EXPECT_EQ(MapLoader::score, 0);
         EXPECT_FALSE(Menu::IsLose);

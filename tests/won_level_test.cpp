@@ -291,8 +291,8 @@ class DyingStore : public test::FileStoreInFront {
   public:
     DyingStore(const fs::path& file, int dieAtDataWrite)
         : FileStoreInFront(file), dieAt_(dieAtDataWrite) {}
-    void SetString(std::string_view key, std::string_view value) override {
-        FileStoreInFront::SetString(key, value);
+    void MergeString(std::string_view key, TextMerge merge) override {
+        FileStoreInFront::MergeString(key, std::move(merge));
         if (key == "DATA" && ++dataWrites_ == dieAt_) ::raise(SIGKILL);
     }
 

@@ -12,7 +12,6 @@
 #include "frontend/GlobalConsts.h"
 #include "frontend/PressEffect.h"
 #include "platform/engine.h"
-#include "platform/statics.h"
 #include "play/MapLoader.h"
 #include "progress/WorldData.h"
 #include "progress/level.h"
@@ -26,23 +25,7 @@ constexpr int kPages = 5;
 constexpr float kDragPixels = 20;
 constexpr float kPageWidth = 5.5f;
 constexpr int kPerRow = 4;  // level buttons in a row of a page
-
-// SelectMapTouch's statics as the program starts, for their definitions and ResetStatics alike.
-struct SelectMapTouchStart {
-    int GroupIndex = 0;
-    int world = 1;
-};
 }  // namespace
-
-int SelectMapTouch::GroupIndex = SelectMapTouchStart{}.GroupIndex;
-int SelectMapTouch::world = SelectMapTouchStart{}.world;
-
-void SelectMapTouch::ResetStatics() {
-    const SelectMapTouchStart start;
-    GroupIndex = start.GroupIndex;
-    world = start.world;
-}
-JC_REGISTER_STATICS(SelectMapTouch);
 
 std::string SelectMapTouch::PageKey(int worldNumber) {
     return "WORLD" + std::to_string(worldNumber) + "GROUPMAP";
@@ -127,7 +110,7 @@ Routine SelectMapTouch::waitToloadlevel(Ref<SceneObject> obj) {
     TurnOnPressEffect(obj);
     co_await WaitSeconds{0.15f};
     MapLoader::MapPlayer = obj->GetComponent<level>()->map;
-    MapLoader::Mode = 1;
+    MapLoader::Mode = PlayMode::kCampaign;
     LoadScene(GlobalConsts::SCENE_PLAY);
 }
 

@@ -7,7 +7,7 @@
 #include "frontend/PressEffect.h"
 #include "platform/engine.h"
 #include "platform/presentation.h"
-#include "platform/statics.h"
+#include "progress/CampaignShape.h"
 #include "progress/WorldData.h"
 #include "progress/screens/PageStrip.h"
 #include "progress/screens/SelectMapTouch.h"
@@ -15,22 +15,9 @@
 namespace jc {
 
 namespace {
-constexpr int kWorlds = 3;
 // All three worlds stand on the one page this screen shows; nothing moves the strip.
 constexpr int kWorldPages = 1;
-// WorldTouch's static as the program starts, for its definition and ResetStatics alike.
-struct WorldTouchStart {
-    int WorldIndex = 0;
-};
 }  // namespace
-
-int WorldTouch::WorldIndex = WorldTouchStart{}.WorldIndex;
-
-void WorldTouch::ResetStatics() {
-    const WorldTouchStart start;
-    WorldIndex = start.WorldIndex;
-}
-JC_REGISTER_STATICS(WorldTouch);
 
 void WorldTouch::OnCreate() {
     WorldIndex = Store::GetInt("WORLD", 0);
@@ -60,7 +47,7 @@ void WorldTouch::TouchProcess() {
 
 void WorldTouch::ClickProcess(Ref<SceneObject> obj) {
     const std::string& name = obj->name();
-    for (int w = 0; w < kWorlds; ++w) {
+    for (int w = 0; w < Campaign::kWorlds; ++w) {
         if (name != "World" + std::to_string(w + 1)) continue;
         WorldData::world = w;
         SelectMapTouch::world = w + 1;

@@ -12,12 +12,18 @@
 #include "platform/math.h"
 #include "platform/routine.h"
 #include "platform/scene_object.h"
+#include "platform/statics.h"
 
 namespace jc {
 
+// WorldTouch's process-wide field, with its value as the program starts.
+struct WorldTouchFields {
+    int WorldIndex = 0;  // the world page shown; the screen has one, 0
+};
+
 class WorldTouch final : public Behaviour<WorldTouch> {
   public:
-    static int WorldIndex;  // the world page shown; the screen has one, 0
+    static inline int& WorldIndex = staticFields<WorldTouchFields>.WorldIndex;
 
     bool isHold = false;
     Vec3 previuosPosition;                       // screen pixels, where the pointer went down
@@ -36,8 +42,6 @@ class WorldTouch final : public Behaviour<WorldTouch> {
     void ClickProcess(Ref<SceneObject> obj);
     void TouchProcess();
     Routine waitback(Ref<SceneObject> obj);
-
-    static void ResetStatics();
 };
 
 }  // namespace jc

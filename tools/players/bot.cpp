@@ -6,17 +6,18 @@
 #include <cstdio>
 #include <memory>
 
+#include "board/JewelCodes.h"
+#include "clearing/Cell.h"
 #include "clearing/Jewel.h"
-#include "input/Supporter.h"
 #include "input/Touch.h"
 #include "platform/store.h"
 #include "play/BoardQuiet.h"
 #include "play/BoardText.h"
-#include "play/Cell.h"
 #include "play/CellScript.h"
 #include "play/JewelSpawn.h"
 #include "play/MapLoader.h"
 #include "play/Menu.h"
+#include "play/Supporter.h"
 #include "tools/players/solver.h"
 #include "tools/players/state_line.h"
 
@@ -307,7 +308,7 @@ void Bot::Count() {
             if (s.generation == id.generation) continue;
             s = {id.generation, j->type, j->PowerUp, false};
             tracked_.push_back(ref);
-            if (j->PowerUp == 4) ++counts_.clocks;
+            if (j->PowerUp == PowerUpCode::kClock) ++counts_.clocks;
         }
     for (std::size_t i = 0; i < tracked_.size();) {
         const Jewel* j = tracked_[i].get();
@@ -319,12 +320,14 @@ void Bot::Count() {
         Seen& s = seen_[tracked_[i].id().index];
         // A colour bomb passes through a bomb within one step of its match check; it counts
         // as a colour bomb only.
-        if (j->type == 9 && s.type != 9)
+        if (j->type == JewelType::kColourBomb && s.type != JewelType::kColourBomb)
             ++counts_.colourbombs;
-        else if (j->PowerUp == 1 && s.powerUp != 1)
+        else if (j->PowerUp == PowerUpCode::kBomb && s.powerUp != PowerUpCode::kBomb)
             ++counts_.bombs;
-        if ((j->PowerUp == 2 || j->PowerUp == 3) && s.powerUp != j->PowerUp) ++counts_.lightnings;
-        if (j->PowerUp == 4 && s.powerUp != 4) ++counts_.clocks;
+        const bool lightning =
+            j->PowerUp == PowerUpCode::kRowLightning || j->PowerUp == PowerUpCode::kColumnLightning;
+        if (lightning && s.powerUp != j->PowerUp) ++counts_.lightnings;
+        if (j->PowerUp == PowerUpCode::kClock && s.powerUp != PowerUpCode::kClock) ++counts_.clocks;
         if (j->isDestroy && !s.cleared) {
             s.cleared = true;
             ++counts_.cleared;

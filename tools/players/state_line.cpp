@@ -49,7 +49,7 @@ int PlayedLevel() {
 std::string StateLine(const std::string& sceneName) {
     std::string line = "scene=\"" + sceneName + "\"";
     if (sceneName != GlobalConsts::SCENE_PLAY) return line;
-    const bool campaign = MapLoader::Mode == 1;
+    const bool campaign = MapLoader::Mode == PlayMode::kCampaign;
     line += campaign ? " mode=campaign" : " mode=classic";
     line += " level=" + std::to_string(PlayedLevel());
     line += " score=" + std::to_string(MapLoader::score);

@@ -13,6 +13,7 @@
 #include <map>
 #include <sstream>
 
+#include "platform/quoted.h"
 #include "play/WinUI.h"
 #include "tools/levels/Campaign.h"
 #include "tools/levels/LevelPlan.h"
@@ -370,7 +371,7 @@ int RunLevelCheck(const Options& o, const fs::path& assets) {
         std::ofstream out(o.csv, std::ios::binary | std::ios::trunc);
         out << CheckCsv(findings);
         if (!out.flush()) {
-            std::fprintf(stderr, "jewels: cannot write '%s'\n", o.csv.c_str());
+            std::fprintf(stderr, "jewels: cannot write %s\n", Quoted(o.csv, kQuotedPath).c_str());
             code = 2;
         }
     }
@@ -384,7 +385,8 @@ int RunLevelCheck(const Options& o, const fs::path& assets) {
         std::ofstream out(o.summary, std::ios::binary | std::ios::trunc);
         out << WithSummary(document, summary);
         if (!out.flush()) {
-            std::fprintf(stderr, "jewels: cannot write '%s'\n", o.summary.c_str());
+            std::fprintf(stderr, "jewels: cannot write %s\n",
+                         Quoted(o.summary, kQuotedPath).c_str());
             code = 2;
         }
     }

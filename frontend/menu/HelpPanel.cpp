@@ -1,5 +1,5 @@
 // Paging How to play.
-#include "frontend/HelpPanel.h"
+#include "frontend/menu/HelpPanel.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/HomePanel.h"
+#include "frontend/menu/HomePanel.h"
 #include "platform/math.h"
 
 namespace jc {

@@ -1,8 +1,8 @@
 // Opening a home panel from its button.
-#include "frontend/PanelOpener.h"
+#include "frontend/menu/PanelOpener.h"
 
-#include "frontend/HomePanel.h"
 #include "frontend/Sound.h"
+#include "frontend/menu/HomePanel.h"
 #include "platform/engine.h"
 
 namespace jc {

@@ -1,5 +1,5 @@
 // The home menu's panels: holding the menu's input, the buttons and the ways out.
-#include "frontend/HomePanel.h"
+#include "frontend/menu/HomePanel.h"
 
 #include "platform/engine.h"
 #include "platform/scene_object.h"

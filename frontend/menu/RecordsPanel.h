@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "frontend/HomePanel.h"
+#include "frontend/menu/HomePanel.h"
 #include "platform/presentation.h"
 
 namespace jc {

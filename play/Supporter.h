@@ -3,7 +3,8 @@
 // which tries a fixed set of local patterns around each jewel; each of the finder's operations
 // is one step of that search, asked on the virtual board as it stands. It simulates nothing:
 // the colour bomb is its only special jewel, and the star jewel is just a colour, except that
-// a colour bomb is never paired with it (the board refuses that swap).
+// a colour bomb is never paired with it (the board refuses that swap). It lives with the
+// spawner, whose first fill owns one (JewelSpawn.sp); the board input owns another (Touch.sp).
 #pragma once
 
 #include <array>

@@ -1,6 +1,6 @@
 // The home menu. A button fires only when the press began on it and the release ends on it,
 // matched by name; only the object under the pointer in the first held frame counts.
-#include "frontend/Menumove.h"
+#include "frontend/menu/Menumove.h"
 
 #include <memory>
 
@@ -163,7 +163,7 @@ void Menumove::classicmode() {
     record->Name = "classic";
     record->UnLocked = true;
     MapLoader::MapPlayer = record;
-    MapLoader::Mode = 0;
+    MapLoader::Mode = PlayMode::kClassic;
     MapLoader::score = 0;
     LoadScene(GlobalConsts::SCENE_PLAY);
 }

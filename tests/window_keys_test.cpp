@@ -1,11 +1,19 @@
 // The window's keys: what SDL reports of the keyboard and of a gamepad becomes the game's keys,
-// a gamepad plugged in or pulled out while the game runs included. The gamepad is SDL's own
-// virtual one, so the test needs no device.
+// a gamepad plugged in or pulled out while the game runs included, and the keys alone take a
+// player from the home menu to a swap. The gamepad is SDL's own virtual one, so the test needs
+// no device.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "clearing/Jewel.h"
+#include "frontend/GlobalConsts.h"
+#include "input/Touch.h"
 #include "platform/input.h"
 #include "platform/input_script.h"
+#include "play/BoardQuiet.h"
+#include "play/Menu.h"
+#include "play/Supporter.h"
+#include "scenes/Scenes.h"
 #include "tests/window_harness.h"
 
 namespace jc {
@@ -137,6 +145,53 @@ TEST(WindowKeysTest, AGamepadPluggedInWhileTheGameRunsPlaysItsKeys) {
     const InputFrame after = frame();
     EXPECT_FALSE(after.keysHeld.has(Key::Enter));
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, nullptr);
+}
+
+TEST(WindowKeysTest, FromTheHomeMenuToASwapByKeysInTheWindow) {
+    // Test that in a real window, by keys through SDL alone, a player goes from the home menu
+    // to a classic game, walks the cursor to a move's first jewel, selects it and swaps it
+    // with its neighbour.
+    test::WindowGame game;
+    RegisterGameScenes(game.engine());
+    game.engine().LoadFirstScene(GlobalConsts::SCENE_HOME);
+    game.Frames(30);
+    SdlBackend& window = game.backend();
+    const auto type = [&](Key k) {
+        window.PostInput({1, Kind::KeyDown, {}, k});
+        window.PostInput({1, Kind::KeyUp, {}, k});
+        game.Frames(3);
+    };
+    for (const Key k : {Key::Down, Key::Down, Key::Enter})  // onto the keys, "classic", tap
+        type(k);
+    game.Frames(2);
+    ASSERT_EQ(game.engine().sceneName(), GlobalConsts::SCENE_PLAY);
+    for (int i = 0; i < 600 && !(IsBoardQuiet() && Menu::isRun); ++i)
+        game.Frames(1);
+    ASSERT_TRUE(IsBoardQuiet());
+    Supporter finder;
+    const std::array<Ref<Jewel>, 2> move = finder.MoveSupportGameObject();
+    ASSERT_TRUE(move[0] && move[1]);
+    const Vec2 from = move[0]->PosMap, to = move[1]->PosMap;
+    const Touch& touch = *Find("Touch")->GetComponent<Touch>();
+    ASSERT_TRUE(touch.cursor.shown()) << "the board was not opened from the keys";
+    CursorCell at = touch.cursor.cell();
+    for (; at.x < static_cast<int>(from.x); ++at.x)
+        type(Key::Right);
+    for (; at.x > static_cast<int>(from.x); --at.x)
+        type(Key::Left);
+    for (; at.y < static_cast<int>(from.y); ++at.y)
+        type(Key::Up);
+    for (; at.y > static_cast<int>(from.y); --at.y)
+        type(Key::Down);
+    ASSERT_EQ(touch.cursor.cell(), at);
+    type(Key::Space);
+    ASSERT_TRUE(touch.JewelSelected == move[0]->gameObject());
+    type(to.x > from.x   ? Key::Right
+         : to.x < from.x ? Key::Left
+         : to.y > from.y ? Key::Up
+                         : Key::Down);
+    EXPECT_EQ(move[0]->PosMap, to) << "the swap was not taken";
+    game.Keep("keys_swap");
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 
-#include "tools/players/state_line.h"
 #include "clearing/GameEditor.h"
 #include "clearing/Jewel.h"
 #include "frontend/Sound.h"
@@ -16,6 +15,7 @@
 #include "play/Process.h"
 #include "tests/board_fixtures.h"
 #include "tests/key_driver.h"
+#include "tools/players/state_line.h"
 
 namespace jc {
 namespace {

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "frontend/GlobalConsts.h"
-#include "frontend/menu/HelpPanel.h"
 #include "frontend/KeyFocus.h"
-#include "frontend/menu/Menumove.h"
 #include "frontend/Sound.h"
+#include "frontend/menu/HelpPanel.h"
+#include "frontend/menu/Menumove.h"
 #include "input/Touch.h"
 #include "platform/presentation.h"
 #include "play/MapLoader.h"

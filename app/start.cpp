@@ -2,7 +2,11 @@
 #include "app/start.h"
 
 #include <cstdio>
+#include <string>
 #include <system_error>
+
+#include "app/output_files.h"
+#include "platform/sqlite/sqlite_store.h"
 
 namespace jc {
 
@@ -14,6 +18,12 @@ std::optional<int> AnswerAtOnce(const ParseResult& parsed) {
     if (parsed.options.help) {
         std::fputs(UsageText().c_str(), stdout);
         return 0;
+    }
+    // An output over the save file or the script would destroy it.
+    if (const std::string clash = OutputFileClash(parsed.options, DefaultStorePath());
+        !clash.empty()) {
+        std::fprintf(stderr, "jewels: %s\n", clash.c_str());
+        return 2;
     }
     return std::nullopt;
 }

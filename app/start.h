@@ -10,7 +10,8 @@
 namespace jc {
 
 // The exit code when the command line is answered at once: 2 after saying what is wrong with
-// it, 0 after printing the usage for --help; nothing when there is a game or a tool to run.
+// it (an output naming a file the run reads or keeps among it), 0 after printing the usage for
+// --help; nothing when there is a game or a tool to run.
 std::optional<int> AnswerAtOnce(const ParseResult& parsed);
 
 // This process's binary: /proc/self/exe, else `argv0` made absolute.

@@ -153,7 +153,7 @@ std::optional<BoardViolation> CheckBoardInvariants() {
     // Most frames break nothing, and the quick pass says so at a fraction of the two walks.
     if (!JewelsKeepTheRules())
         if (auto v = FirstBrokenJewelRule()) return v;
-    if (MapLoader::Mode != 1) return std::nullopt;
+    if (MapLoader::Mode != PlayMode::kCampaign) return std::nullopt;
     int uncleared = 0;
     for (int x = 0; x < kColumns; ++x)
         for (int y = 0; y < kRows; ++y) {

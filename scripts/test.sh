@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Every check CI makes, in this order: the C++ files against the repository's clang-format
-# style; a GCC build with warnings as errors and every test; the level check on every tenth
-# level with 3 seeds; then a Clang build with warnings as errors under AddressSanitizer and
+# style; the folders' include graph, which must run one way (scripts/include_graph.sh); a GCC
+# build with warnings as errors and every test; the level check on every tenth level with 3
+# seeds; then a Clang build with warnings as errors under AddressSanitizer and
 # UndefinedBehaviorSanitizer (build-sanitize/) and every test again, and a short soak of the
 # bot under them; then each of the readers' libFuzzer targets for 30 s (build-fuzz/, see
 # scripts/fuzz.sh). Missing Debian packages are installed as setup.sh installs them.
@@ -20,6 +21,9 @@ install_missing "${packages[@]}"
 echo "== style: clang-format over the C++ files ($SECONDS s)"
 find . \( -name 'build*' -o -name '.git' \) -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0 |
   xargs -0 clang-format --dry-run -Werror
+
+echo "== includes: the folders' include graph runs one way ($SECONDS s)"
+bash scripts/include_graph.sh
 
 echo "== GCC: build and tests ($SECONDS s)"
 JC_WERROR=ON bash scripts/setup.sh --tests

@@ -56,7 +56,7 @@ TEST(RunLinesTest, TheStateLineNamesTheSceneModeLevelScoreClockOrBarOutcomeAndPa
         SCOPED_TRACE(c.what);
         test::TestGame game;
         MapLoader::StartCampaign("1-mixed", 116);
-        MapLoader::Mode = static_cast<std::uint8_t>(c.mode);
+        MapLoader::Mode = static_cast<PlayMode>(c.mode);
         MapLoader::score = 4520;
         MapLoader::time = c.time;
         Menu::scorebar = 2260;

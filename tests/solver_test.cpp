@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "board/JewelCodes.h"
+#include "clearing/Cell.h"
 #include "play/BoardQuiet.h"
-#include "play/Cell.h"
 #include "play/CellScript.h"
 #include "play/JewelSpawn.h"
 #include "play/MapLoader.h"

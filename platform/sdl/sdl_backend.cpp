@@ -24,10 +24,12 @@
 #include "platform/input_script.h"
 #include "platform/log.h"
 #include "platform/sdl/house_ad_view.h"
+#include "platform/sdl/notice_view.h"
 #include "platform/sdl/renderer_choice.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/sdl_drivers.h"
+#include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sprite_baker.h"
 
 namespace jc {
@@ -58,8 +60,12 @@ struct SdlBackend::Impl {
     std::unique_ptr<SpriteBaker> baker;
     std::unique_ptr<Canvas> canvas;
     std::unique_ptr<MixerAudio> audio;
+    std::unique_ptr<SdlKeys> keys = std::make_unique<SdlKeys>();
+    std::vector<InputEvent> keyEvents;  // what the latest SDL event made of the keys
     DrawListBuilder drawList;
-    std::vector<DrawItem> withAds;  // the frame's list with the house ads on top
+    std::vector<DrawItem> withAds;  // the frame's list with the house ads and the notice on top
+    std::string notice;             // ShowNotice's line, while noticeSteps last
+    long long noticeSteps = 0;
     InputFrame pending;
     // Input that must wait for the next frame: a click shorter than a frame would otherwise
     // press and release in one frame, and a button that acts on its release would never see it
@@ -80,6 +86,7 @@ struct SdlBackend::Impl {
     std::string rendererName;  // SDL's name of the renderer made
 
     ~Impl() {
+        keys.reset();
         canvas.reset();
         baker.reset();
         audio.reset();
@@ -126,6 +133,9 @@ struct SdlBackend::Impl {
                 return pending.pressed || pending.released;
             case InputEvent::Kind::Back:
                 return pending.back;
+            case InputEvent::Kind::KeyDown:
+            case InputEvent::Kind::KeyUp:
+                return pending.keysPressed.has(e.key) || pending.keysReleased.has(e.key);
             case InputEvent::Kind::Move:
                 return false;
         }
@@ -147,12 +157,24 @@ struct SdlBackend::Impl {
     }
 
     void Handle(const SDL_Event& e) {
+        // The keyboard and the gamepads: only what makes a key or the back key go down or up
+        // wakes the loop (a held key's system repeat or a stick resting near its middle does
+        // not).
+        if (keys->Translate(e, keyEvents)) {
+            if (!keyEvents.empty()) {
+                woken = true;
+                stepsSinceMotion = 0;
+            }
+            for (const InputEvent& k : keyEvents)
+                Apply(k);
+            keyEvents.clear();
+            return;
+        }
         // A mouse moving with its button up is no input at all (the pointer stays where the
         // last press or release left it), so it does not wake a board at rest either.
         const bool hover = e.type == SDL_MOUSEMOTION && !pending.held;
         if ((e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP ||
-             e.type == SDL_KEYDOWN || e.type == SDL_MOUSEMOTION || e.type == SDL_WINDOWEVENT ||
-             e.type == SDL_QUIT) &&
+             e.type == SDL_MOUSEMOTION || e.type == SDL_WINDOWEVENT || e.type == SDL_QUIT) &&
             !hover) {
             woken = true;
             stepsSinceMotion = 0;
@@ -180,11 +202,6 @@ struct SdlBackend::Impl {
             case SDL_MOUSEMOTION:
                 Apply({1, InputEvent::Kind::Move, ToPixels(e.motion.x, e.motion.y)});
                 break;
-            case SDL_KEYDOWN:
-                if (!e.key.repeat &&
-                    (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
-                    Apply({1, InputEvent::Kind::Back, {}});
-                break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_HIDDEN:
@@ -199,6 +216,13 @@ struct SdlBackend::Impl {
                     case SDL_WINDOWEVENT_EXPOSED:
                         SetHidden(false);
                         if (canvas) canvas->Invalidate();
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        // The keys held now will never be seen going up.
+                        keys->ReleaseAll(keyEvents);
+                        for (const InputEvent& k : keyEvents)
+                            Apply(k);
+                        keyEvents.clear();
                         break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                         MeasureScreen();
@@ -346,6 +370,10 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options) {
         return nullptr;
     }
     impl->stats.displayAt = WallMs();
+    // Gamepads are a bonus: a system without them (or without the means to find them) plays
+    // with the keyboard and the pointer.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        Log::Write(LogCode::GamepadsUnavailable, std::string("no gamepads: ") + SDL_GetError());
     IMG_Init(0);
     if (TTF_Init() != 0) Log::Write(LogCode::ArtMissing, std::string("no text: ") + TTF_GetError());
 
@@ -419,12 +447,15 @@ double SdlBackend::BeginFrame() {
     m.waited = false;
     m.audio->Poll();
     ++m.stats.framesRun;
+    if (m.noticeSteps > 0) --m.noticeSteps;
     return kStep;
 }
 
 InputFrame SdlBackend::PollInput() {
     InputFrame now = impl_->pending;
     impl_->pending.pressed = impl_->pending.released = impl_->pending.back = false;
+    impl_->pending.keysPressed.clear();
+    impl_->pending.keysReleased.clear();
     impl_->TakeDeferred();
     return now;
 }
@@ -443,10 +474,12 @@ void SdlBackend::Present(const Engine& engine) {
     if (m.batchLeft > 0) return;
     if (m.stats.framesDrawn == 0 && m.stats.firstDrawAt == 0) m.stats.firstDrawAt = WallMs();
     const std::vector<DrawItem>* items = &m.drawList.Build(engine);
-    if (const HouseAdsSdk* ads = houseAds();
-        ads && (ads->bannerShowing() || ads->interstitialShowing())) {
+    const HouseAdsSdk* ads = houseAds();
+    const bool adShows = ads && (ads->bannerShowing() || ads->interstitialShowing());
+    if (adShows || m.noticeSteps > 0) {
         m.withAds = *items;
-        AddHouseAdItems(*ads, engine.camera(), m.withAds);
+        if (adShows) AddHouseAdItems(*ads, engine.camera(), m.withAds);
+        if (m.noticeSteps > 0) AddNoticeItems(m.notice, engine.camera(), m.withAds);
         items = &m.withAds;
     }
     const bool drew = m.canvas->Draw(*items, engine.camera());
@@ -498,12 +531,27 @@ void SdlBackend::PostInput(const InputEvent& event) {
             e.key.keysym.sym = SDLK_ESCAPE;
             e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
             break;
+        case InputEvent::Kind::KeyDown:
+        case InputEvent::Kind::KeyUp:
+            e.type = event.kind == InputEvent::Kind::KeyDown ? SDL_KEYDOWN : SDL_KEYUP;
+            e.key.windowID = window;
+            e.key.state = event.kind == InputEvent::Kind::KeyDown ? SDL_PRESSED : SDL_RELEASED;
+            e.key.keysym.sym = SdlKeys::KeycodeOf(event.key);
+            e.key.keysym.scancode = SDL_GetScancodeFromKey(e.key.keysym.sym);
+            break;
     }
     SDL_PushEvent(&e);
 }
 
 bool SdlBackend::closeRequested() const {
     return impl_->quit;
+}
+
+void SdlBackend::ShowNotice(std::string text, double seconds) {
+    impl_->notice = std::move(text);
+    impl_->noticeSteps = std::max(1LL, std::llround(seconds / kStep));
+    // Shown from the next step, not a rest batch later.
+    impl_->stepsSinceMotion = 0;
 }
 
 SdlBackend::Stats SdlBackend::stats() const {

@@ -6,10 +6,12 @@
 // one. Tune the numbers here; everything else follows them.
 #pragma once
 
+#include "progress/CampaignShape.h"
+
 namespace jc::levels {
 
-constexpr int kWorlds = 3;
-constexpr int kLevelsPerWorld = 99;
+using Campaign::kLevelsPerWorld;
+using Campaign::kWorlds;
 
 // Towers: a full board with narrow columns rising from its top, the lesson in narrow columns.
 enum class ShapeKind { Figure, Frame, Islands, Notches, Inside, Columns, Gaps, Towers };

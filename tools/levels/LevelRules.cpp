@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
-#include "input/Supporter.h"
 #include "platform/random.h"
+#include "play/Supporter.h"
 
 namespace jc::levels {
 

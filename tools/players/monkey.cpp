@@ -3,11 +3,11 @@
 #include "tools/players/monkey.h"
 
 #include "clearing/Jewel.h"
-#include "input/Supporter.h"
 #include "input/Touch.h"
 #include "platform/engine.h"
 #include "platform/headless/headless_backend.h"
 #include "play/BoardRoot.h"
+#include "play/Supporter.h"
 
 namespace jc {
 

@@ -49,7 +49,7 @@ int PlayedLevel() {
 std::string StateLine(const std::string& sceneName) {
     std::string line = "scene=\"" + sceneName + "\"";
     if (sceneName != GlobalConsts::SCENE_PLAY) return line;
-    const bool campaign = MapLoader::Mode == 1;
+    const bool campaign = MapLoader::Mode == PlayMode::kCampaign;
     line += campaign ? " mode=campaign" : " mode=classic";
     line += " level=" + std::to_string(PlayedLevel());
     line += " score=" + std::to_string(MapLoader::score);
@@ -60,6 +60,10 @@ std::string StateLine(const std::string& sceneName) {
     line += " outcome=" + OutcomeWord();
     line += std::string(" paused=") + (Touch::isPause ? "1" : "0");
     if (campaign) line += " stars=" + std::to_string(Menu::IsWin ? WonStars() : 0);
+    if (const Ref<SceneObject> t = Find("Touch"))
+        if (const Ref<Touch> touch = t->GetComponent<Touch>(); touch && touch->cursor.shown())
+            line += " cursor=" + std::to_string(touch->cursor.cell().x) + "," +
+                    std::to_string(touch->cursor.cell().y);
     return line;
 }
 

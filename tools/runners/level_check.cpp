@@ -14,6 +14,7 @@
 #include <map>
 #include <sstream>
 
+#include "platform/quoted.h"
 #include "tools/levels/Campaign.h"
 #include "tools/levels/LevelPlan.h"
 #include "tools/levels/LevelRules.h"
@@ -191,7 +192,7 @@ int RunLevelCheck(const Options& o, const fs::path& assets) {
         std::ofstream out(o.csv, std::ios::binary | std::ios::trunc);
         out << CheckCsv(findings);
         if (!out.flush()) {
-            std::fprintf(stderr, "jewels: cannot write '%s'\n", o.csv.c_str());
+            std::fprintf(stderr, "jewels: cannot write %s\n", Quoted(o.csv, kQuotedPath).c_str());
             code = 2;
         }
     }
@@ -205,7 +206,8 @@ int RunLevelCheck(const Options& o, const fs::path& assets) {
         std::ofstream out(o.summary, std::ios::binary | std::ios::trunc);
         out << WithSummary(document, summary);
         if (!out.flush()) {
-            std::fprintf(stderr, "jewels: cannot write '%s'\n", o.summary.c_str());
+            std::fprintf(stderr, "jewels: cannot write %s\n",
+                         Quoted(o.summary, kQuotedPath).c_str());
             code = 2;
         }
     }

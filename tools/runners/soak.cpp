@@ -15,6 +15,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "platform/quoted.h"
 #include "tools/levels/Campaign.h"
 #include "tools/levels/LevelPlan.h"
 #include "tools/pool/process_pool.h"
@@ -112,7 +113,8 @@ int RunSoak(const Options& o, const fs::path& assets) {
     std::error_code ec;
     fs::create_directories(out, ec);
     if (ec) {
-        std::fprintf(stderr, "jewels: cannot make the folder '%s'\n", out.c_str());
+        std::fprintf(stderr, "jewels: cannot make the folder %s\n",
+                     Quoted(out.string(), kQuotedPath).c_str());
         return 2;
     }
     const std::vector<std::string> common = {"--headless", "--bot", "--assets", assets.string()};

@@ -1,5 +1,7 @@
 // One cell of the board. It counts down its layers as jewels are cleared on it, shows and
 // breaks its lock or ice mark, and reports when the last layer of the last campaign cell goes.
+// It lives beside the jewel: a clear takes a layer off its cell, and a broken lock or ice starts
+// the match check of the jewel on it.
 #pragma once
 
 #include <array>

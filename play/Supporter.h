@@ -2,7 +2,9 @@
 // reads the board into its virtual board and hands that to the move search (board/MoveSearch.h),
 // which tries a fixed set of local patterns around each jewel; each of the finder's operations
 // is one step of that search, asked on the virtual board as it stands. It simulates nothing:
-// the colour bomb is its only special jewel, and the star jewel is just a colour.
+// the colour bomb is its only special jewel, and the star jewel is just a colour, except that
+// a colour bomb is never paired with it (the board refuses that swap). It lives with the
+// spawner, whose first fill owns one (JewelSpawn.sp); the board input owns another (Touch.sp).
 #pragma once
 
 #include <array>

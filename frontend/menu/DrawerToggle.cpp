@@ -1,7 +1,7 @@
 // The drawer handle. Like the menu's buttons it acts when a press that began on it ends on it.
-#include "frontend/DrawerToggle.h"
+#include "frontend/menu/DrawerToggle.h"
 
-#include "frontend/Menumove.h"
+#include "frontend/menu/Menumove.h"
 #include "platform/engine.h"
 
 namespace jc {

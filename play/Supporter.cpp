@@ -1,5 +1,5 @@
 // The move finder's view of the board, and the lists its steps return.
-#include "input/Supporter.h"
+#include "play/Supporter.h"
 
 #include "clearing/Jewel.h"
 #include "play/CellScript.h"

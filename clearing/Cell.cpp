@@ -1,17 +1,15 @@
 // Cell layers and effect marks.
-#include "play/Cell.h"
+#include "clearing/Cell.h"
 
 #include <cmath>
 
 #include "board/Board.h"
+#include "board/BoardState.h"
+#include "clearing/Effect.h"
 #include "clearing/Jewel.h"
 #include "frontend/Sound.h"
 #include "platform/engine.h"
 #include "platform/presentation.h"
-#include "play/CellScript.h"
-#include "play/JewelSpawn.h"
-#include "play/MapLoader.h"
-#include "play/Process.h"
 
 namespace jc {
 
@@ -26,7 +24,7 @@ void Cell::CellEffectAdd() {
     const int mark = EffectMark(Type);
     if (mark < 0 || mark >= static_cast<int>(CellEffect.size()) || !CellEffect[mark]) return;
     Ref<SceneObject> copy = Instantiate(CellEffect[mark], gameObject());
-    copy->localPosition = {0, 0, -1.2f};
+    copy->localPosition = {0, 0, kEffectZ};
     if (IsIce(Type)) copy->localScale = {0.4f, 0.41f, 1};
 }
 
@@ -39,7 +37,7 @@ void Cell::playAnimation() {
         return;
     }
     if (object().childCount() > 0) Destroy(object().Child(0));
-    if (MapLoader::Mode != 1) return;
+    if (shared::MapLoader::Mode != PlayMode::kCampaign) return;
     if (Type < 0) Type = 0;
     if (Type > 0) {
         Animationplayer();
@@ -48,10 +46,10 @@ void Cell::playAnimation() {
     }
     if (isEmpty) return;
     isEmpty = true;
-    MapLoader::CellNotEmpty -= 1;
-    if (MapLoader::CellNotEmpty <= 0 && !MapLoader::Starwin) {
-        MapLoader::Starwin = true;
-        Process::showstar = true;
+    shared::MapLoader::CellNotEmpty -= 1;
+    if (shared::MapLoader::CellNotEmpty <= 0 && !shared::MapLoader::Starwin) {
+        shared::MapLoader::Starwin = true;
+        shared::Process::showstar = true;
     }
 }
 
@@ -78,9 +76,9 @@ void Cell::RemoveCellEffect() {
     if (!HasEffect(v)) return;
     Type = BaseLayers(v);
     if (OnBoard(x, y)) {
-        CellScript::map[x][y] = Type;
+        shared::CellScript::map[x][y] = Type;
         // Freed from its lock or ice, the jewel here may now complete a run.
-        if (Ref<Jewel> jewel = JewelSpawn::JewelList[x][y]) jewel->JewelProcessing();
+        if (Ref<Jewel> jewel = shared::JewelSpawn::JewelList[x][y]) jewel->JewelProcessing();
     }
     Ref<SceneObject> mark = object().childCount() > 0 ? object().Child(0) : Ref<SceneObject>();
     if (mark)

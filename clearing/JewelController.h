@@ -2,7 +2,8 @@
 // through a board position. It keeps no state; it reads the jewel grid and the cell codes.
 // Runs come back in ascending order with the asked position inside, which the clearing rules
 // rely on to place a new power-up. A jewel under a lock or ice is in no run: neither a neighbour
-// there nor the asked position itself counts, so no run is found at such a cell.
+// there nor the asked position itself counts, so no run is found at such a cell. It lives
+// beside the jewel, whose match check asks it; the swap test of the board input asks it too.
 #pragma once
 
 #include "board/Board.h"

@@ -2,21 +2,20 @@
 // a jewel's type where the jewel may take part in a run and nothing elsewhere. The values are
 // read off the board at every call, never kept: match checks in one frame each see what the
 // earlier ones cleared.
-#include "play/JewelController.h"
+#include "clearing/JewelController.h"
 
+#include "board/BoardState.h"
 #include "board/RunScan.h"
 #include "clearing/Jewel.h"
-#include "play/CellScript.h"
-#include "play/JewelSpawn.h"
 
 namespace jc {
 
 namespace {
 
 int RunValue(int x, int y) {
-    const Jewel* j = JewelSpawn::JewelList[x][y].get();
-    return j && !j->isDestroy && !j->isMove && !HasOverlay(CellScript::map[x][y]) ? j->type
-                                                                                  : kNoRun;
+    const Jewel* j = shared::JewelSpawn::JewelList[x][y].get();
+    return j && !j->isDestroy && !j->isMove && !HasOverlay(shared::CellScript::map[x][y]) ? j->type
+                                                                                          : kNoRun;
 }
 
 // The row y or the column x through (x, y), read off the board position by position.
@@ -54,7 +53,7 @@ PosList Side(const Line<axis>& line, int step, int type) {
 // is a neighbour or the jewel asked about, so no run is found at an overlay cell either.
 template <Axis axis>
 PosList Run(const Line<axis>& line, int type) {
-    if (OnBoard(line.x, line.y) && HasOverlay(CellScript::map[line.x][line.y])) return {};
+    if (OnBoard(line.x, line.y) && HasOverlay(shared::CellScript::map[line.x][line.y])) return {};
     const int lower = line.side(-1, type);
     const int upper = line.side(+1, type);
     PosList out;

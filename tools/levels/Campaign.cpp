@@ -165,8 +165,10 @@ struct Shape {
     std::string name;
 };
 
-std::uint64_t LevelSeed(std::uint64_t seed, int world, int number) {
-    return seed * 1000003ull + static_cast<std::uint64_t>(world * 1000 + number);
+// A later draw of a level lies 100,000 places on per draw, past every first draw's seed.
+std::uint64_t LevelSeed(std::uint64_t seed, int world, int number, int draw) {
+    return seed * 1000003ull + static_cast<std::uint64_t>(world * 1000 + number) +
+           static_cast<std::uint64_t>(draw) * 100000ull;
 }
 
 // The family members not yet taken, nearest the asked cell count first (ties at random).
@@ -526,9 +528,9 @@ std::vector<Level> GenerateCampaign(std::uint64_t seed) {
     FigureCursor figures;
     for (int world = 1; world <= kWorlds; ++world)
         for (int number = 1; number <= kLevelsPerWorld; ++number) {
-            RandomGenerator random(LevelSeed(seed, world, number));
             Level level;
             level.plan = PlanFor(world, number);
+            RandomGenerator random(LevelSeed(seed, world, number, level.plan.draw));
             level.name = LevelName(world, number);
             // The first shape whose dressing offers the swaps asked for; failing that, of
             // all the shapes tried, the one that comes nearest.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace jc::levels {
@@ -83,7 +84,7 @@ const std::vector<Stretch>& StretchesOf(int world) {
               K::Notches}},
             {34, 66, {47, 0.15, 0.80, 9, 3, 2.95, 5}, {47, 0.10, 0.86, 10, 4, 2.85, 5},
              {K::Inside, K::Columns, K::Notches, K::Inside, K::Columns, K::Notches}},
-            {67, 99, {48, 0.05, 0.92, 10, 4, 2.5, 5}, {48, 0.0, 1.0, 11, 4, 2.4, 6},
+            {67, 99, {50, 0.05, 0.92, 10, 4, 2.5, 5}, {52, 0.0, 1.0, 11, 4, 2.4, 6},
              {K::Inside, K::Columns, K::Notches, K::Inside, K::Columns, K::Notches}},
         },
     };
@@ -91,6 +92,20 @@ const std::vector<Stretch>& StretchesOf(int world) {
     assert(world >= 1 && world <= kWorlds && "worlds are numbered 1 to 3");
     return worlds[world - 1];
 }
+
+// Levels whose first draw, with the same knobs as the levels around it, won fewer of the paced
+// player's games on the level check's seeds than its world asks (all but 1-089 as few on forty
+// more seeds). Such a level is drawn again from a seed of its own (the draw's number), and where
+// every draw of its shape came out as hard, it is given another kind of shape.
+struct Redrawn {
+    int world, number;
+    int draw;
+    std::optional<ShapeKind> shape;
+};
+const Redrawn kRedrawn[] = {
+    {1, 89, 2, {}},         {2, 61, 3, {}}, {3, 38, 1, {}}, {3, 47, 4, {}},
+    {3, 85, 0, K::Columns}, {3, 97, 3, {}}, {3, 98, 2, {}},
+};
 
 // Narrow columns come first in world 1, at their lesson.
 int NarrowLessonLevel() {
@@ -127,6 +142,11 @@ LevelPlan PlanFor(int world, int number) {
         p.lesson = s.lesson;
         p.narrowColumns = world > 1 || number >= NarrowLessonLevel();
         p.difficulty = t;
+        for (const Redrawn& r : kRedrawn)
+            if (r.world == world && r.number == number) {
+                p.draw = r.draw;
+                if (r.shape) p.shape = *r.shape;
+            }
         return p;
     }
     assert(false && "every level of a world lies in one of its stretches");

@@ -39,6 +39,9 @@ struct LevelPlan {
     bool narrowColumns = true;
     Lesson lesson = Lesson::None;
     double difficulty{};  // 0..1 within the world, saw tooth included
+    // Which draw of the level's generator makes it: 0 for nearly every level. A level drawn
+    // again keeps its knobs and gets another shape and dressing from a seed of its own.
+    int draw = 0;
 };
 
 LevelPlan PlanFor(int world, int number);

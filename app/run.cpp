@@ -13,6 +13,7 @@
 #include "app/ads_choice.h"
 #include "app/bot.h"
 #include "app/input_files.h"
+#include "app/save_file.h"
 #include "app/state_line.h"
 #include "app/window.h"
 #include "content/GameContent.h"
@@ -22,7 +23,6 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/input_tape.h"
 #include "platform/log.h"
-#include "platform/sqlite/sqlite_store.h"
 #include "play/BoardInvariants.h"
 #include "play/BoardText.h"
 #include "play/MapLoader.h"
@@ -162,7 +162,7 @@ int RunGame(const Options& given, const fs::path& exeDir) {
     if ((options.bot || script) && options.store.empty())
         store = std::make_unique<MemoryStore>();
     else
-        store = OpenSaveStore(options.store.empty() ? DefaultStorePath() : fs::path(options.store));
+        store = OpenPlayerStore(options);
     if (options.bot) headless.recorder().SetKeepHistory(false);
     const AdsChoice ads = ChooseAds(options);
     backend.SetHouseAds(ads.house);

@@ -1,8 +1,8 @@
 // The game in a web page: main() of the browser's build. The page hands it the command line's
 // start options (web/page.js reads them from the page's address): --seed, --mode, --map,
-// --level, --ads, --verbose, and --replay of an input script the page has put in the game's
-// file system. main() builds the game on the heap and starts the page's frames; it returns at
-// once, and the game lives on with the page.
+// --level, --frames, --ads, --store (local or :memory:), --verbose, and --replay of an input
+// script the page has put in the game's file system. main() builds the game on the heap and starts
+// the page's frames; it returns at once, and the game lives on with the page.
 //
 // The page also reads what a test or a player's bug report needs through the jc_web_* calls
 // at the end: the board and the state line (as --print-board and --print-state write them),
@@ -28,8 +28,10 @@
 #include "platform/float_text.h"
 #include "platform/input_tape.h"
 #include "platform/log.h"
+#include "platform/presentation.h"
 #include "platform/web/web_backend.h"
 #include "platform/web/web_store.h"
+#include "play/BoardRoot.h"
 #include "play/BoardText.h"
 #include "play/Menu.h"
 #include "scenes/Scenes.h"
@@ -41,14 +43,27 @@ namespace {
 // Where the page's build keeps the text assets (--preload-file, see app/CMakeLists.txt).
 constexpr const char* kAssets = "/assets";
 
+// The page's save: its local storage. A replay starts from an empty save and keeps nothing,
+// as the command line's does, unless --store local asks for the page's storage; --store
+// :memory: keeps nothing for any game.
+std::unique_ptr<KeyValueStore> OpenPageStore(const Options& options, bool replay) {
+    if (options.store == "local" || (options.store.empty() && !replay))
+        return std::make_unique<WebStore>();
+    if (!options.store.empty() && options.store != ":memory:")
+        std::fprintf(stderr,
+                     "jewels: in the page --store is local or :memory:, not '%s'; "
+                     "keeping nothing\n",
+                     options.store.c_str());
+    return std::make_unique<MemoryStore>();
+}
+
 // Everything a game in the page is made of, in the order it is built.
 struct WebGame {
     explicit WebGame(const Options& o, std::optional<InputScript> replayScript)
         : options(o),
           script(std::move(replayScript)),
           backend({&content.looks, &content.sounds}),
-          store(script ? std::unique_ptr<KeyValueStore>(std::make_unique<MemoryStore>())
-                       : std::make_unique<WebStore>()),
+          store(OpenPageStore(options, script.has_value())),
           ads(ChooseAds(options)),
           engine(backend, *store, *ads.sdk, {SeedFrom(options), kAssets}) {}
 
@@ -56,7 +71,6 @@ struct WebGame {
     std::optional<InputScript> script;
     GameContent content;
     WebBackend backend;
-    // A replay starts from an empty save and keeps nothing, as the command line's does.
     std::unique_ptr<KeyValueStore> store;
     AdsChoice ads;
     Engine engine;
@@ -151,15 +165,51 @@ JC_FROM_PAGE char* jc_web_state_line() {
     return jc::PageText(engine ? jc::StateLine(engine->sceneName()) : "");
 }
 
-// Where the first active object of that name is on the canvas, in device pixels, into
-// out[0..1]; false when there is none.
-JC_FROM_PAGE int jc_web_where(const char* name, float* out) {
+// Where an object is on the canvas, in device pixels, into out[0..1]; false when there is
+// none. The first active object of that name; with a `text`, the first of them with a child
+// whose text reads so (the level screen's buttons are all "level1(Clone)", told apart by
+// their numbers).
+JC_FROM_PAGE int jc_web_where(const char* name, const char* text, float* out) {
     jc::Engine* engine = jc::PageEngine();
     if (!engine) return 0;
-    const jc::Ref<jc::SceneObject> object = engine->Find(name);
-    if (!object) return 0;
-    const jc::Vec3 at = object->position();
+    jc::Ref<jc::SceneObject> found;
+    engine->ForEachObject([&](jc::SceneObject& o) {
+        if (found || o.name() != name || !o.activeInHierarchy()) return;
+        bool match = *text == '\0';
+        for (int i = 0; i < o.childCount() && !match; ++i)
+            if (const jc::Ref<jc::SceneObject> child = o.Child(i))
+                if (const jc::Ref<jc::Text> t = child->GetComponent<jc::Text>())
+                    match = t->text == text;
+        if (match) found = jc::Ref<jc::SceneObject>(o);
+    });
+    if (!found) return 0;
+    const jc::Vec3 at = found->position();
     const jc::Vec2 pixel = engine->camera().WorldToScreen({at.x, at.y});
+    out[0] = pixel.x;
+    out[1] = pixel.y;
+    return 1;
+}
+
+// The sprite the first active object of that name shows ("Sprites/button_music_off"); the
+// page frees the text.
+JC_FROM_PAGE char* jc_web_picture(const char* name) {
+    jc::Engine* engine = jc::PageEngine();
+    const jc::Ref<jc::SceneObject> object =
+        engine ? engine->Find(name) : jc::Ref<jc::SceneObject>();
+    const jc::Ref<jc::Sprite> sprite =
+        object ? object->GetComponent<jc::Sprite>() : jc::Ref<jc::Sprite>();
+    return jc::PageText(sprite ? sprite->sprite : "");
+}
+
+// Where board position (x, y) is on the canvas (column 0..6, row 0..8 from the bottom), in
+// device pixels, into out[0..1]; false off the play screen.
+JC_FROM_PAGE int jc_web_cell(int x, int y, float* out) {
+    jc::Engine* engine = jc::PageEngine();
+    const jc::SceneObject* root = engine ? jc::BoardRoot() : nullptr;
+    if (!root) return 0;
+    const jc::Vec2 world =
+        root->worldTransform().Apply({static_cast<float>(x), static_cast<float>(y)});
+    const jc::Vec2 pixel = engine->camera().WorldToScreen(world);
     out[0] = pixel.x;
     out[1] = pixel.y;
     return 1;

@@ -137,6 +137,14 @@
     return {x: r.left + (x * r.width) / canvas.width, y: r.top + (y * r.height) / canvas.height};
   }
 
+  // Calls `find` with room for a point and gives that point in the page's pixels, or null.
+  function withOut(find) {
+    const out = Module._malloc(8);
+    const point = find(out) ? toClient(Module.HEAPF32[out >> 2], Module.HEAPF32[(out >> 2) + 1]) : null;
+    Module._free(out);
+    return point;
+  }
+
   function text(pointer) {
     const s = Module.UTF8ToString(pointer);
     Module._free(pointer);
@@ -148,19 +156,14 @@
     // The board as `jewels --print-board` prints it, and the state line of --print-state.
     board: () => text(Module._jc_web_board_text()),
     state: () => text(Module._jc_web_state_line()),
-    // Where the named object is, in the page's pixels; null when there is none.
-    where: (name) => {
-      const bytes = new TextEncoder().encode(name);
-      const at = Module._malloc(bytes.length + 1);
-      const out = Module._malloc(8);
-      Module.HEAPU8.set(bytes, at);
-      Module.HEAPU8[at + bytes.length] = 0;
-      const found = Module._jc_web_where(at, out);
-      const point = found ? toClient(Module.HEAPF32[out >> 2], Module.HEAPF32[(out >> 2) + 1]) : null;
-      Module._free(at);
-      Module._free(out);
-      return point;
-    },
+    // Where the named object is, in the page's pixels; null when there is none. With `text`,
+    // the one of that name with a child showing that text (a level button's number).
+    where: (name, text) =>
+      withOut((out) => Module.ccall('jc_web_where', 'number', ['string', 'string', 'number'], [name, text || '', out])),
+    // Where board position (x, y) is, in the page's pixels (x 0..6, y 0..8 from the bottom).
+    cell: (x, y) => withOut((out) => Module._jc_web_cell(x, y, out)),
+    // The sprite the named object shows ("Sprites/button_music_off").
+    picture: (name) => text(Module.ccall('jc_web_picture', 'number', ['string'], [name])),
     // Frames the engine ran, the game's clock (scaled seconds), real seconds, and the
     // backend's frames run, presented and drawn.
     counters: () => {

@@ -23,7 +23,7 @@ var LibraryJewels = {
     audio: null,
     buffers: {},
     voices: {},
-    audioStarted: false,
+    gestured: false,  // the player has tapped or pressed a key
     storage: null,
     backGuard: false,
     // For the page and its tests: when the first picture was drawn (the page's clock, ms
@@ -31,6 +31,7 @@ var LibraryJewels = {
     firstDrawAt: 0,
     firstWholeAt: 0,  // the first picture with every sprite in it
     frameMs: [],
+    ticks: 0,  // animation frames the page was called for
     letterbox: 'rgb(10,8,22)',
 
     measure: function() {
@@ -54,6 +55,7 @@ var LibraryJewels = {
     },
 
     tick: function(now) {
+      ++JC.ticks;
       JC.raf = 0;
       if (!JC.framesWanted || document.hidden) return;
       JC.raf = requestAnimationFrame(JC.tick);
@@ -64,11 +66,11 @@ var LibraryJewels = {
       if (JC.frameMs.length > 600) JC.frameMs.splice(0, JC.frameMs.length - 600);
     },
 
+    // The player's first tap or key starts the page's sound, in every browser: most allow
+    // no sound before one, and the rest then behave as they do.
     startAudio: function() {
-      if (JC.audio && JC.audio.state === 'suspended' && !document.hidden) {
-        JC.audio.resume();
-        JC.audioStarted = true;
-      }
+      JC.gestured = true;
+      if (JC.audio && JC.audio.state === 'suspended' && !document.hidden) JC.audio.resume();
     },
 
     // The SVG of a sprite, loading it the first time; null until it has come. The page may
@@ -101,7 +103,14 @@ var LibraryJewels = {
       }
       var image = JC.image(sprite);
       if (!image) return null;
-      var c = document.createElement('canvas');
+      // Large art (backgrounds) is made at half the density and enlarged as it is drawn, as in
+      // the window: its soft gradients look the same, at a quarter of the pixels to copy.
+      if (w * h > 400000) {
+        w = (w + 1) >> 1;
+        h = (h + 1) >> 1;
+      }
+      var offscreen = typeof OffscreenCanvas !== 'undefined';
+      var c = offscreen ? new OffscreenCanvas(w, h) : document.createElement('canvas');
       c.width = w;
       c.height = h;
       var g2 = c.getContext('2d');
@@ -114,8 +123,10 @@ var LibraryJewels = {
         g2.globalCompositeOperation = 'destination-in';
         g2.drawImage(image, 0, 0, w, h);
       }
-      sprite.rasters[key] = {canvas: c, used: JC.draws};
-      return c;
+      // A bitmap that can no longer change is copied from without a snapshot each frame.
+      var picture = offscreen && c.transferToImageBitmap ? c.transferToImageBitmap() : c;
+      sprite.rasters[key] = {canvas: picture, used: JC.draws};
+      return picture;
     },
 
     // Rasters no frame has used for a while go: the sizes change with the window.
@@ -281,7 +292,7 @@ var LibraryJewels = {
         JC.raf = 0;
         if (JC.audio && JC.audio.state === 'running') JC.audio.suspend();
       } else {
-        if (JC.audio && JC.audioStarted) JC.audio.resume();
+        if (JC.audio && JC.gestured) JC.audio.resume();
         if (JC.framesWanted && !JC.raf) JC.raf = requestAnimationFrame(JC.tick);
       }
     });
@@ -372,6 +383,7 @@ var LibraryJewels = {
       } catch (e) {
         return 0;
       }
+      if (!JC.gestured) JC.audio.suspend();
     }
     return JC.audio.sampleRate | 0;
   },

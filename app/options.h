@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "progress/CampaignShape.h"
+
 namespace jc {
 
 struct Options {
@@ -40,7 +42,7 @@ struct Options {
     std::string checkMaps;  // these maps (comma-separated) instead of the campaign
     // The soak: the bot on the campaign and in classic games, one process a game.
     bool soak = false;
-    int soakLevels = 297;                   // campaign levels, spread over the campaign
+    int soakLevels = Campaign::kLevels;     // campaign levels, spread over the campaign
     int soakSeeds = 5;                      // seeds a level, for each of solver and monkey
     int soakClassic = 1000;                 // classic games, solver and monkey in turn
     long long soakFrames = 20000;           // frames a classic game may last

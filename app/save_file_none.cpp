@@ -10,4 +10,8 @@ std::unique_ptr<KeyValueStore> OpenPlayerStore(const Options&) {
     return std::make_unique<MemoryStore>();
 }
 
+std::filesystem::path DefaultSaveFile() {
+    return {};
+}
+
 }  // namespace jc

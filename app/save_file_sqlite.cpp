@@ -9,4 +9,8 @@ std::unique_ptr<KeyValueStore> OpenPlayerStore(const Options& options) {
                                                : std::filesystem::path(options.store));
 }
 
+std::filesystem::path DefaultSaveFile() {
+    return DefaultStorePath();
+}
+
 }  // namespace jc

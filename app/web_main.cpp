@@ -22,7 +22,6 @@
 #include "app/input_files.h"
 #include "app/options.h"
 #include "app/run.h"
-#include "app/state_line.h"
 #include "content/GameContent.h"
 #include "platform/engine.h"
 #include "platform/float_text.h"
@@ -35,6 +34,7 @@
 #include "play/BoardText.h"
 #include "play/Menu.h"
 #include "scenes/Scenes.h"
+#include "tools/players/state_line.h"
 
 namespace jc {
 
@@ -139,6 +139,8 @@ int main(int argc, char** argv) {
     // Built once and never freed: the page calls into it for as long as it is open.
     auto* game = new WebGame(options, std::move(script));
     game->backend.SetHouseAds(game->ads.house);
+    // A player hears of a save the storage refused, as in the window.
+    ShowSaveNotices(*game->store, game->backend);
     RegisterGameScenes(game->engine);
     LoadStartScene(game->engine, game->options);
     RunPlan plan;

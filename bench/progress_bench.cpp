@@ -14,6 +14,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/log.h"
 #include "platform/sqlite/sqlite_store.h"
+#include "platform/statics.h"
 #include "progress/DataLoader.h"
 #include "progress/LevelDocument.h"
 #include "progress/WonLevel.h"
@@ -115,7 +116,7 @@ void BM_RecordWonLevelOnSqlite(benchmark::State& state) {
         state.counters["commits_per_win"] = static_cast<double>(FileCommits(file) - before) /
                                             static_cast<double>(state.iterations());
     }
-    DataLoader::ResetStatics();
+    Statics::ResetAll();
     fs::remove_all(dir);
 }
 BENCHMARK(BM_RecordWonLevelOnSqlite)->Unit(benchmark::kMicrosecond);

@@ -13,38 +13,16 @@
 #include <string_view>
 
 #include "board/JewelCodes.h"
+#include "clearing/Effect.h"
 #include "clearing/GameEditor.h"
 #include "clearing/Jewel.h"
+#include "clearing/JewelController.h"
 #include "frontend/Sound.h"
 #include "platform/engine.h"
-#include "platform/statics.h"
 #include "play/CellScript.h"
-#include "play/JewelController.h"
 #include "play/JewelSpawn.h"
 
 namespace jc {
-
-namespace {
-// Touch's statics as the program starts: their definitions and ResetStatics both take
-// their values from here.
-struct Start {
-    float supportTime = 3;
-    float supportTimeRp = 1.5f;
-    bool isPause = false;
-};
-}  // namespace
-
-float Touch::supportTime = Start{}.supportTime;
-float Touch::supportTimeRp = Start{}.supportTimeRp;
-bool Touch::isPause = Start{}.isPause;
-
-void Touch::ResetStatics() {
-    const Start start;
-    supportTime = start.supportTime;
-    supportTimeRp = start.supportTimeRp;
-    isPause = start.isPause;
-}
-JC_REGISTER_STATICS(Touch);
 
 namespace {
 
@@ -85,7 +63,7 @@ void Touch::OnCreate() {
 }
 
 void Touch::OnStart() {
-    supportTimeRp = 5;
+    supportTimeRp = HintTimes::kSearchAfterRefill;
     sp = Supporter();
 }
 
@@ -137,7 +115,7 @@ void Touch::BoardInput() {
     if (!ishold) return;
 
     // Holding: no hint while the player is choosing.
-    supportTime = 3;
+    supportTime = HintTimes::kIdle;
     removeSupportEffect(SupportObj);
     ObjPointer = CheckTouch({pointer.x, pointer.y, 0});
     // Pressing the selected jewel again or empty space leaves the selection as it is.
@@ -170,7 +148,7 @@ void Touch::addSelectEffect(Ref<SceneObject> obj) {
     // The last child of the cell, after a lock or ice mark if there is one.
     Ref<SceneObject> marker = Instantiate(vienxanh, cell->gameObject());
     marker->SetName(vienxanh->name());
-    marker->localPosition = {0, 0, -1.1f};
+    marker->localPosition = {0, 0, kMarkZ};
     selectMarker_ = marker;
 }
 
@@ -194,7 +172,7 @@ bool Touch::DistanceCheck(Ref<SceneObject> obj1, Ref<SceneObject> obj2) const {
 
 void Touch::WaitToBack(Ref<SceneObject> obj1, Ref<SceneObject> obj2) {
     RemoveSelectEffect(obj1);
-    supportTimeRp = 1.5f;
+    supportTimeRp = HintTimes::kSearch;
     isMove = true;
     Jewel* a = JewelOf(obj1);
     Jewel* b = JewelOf(obj2);

@@ -12,23 +12,21 @@
 #include <string>
 
 #include "board/Board.h"
-#include "input/Supporter.h"
+#include "board/BoardState.h"
 #include "platform/component.h"
 #include "platform/handle.h"
 #include "platform/math.h"
 #include "platform/routine.h"
+#include "play/Supporter.h"
 
 namespace jc {
 
 class Jewel;
 class SceneObject;
 
-class Touch : public Behaviour<Touch> {
+// supportTime, supportTimeRp and isPause are the board's shared state (board/BoardState.h).
+class Touch : public Behaviour<Touch>, public shared::Touch {
   public:
-    static float supportTime;    // idle seconds left before the hint highlight
-    static float supportTimeRp;  // seconds left before the next move search
-    static bool isPause;
-
     Ref<SceneObject> Pointer;        // hit by the press that started a selection
     Ref<SceneObject> ObjPointer;     // under the pointer in the latest holding frame
     Ref<SceneObject> JewelSelected;  // the selected jewel
@@ -86,8 +84,6 @@ class Touch : public Behaviour<Touch> {
     void autoplay();
     // Ends a classic game, keeping its best score.
     void classiclose();
-
-    static void ResetStatics();
 
   private:
     void InputCooldown();

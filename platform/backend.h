@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "platform/audio.h"
 #include "platform/input.h"
@@ -25,6 +26,9 @@ class InputRecorder;
 class InputReplay;
 
 struct ScreenSize {
+    // The longest side of a window SDL opens: a screen or a script's size beyond it is no
+    // window anybody plays on.
+    static constexpr int kLargestSide = 16384;
     int width = 720;
     int height = 1280;
 };
@@ -57,6 +61,10 @@ class Backend {
     virtual void Present(const Engine& engine) = 0;
     // The platform asked to close (a window's close button).
     virtual bool closeRequested() const { return false; }
+    // A line for the player about something outside the play (a save the file refused), at
+    // the top of the picture above everything for `seconds` of frames run; a new one takes
+    // the place of the last. A backend without a picture ignores it: the log says the same.
+    virtual void ShowNotice([[maybe_unused]] std::string text, [[maybe_unused]] double seconds) {}
 
     // The house ads this backend runs above every scene (their clock, their hold on the game's
     // frames, and in a window their pictures), or none. It must outlive the runs.

@@ -10,6 +10,7 @@
 #include <cassert>
 #include <cstdlib>
 #include <exception>
+#include <typeinfo>
 
 #include "platform/log.h"
 #include "platform/presentation.h"
@@ -304,6 +305,12 @@ void Engine::RegisterComponent(Component& c) {
         c.drawIndex_ = drawList_.size();
         drawList_.push_back(&c);
     }
+    // Asked once here, so that the hit test never asks a component what it is. (BoxHitArea is
+    // final: its exact type is the whole question.)
+    if (typeid(c) == typeid(BoxHitArea)) {
+        c.hitIndex_ = hitList_.size();
+        hitList_.push_back(&c);
+    }
     if (creationSink_) {
         creationSink_->push_back(&c);
     } else if (c.owner_->activeInHierarchy()) {
@@ -419,20 +426,19 @@ Ref<SceneObject> Engine::Find(std::string_view name) const {
 }
 
 Ref<SceneObject> Engine::HitTest(Vec2 world) const {
+    // Only the hit areas are walked, in the order they joined the scene, which is not always
+    // the order of their objects (an area added to an older object joins later): the tie goes
+    // by the objects' serials, which follow their creation.
     const SceneObject* best = nullptr;
     float bestZ = 0;
-    for (const auto& o : objects_) {
-        if (o->freed_ || o->template_ || !o->activeInHierarchy()) continue;
-        for (const auto& c : o->components_) {
-            const auto* area = dynamic_cast<const BoxHitArea*>(c.get());
-            if (!area || !area->enabled() || !area->Contains(world)) continue;
-            const float z = o->position().z;
-            // objects_ is in creation order, so a later object wins a tie.
-            if (!best || z <= bestZ) {
-                best = o.get();
-                bestZ = z;
-            }
-            break;
+    for (const Component* c : hitList_) {
+        if (!c || !c->enabled()) continue;
+        const SceneObject& o = *c->owner_;
+        if (!o.activeInHierarchy() || !static_cast<const BoxHitArea*>(c)->Contains(world)) continue;
+        const float z = o.position().z;
+        if (!best || z < bestZ || (z == bestZ && o.serial_ > best->serial_)) {
+            best = &o;
+            bestZ = z;
         }
     }
     return Ref<SceneObject>(const_cast<SceneObject*>(best));
@@ -469,6 +475,7 @@ void Engine::FreeComponent(Component& c) {
     if (c.routines_ > 0) StopRoutines(c);
     NullOut(frameList_, c.frameIndex_);
     NullOut(drawList_, c.drawIndex_);
+    NullOut(hitList_, c.hitIndex_);
     NullOut(startQueue_, c.startIndex_);
     if (c.handleId().generation != 0) handles_.Remove(c);
 }
@@ -483,6 +490,7 @@ void Engine::CompactLists() {
     };
     compact(frameList_, &Component::frameIndex_);
     compact(drawList_, &Component::drawIndex_);
+    compact(hitList_, &Component::hitIndex_);
     compact(startQueue_, &Component::startIndex_);
     std::erase_if(routines_, [](const std::unique_ptr<RoutineSlot>& s) { return s->finished; });
     // The objects themselves go last: nothing above may still point into them.
@@ -677,6 +685,9 @@ void Store::SetInt(std::string_view key, int value) {
 }
 void Store::DeleteKey(std::string_view key) {
     Engine::current().store().DeleteKey(key);
+}
+void Store::MergeString(std::string_view key, KeyValueStore::TextMerge merge) {
+    Engine::current().store().MergeString(key, std::move(merge));
 }
 
 }  // namespace jc

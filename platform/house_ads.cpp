@@ -22,6 +22,7 @@ void HouseAdsSdk::Advance(double seconds) {
     });
     for (const Load& l : due)
         Raise(l.handle, AdEvent::Loaded);
+    if (showing_ && closeAfter_ > 0 && clock_ - shownAt_ >= closeAfter_ - 1e-9) CloseInterstitial();
 }
 
 bool HouseAdsSdk::bannerShowing() const {
@@ -74,6 +75,7 @@ void HouseAdsSdk::ShowInterstitial(AdHandle interstitial) {
     // The base refuses a card that is not loaded or was shown already.
     BasicAdsSdk::ShowInterstitial(interstitial);
     showing_ = interstitial;
+    shownAt_ = clock_;
     closePressed_ = false;
 }
 

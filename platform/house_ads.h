@@ -29,6 +29,8 @@ class HouseAdsSdk final : public BasicAdsSdk {
   public:
     static constexpr double kBannerLoadSeconds = 0.6;
     static constexpr double kInterstitialLoadSeconds = 1.2;
+    // How long a card shows in a run that no player watches (headless, a replay, a bot).
+    static constexpr double kUnattendedCloseSeconds = 5.0;
 
     // A box centred on `center` in view units (the view's centre is 0, 0; y up).
     struct Box {
@@ -61,6 +63,10 @@ class HouseAdsSdk final : public BasicAdsSdk {
     void TakeInput(const InputFrame& input, const Camera& camera);
     // Closes the open card (Closed goes to its listener at the next Poll); nothing when none.
     void CloseInterstitial();
+    // Where no one can close the card it closes itself this many seconds after it showed, on
+    // the SDK's clock; 0 (the default) leaves it to the player.
+    void CloseByItselfAfter(double seconds) { closeAfter_ = seconds; }
+    double closesAfter() const { return closeAfter_; }
 
     // A box of the layout in screen pixels (origin top left, y down), on this camera's screen.
     static Box ToPixels(const Box& box, const Camera& camera);
@@ -83,6 +89,8 @@ class HouseAdsSdk final : public BasicAdsSdk {
     double clock_ = 0;
     AdHandle banner_ = 0;   // the latest banner made
     AdHandle showing_ = 0;  // the card on the screen
+    double shownAt_ = 0;    // the clock when it showed
+    double closeAfter_ = 0;
     bool closePressed_ = false;
 };
 

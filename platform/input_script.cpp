@@ -5,7 +5,9 @@
 #include <charconv>
 #include <system_error>
 
+#include "platform/backend.h"
 #include "platform/float_text.h"
+#include "platform/quoted.h"
 
 namespace jc {
 
@@ -59,7 +61,7 @@ struct LineReader {
 
     std::string Header(const std::vector<std::string_view>& t) {
         const std::string_view word = t[0];
-        if (seenEvent) return "'" + std::string(word) + "' must come before the first event";
+        if (seenEvent) return Quoted(word) + " must come before the first event";
         if (word == "seed") {
             if (seenSeed) return "a second 'seed' line";
             std::uint64_t seed = 0;
@@ -72,8 +74,11 @@ struct LineReader {
         if (word == "size") {
             if (seenSize) return "a second 'size' line";
             int w = 0, h = 0;
-            if (t.size() != 3 || !ParseWhole(t[1], w) || !ParseWhole(t[2], h) || w < 1 || h < 1)
-                return "'size' takes a width and a height in pixels, both >= 1";
+            constexpr int kLargest = ScreenSize::kLargestSide;
+            if (t.size() != 3 || !ParseWhole(t[1], w) || !ParseWhole(t[2], h) || w < 1 || h < 1 ||
+                w > kLargest || h > kLargest)
+                return "'size' takes a width and a height in pixels, each from 1 to " +
+                       std::to_string(kLargest) + " (the largest window there is)";
             seenSize = true;
             script.width = w;
             script.height = h;
@@ -89,8 +94,7 @@ struct LineReader {
     std::string Event(const std::vector<std::string_view>& t) {
         InputEvent e;
         if (!ParseWhole(t[0], e.frame) || e.frame < 1)
-            return "'" + std::string(t[0]) +
-                   "' is neither seed, size, args nor a frame number >= 1";
+            return Quoted(t[0]) + " is neither seed, size, args nor a frame number >= 1";
         if (!script.events.empty() && e.frame < script.events.back().frame)
             return "frame " + std::to_string(e.frame) + " comes after frame " +
                    std::to_string(script.events.back().frame);
@@ -107,9 +111,10 @@ struct LineReader {
             else if (word == "up")
                 e.kind = InputEvent::Kind::Up;
             else
-                return "'" + std::string(word) + "' is not down, move, up or back";
+                return Quoted(word) + " is not down, move, up or back";
             if (t.size() != 4 || !ParseFloat(t[2], e.position.x) || !ParseFloat(t[3], e.position.y))
-                return "'" + std::string(word) + "' takes the pointer's x and y in pixels";
+                return "'" + std::string(KindWord(e.kind)) +
+                       "' takes the pointer's x and y in pixels";
         }
         seenEvent = true;
         script.events.push_back(e);
@@ -121,6 +126,8 @@ struct LineReader {
 
 InputScriptResult ReadInputScript(std::string_view text) {
     InputScriptResult result;
+    // Editors on some systems start a UTF-8 file with a byte-order mark; it is no word.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     LineReader reader{result.script};
     int number = 0;
     for (std::size_t start = 0; start <= text.size();) {

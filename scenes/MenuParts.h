@@ -13,7 +13,8 @@ namespace jc {
 
 std::string SpritePath(const std::string& name);
 
-// The full-view background picture, fitted to the screen's shape.
+// The full-view background picture, fitted to the screen's shape, and its art carried on
+// around the view for a window of another shape.
 Ref<SceneObject> AddBackground(const std::string& sprite);
 
 Ref<SceneObject> AddPicture(const std::string& name, const std::string& sprite, Vec3 at, Vec2 size,

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "clearing/Jewel.h"
+#include "platform/engine.h"
 #include "platform/presentation.h"
 
 namespace jc {

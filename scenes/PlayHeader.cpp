@@ -4,6 +4,7 @@
 #include "scenes/PlayHeader.h"
 
 #include "input/Touch.h"
+#include "platform/engine.h"
 #include "play/Menu.h"
 #include "scenes/BarCap.h"
 #include "scenes/PlayParts.h"

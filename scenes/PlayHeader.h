@@ -2,8 +2,6 @@
 // the pause button under the board.
 #pragma once
 
-#include "platform/engine.h"
-
 namespace jc {
 
 class Menu;

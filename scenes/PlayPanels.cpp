@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "input/Touch.h"
+#include "platform/engine.h"
 #include "play/LoseUI.h"
 #include "play/Menu.h"
 #include "play/PauseUI.h"

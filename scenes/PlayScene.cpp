@@ -10,12 +10,13 @@
 #include <tuple>
 
 #include "ads/Ads.h"
+#include "clearing/Cell.h"
 #include "clearing/EffectTimer.h"
 #include "clearing/Jewel.h"
 #include "content/JewelLooks.h"
 #include "input/Touch.h"
+#include "platform/engine.h"
 #include "platform/presentation.h"
-#include "play/Cell.h"
 #include "play/CellScript.h"
 #include "play/JewelSpawn.h"
 #include "play/MapLoader.h"

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Every check CI makes, in this order: the C++ files against the repository's clang-format
-# style; a GCC build with warnings as errors and every test; the level check on every tenth
-# level with 3 seeds; the browser's build (build-web/, see scripts/web.sh) with its tests
-# under node and the runs it must play as the native build does, then the page end to end in
-# Chromium (web/tests/e2e.mjs); then a Clang build with warnings as errors under
-# AddressSanitizer and UndefinedBehaviorSanitizer (build-sanitize/) and every test again, and
-# a short soak of the bot under them; then each of the readers' libFuzzer targets for 30 s
-# (build-fuzz/, see scripts/fuzz.sh). Missing Debian packages are installed as setup.sh
-# installs them; playwright-core comes from npm (web/tests/package-lock.json), no browser with it.
+# style; the folders' include graph, which must run one way (scripts/include_graph.sh); a GCC
+# build with warnings as errors and every test; the level check on every tenth level with 3
+# seeds; the browser's build (build-web/, see scripts/web.sh) with its tests under node and the
+# runs it must play as the native build does, then the page end to end in Chromium
+# (web/tests/e2e.mjs); then a Clang build with warnings as errors under AddressSanitizer and
+# UndefinedBehaviorSanitizer (build-sanitize/) and every test again, and a short soak of the
+# bot under them; then each of the readers' libFuzzer targets for 30 s (build-fuzz/, see
+# scripts/fuzz.sh). Missing Debian packages are installed as setup.sh installs them;
+# playwright-core comes from npm (web/tests/package-lock.json), with no browser of its own.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$here"
@@ -26,11 +27,15 @@ echo "== style: clang-format over the C++ files ($SECONDS s)"
 find . \( -name 'build*' -o -name '.git' \) -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0 |
   xargs -0 clang-format --dry-run -Werror
 
+echo "== includes: the folders' include graph runs one way ($SECONDS s)"
+bash scripts/include_graph.sh
+
 echo "== GCC: build and tests ($SECONDS s)"
 JC_WERROR=ON bash scripts/setup.sh --tests
 (cd build && ctest --output-on-failure --parallel "$jobs" --timeout 300)
 
 echo "== the level check: every tenth level with 3 seeds ($SECONDS s)"
+# jewels hands the level check and the soak to build/jewels_tools, built beside it.
 check=$(build/jewels --check-levels --check-every 10 --check-seeds 3) ||
   { printf '%s\n' "$check"; exit 1; }
 

@@ -1,9 +1,10 @@
 #!/bin/sh
-# Test that `jewels --check-levels` passes a sound map and catches, each on its own line with
-# its rule, a column that cannot take the star, a cell that can never receive a jewel, a
-# malformed map, a map with a code that is no cell code, a first fill that gives up (E401) and
-# a map the solver never wins; that it exits with code 1 then, writes a CSV line per game and
-# rewrites only its own part of the summary file.
+# Test that `jewels --check-levels` (served by jewels_tools beside it) passes a sound map and
+# catches, each on its own line with its rule, a column that cannot take the star, a cell that
+# can never receive a jewel, a malformed map, a map with a code that is no cell code, a first
+# fill that gives up (E401) and a map the solver never wins; that it exits with code 1 then,
+# writes a CSV line per game and rewrites only its own part of the summary file; and that a
+# `jewels` without jewels_tools beside it says so and exits with code 2.
 set -eu
 jewels="$1"
 dir=$(mktemp -d)
@@ -59,4 +60,11 @@ grep -q '^kept above$' "$dir/levels.md" || { echo "the summary file lost its own
 grep -q '^| games won |' "$dir/levels.md" || { echo "no summary written"; exit 1; }
 check --check-maps 1-sound --summary "$dir/levels.md" >/dev/null
 [ "$(grep -c '^| games won |' "$dir/levels.md")" -eq 1 ] || { echo "the summary was added twice"; exit 1; }
+
+mkdir "$dir/alone"
+cp "$jewels" "$dir/alone/jewels"
+rc=0
+"$dir/alone/jewels" --check-levels --assets "$dir/assets" --check-maps 1-sound >/dev/null 2>"$dir/err" || rc=$?
+[ "$rc" -eq 2 ] || { echo "without jewels_tools: exit code $rc, not 2"; cat "$dir/err"; exit 1; }
+grep -q 'jewels_tools' "$dir/err" || { echo "without jewels_tools, not said:"; cat "$dir/err"; exit 1; }
 echo "cli check-levels: ok"

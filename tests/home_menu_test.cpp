@@ -6,11 +6,11 @@
 #include <string>
 
 #include "frontend/GlobalConsts.h"
-#include "frontend/Menumove.h"
 #include "frontend/Render.h"
 #include "frontend/Sound.h"
 #include "frontend/brScale.h"
 #include "frontend/button.h"
+#include "frontend/menu/Menumove.h"
 #include "platform/log.h"
 #include "play/MapLoader.h"
 #include "tests/menu_driver.h"
@@ -137,7 +137,7 @@ TEST(HomeMenuTest, ClassicStartsAClassicGameWithTheStoredBestScore) {
         EXPECT_EQ(MapLoader::MapPlayer->Stars, 0);
         EXPECT_EQ(MapLoader::MapPlayer->Name, "classic");
         EXPECT_TRUE(MapLoader::MapPlayer->UnLocked);
-        EXPECT_EQ(MapLoader::Mode, 0);
+        EXPECT_EQ(MapLoader::Mode, PlayMode::kClassic);
         EXPECT_EQ(Log::Count(LogCode::StoredScoreInvalid), c.logged ? 1 : 0);
     }
 }

@@ -132,6 +132,24 @@ TEST_F(HouseAdsTest, TheCardHoldsTheGamesFramesAndClosingGoesOnFromTheSameFrame)
     EXPECT_EQ(watcher->backs, 0) << "the back key that closed the card reached the game";
 }
 
+TEST_F(HouseAdsTest, WithNoPlayerThereTheCardClosesItselfAndTheGameGoesOn) {
+    // Test that a card set to close by itself, as in a run no player watches, holds the game's
+    // frames until its seconds have passed on the SDK's clock and then closes with its Closed
+    // event, the game going on from the frame it was in.
+    sdk.CloseByItselfAfter(HouseAdsSdk::kUnattendedCloseSeconds);
+    LoadCard();
+    sdk.ShowInterstitial(card);
+    const std::int64_t frame = game.engine().time().frame;
+    game.Steps(test::FramesIn(HouseAdsSdk::kUnattendedCloseSeconds) - 1);
+    EXPECT_TRUE(sdk.interstitialShowing());
+    EXPECT_EQ(game.engine().time().frame, frame);
+    game.Steps(1);  // the card goes as the step begins, and the game's frame runs in it
+    EXPECT_FALSE(sdk.interstitialShowing());
+    EXPECT_EQ(game.engine().time().frame, frame + 1);
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().substr(0, events.back().find(' ')), "closed");
+}
+
 TEST_F(HouseAdsTest, TheCardTakesThePointerAndOnlyItsCloseButtonClosesIt) {
     // Test that a press and release on the close button closes the card, that a press that
     // begins or ends elsewhere does not, and that the game sees none of those touches.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -49,9 +50,19 @@ TEST(InputScriptTest, CommentsBlankLinesAndCarriageReturnsAreIgnored) {
                   {10, Kind::Down, {1, 2}}, {11, Kind::Up, {1, 2}}, {12, Kind::Back, {}}}));
 }
 
+TEST(InputScriptTest, AByteOrderMarkIsNoWordAndTheLargestWindowReads) {
+    // Test that a script an editor began with a UTF-8 byte-order mark reads as without it, and
+    // that a size of 16384 pixels a side, the largest window there is, reads.
+    const InputScriptResult r = ReadInputScript("\xEF\xBB\xBFsize 16384 16384\n3 back\n");
+    ASSERT_TRUE(r.ok()) << r.errorLine << ": " << r.error;
+    EXPECT_EQ(r.script.width, 16384);
+    EXPECT_EQ(r.script.height, 16384);
+    EXPECT_EQ(r.script.events, (std::vector<InputEvent>{{3, Kind::Back, {}}}));
+}
+
 TEST(InputScriptTest, AMalformedLineIsNamedByItsNumberAndNothingIsKept) {
     // Test that each kind of bad line is refused with its line number, so that a replay never
-    // starts on half a script.
+    // starts on half a script, and that what is said of it shows no control byte of the line.
     struct Case {
         const char* text;
         int line;
@@ -62,6 +73,9 @@ TEST(InputScriptTest, AMalformedLineIsNamedByItsNumberAndNothingIsKept) {
         {"seed 1 2\n", 1},                     // a seed with more after it
         {"size 720\n", 1},                     // one side only
         {"size 0 1280\n", 1},                  // no width
+        {"size 42949673 1\n", 1},              // wider than any window
+        {"size 720 16385\n", 1},               // taller than any window
+        {"3 \x1b[2Jdown 1 2\n", 1},            // an escape sequence in a word
         {"5 down 1 2\nseed 3\n", 2},           // a header after the events
         {"5 down 1 2\n4 up 1 2\n", 2},         // frames going back
         {"0 down 1 2\n", 1},                   // frames count from 1
@@ -81,6 +95,9 @@ TEST(InputScriptTest, AMalformedLineIsNamedByItsNumberAndNothingIsKept) {
         EXPECT_EQ(r.errorLine, c.line) << c.text;
         EXPECT_FALSE(r.error.empty()) << c.text;
         EXPECT_TRUE(r.script.events.empty()) << c.text;
+        EXPECT_TRUE(std::none_of(r.error.begin(), r.error.end(), [](char b) {
+            return static_cast<unsigned char>(b) < 0x20;
+        })) << c.text;
     }
 }
 

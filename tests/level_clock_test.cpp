@@ -178,7 +178,7 @@ TEST(LevelClockTest, TheClassicBarFillsAt5000AndLevelsUpOnceAt5001KeepingTheScor
     game.Seconds(0.2);
     EXPECT_FALSE(oldTop);
     EXPECT_EQ(MapLoader::MapPlayer->Level, 5);
-    EXPECT_EQ(MapLoader::Mode, 0);
+    EXPECT_EQ(MapLoader::Mode, PlayMode::kClassic);
     EXPECT_EQ(MapLoader::score, score);
     EXPECT_EQ(Menu::scorebar, 0);
     EXPECT_EQ(BarLength(), 0);

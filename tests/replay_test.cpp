@@ -2,15 +2,19 @@
 // on, and a checked run that ends at the first broken board rule.
 #include <gtest/gtest.h>
 
-#include "app/bot.h"
+#include <fstream>
+
+#include "app/input_files.h"
+#include "app/options.h"
 #include "app/run.h"
-#include "app/state_line.h"
 #include "clearing/Jewel.h"
 #include "platform/input_tape.h"
 #include "platform/presentation.h"
 #include "play/BoardText.h"
 #include "play/JewelSpawn.h"
 #include "tests/board_fixtures.h"
+#include "tools/players/bot.h"
+#include "tools/players/state_line.h"
 
 namespace jc {
 namespace {
@@ -56,6 +60,37 @@ TEST(ReplayTest, ARecordedGameReplaysToTheSameBoardOnAnyScreen) {
         const Played again = Play(s, nullptr, &events, 1800);
         EXPECT_EQ(again.board, bot.board);
         EXPECT_EQ(again.state, bot.state);
+    }
+}
+
+TEST(ReplayTest, AReplayRunsWithoutAdsUnlessItsScriptNamesThem) {
+    // Test that a replay runs on the offline SDK, in the window as headless, so that no card
+    // holds its frames and its game is the recorded one, unless its args line or the command
+    // line names another SDK.
+    struct Case {
+        const char* what;
+        const char* args;
+        std::vector<std::string> commandLine;
+        const char* ads;
+    };
+    const Case cases[] = {
+        {"in a window", "--mode classic", {}, "offline"},
+        {"headless", "--mode classic --frames 5", {"--headless"}, "offline"},
+        {"the script names house", "--mode classic --ads house", {}, "house"},
+        {"the command line names house", "--mode classic", {"--ads", "house"}, "house"},
+    };
+    test::TempAssets dir;
+    const std::string file = (dir.path() / "game.txt").string();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(file) << "seed 3\nargs " << c.args << "\n10 down 100 200\n";
+        std::vector<std::string> args = c.commandLine;
+        args.insert(args.end(), {"--replay", file});
+        const ParseResult parsed = ParseOptions(args);
+        ASSERT_EQ(parsed.error, "");
+        const ReplayStart start = ReadReplay(parsed.options);
+        ASSERT_EQ(start.error, "");
+        EXPECT_EQ(start.options.ads, c.ads);
     }
 }
 

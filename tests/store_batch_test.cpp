@@ -157,10 +157,16 @@ TEST_F(StoreBatchTest, BatchTheFileWillNotCommitIsReportedAndLeavesTheFileAsItWa
     sqlite3_close(reader);
     EXPECT_EQ(Log::Count(LogCode::StoreWriteFailed), 1);
     EXPECT_EQ(store->GetString("DATA", ""), "first write");
+    {
+        auto meanwhile = OpenSaveStore(file_);
+        EXPECT_EQ(meanwhile->GetString("DATA", ""), "old table");
+        EXPECT_EQ(meanwhile->GetString("FIRSTTIME", ""), "False");
+    }
+    // The game's end tries the file once more, and the lock is gone: both writes go in.
     store.reset();
     auto reopened = OpenSaveStore(file_);
-    EXPECT_EQ(reopened->GetString("DATA", ""), "old table");
-    EXPECT_EQ(reopened->GetString("FIRSTTIME", ""), "False");
+    EXPECT_EQ(reopened->GetString("DATA", ""), "first write");
+    EXPECT_EQ(reopened->GetString("FIRSTTIME", ""), "second write");
 }
 
 }  // namespace

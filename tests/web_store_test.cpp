@@ -7,7 +7,11 @@
 #include <emscripten.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "frontend/Sound.h"
 #include "platform/log.h"
@@ -21,11 +25,12 @@ using test::PictureOf;
 using test::Tap;
 
 // A local storage as a browser's: text by key, in insertion order; one that holds more than
-// `quota` characters (keys and values) refuses the write that would go past it, as a full one
-// does. Installed as the page's own; the storage outlives the stores made over it.
+// its quota of characters (keys and values) refuses the write that would go past it, as a
+// full one does. Installed as the page's own; the storage outlives the stores made over it.
 void InstallStorage(int quota) {
     const std::string script = R"(
         (function (quota) {
+            globalThis.storageQuota = quota;
             const items = new Map();
             const used = () => {
                 let n = 0;
@@ -39,7 +44,7 @@ void InstallStorage(int quota) {
                 setItem: (k, v) => {
                     v = String(v);
                     const before = items.has(k) ? k.length + items.get(k).length : 0;
-                    if (used() - before + k.length + v.length > quota)
+                    if (used() - before + k.length + v.length > globalThis.storageQuota)
                         throw new Error('QuotaExceededError');
                     items.set(k, v);
                 },
@@ -57,6 +62,11 @@ void RefuseStorage() {
             configurable: true,
             get() { throw new Error('SecurityError: the storage is disabled'); },
         }))");
+}
+
+// Room made in the storage (other pages' entries cleared away, say).
+void SetQuota(int quota) {
+    emscripten_run_script(("globalThis.storageQuota = " + std::to_string(quota)).c_str());
 }
 
 void RemoveStorage() {
@@ -120,36 +130,69 @@ TEST_F(WebStoreTest, TheSwitchesAndValuesOutliveThePageUnderTheGamesOwnKeys) {
     EXPECT_FALSE(Log::Has(LogCode::StoreUnavailable));
 }
 
-TEST_F(WebStoreTest, AFullStorageKeepsWhatItTookAndTheGameGoesOnInMemorySaidOnce) {
-    // Test that a write the storage refuses is said once (E101), that the game reads every
-    // value it wrote from then on, and that the storage keeps the last values it took.
+TEST_F(WebStoreTest, AFullStorageKeepsTheProgressInMemoryAndTakesItAllOnceThereIsRoom) {
+    // Test that a save the storage refuses is said once (E101) and told to the page's notice
+    // each time, that the game reads every value it saved from memory meanwhile while the
+    // storage keeps the last whole save it took, and that the first save after room is made
+    // brings everything waiting in, said (E107) and told.
     InstallStorage(200);
     WebStore store;
+    std::vector<SaveNews> news;
+    store.SetSaveWatcher([&news](SaveNews n) { news.push_back(n); });
     store.SetString("music", "OFF");
     store.SetString("DATA", std::string(400, 'x'));  // more than the storage holds
     store.SetString("sound", "OFF");
-    store.SetString("DATA", std::string(500, 'y'));
     EXPECT_EQ(Log::Count(LogCode::StoreWriteFailed), 1);
-    EXPECT_EQ(store.GetString("DATA", ""), std::string(500, 'y'));
+    EXPECT_EQ(news, (std::vector<SaveNews>{SaveNews::NotSaved, SaveNews::NotSaved}));
+    EXPECT_TRUE(store.refusing());
+    EXPECT_EQ(store.GetString("DATA", ""), std::string(400, 'x'));
     EXPECT_EQ(store.GetString("sound", ""), "OFF");
     EXPECT_EQ(Entry("jewels.music"), "OFF");
     EXPECT_EQ(Entry("jewels.DATA"), "(none)");
-    EXPECT_EQ(Entry("jewels.sound"), "(none)");  // nothing goes to it after the refusal
-    WebStore next;
-    EXPECT_EQ(next.GetString("music", ""), "OFF");
-    EXPECT_FALSE(next.HasKey("sound"));
+    EXPECT_EQ(Entry("jewels.sound"), "(none)");  // a save of it waits with the refused one
+    SetQuota(1 << 20);
+    store.SetInt("WORLD1GROUPMAP", 1);
+    EXPECT_EQ(news.back(), SaveNews::SavedAgain);
+    EXPECT_EQ(Log::Count(LogCode::StoreWritesResumed), 1);
+    EXPECT_FALSE(store.refusing());
+    EXPECT_EQ(Entry("jewels.DATA"), std::string(400, 'x'));
+    EXPECT_EQ(Entry("jewels.sound"), "OFF");
+    EXPECT_EQ(Entry("jewels#WORLD1GROUPMAP"), "1");
+}
+
+TEST_F(WebStoreTest, TwoTabsOnOneStorageKeepEachOthersPartOfAMergedValue) {
+    // Test that a merge is applied to what the storage holds when it is saved, not to what
+    // this tab read when it opened: the best classic score another tab saved meanwhile is
+    // kept when this one merges its own.
+    InstallStorage(1 << 20);
+    WebStore first;
+    WebStore second;  // opened before the first saves anything
+    const auto best = [](int mine) {
+        return [mine](std::optional<std::string_view> stored) {
+            const int theirs = stored ? std::atoi(std::string(*stored).c_str()) : 0;
+            return std::to_string(std::max(mine, theirs));
+        };
+    };
+    first.MergeString("ClassicHightScore", best(5000));
+    second.MergeString("ClassicHightScore", best(3000));
+    EXPECT_EQ(Entry("jewels.ClassicHightScore"), "5000");
+    EXPECT_EQ(second.GetString("ClassicHightScore", ""), "5000");
 }
 
 TEST_F(WebStoreTest, ABrowserGivingNoStorageOpensOnMemoryAndSaysSoOnce) {
     // Test that where the page may not touch the storage at all, the store opens on memory
-    // (E100, once), keeps values for the page's life and claims no persistence.
+    // (E100, once), keeps values for the page's life, claims no persistence, and tells the
+    // notice of each save that reached no storage.
     RefuseStorage();
     WebStore store;
+    int notSaved = 0;
+    store.SetSaveWatcher([&notSaved](SaveNews n) { notSaved += n == SaveNews::NotSaved; });
     store.SetString("music", "OFF");
     store.SetInt("WORLD1GROUPMAP", 2);
     EXPECT_EQ(store.GetString("music", "ON"), "OFF");
     EXPECT_EQ(store.GetInt("WORLD1GROUPMAP", 0), 2);
     EXPECT_FALSE(store.isPersistent());
+    EXPECT_EQ(notSaved, 2);
     EXPECT_EQ(Log::Count(LogCode::StoreUnavailable), 1);
     EXPECT_FALSE(Log::Has(LogCode::StoreWriteFailed));
 }

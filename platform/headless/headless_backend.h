@@ -3,6 +3,7 @@
 // on it; the same seed and script give the same run.
 #pragma once
 
+#include <cassert>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,13 @@ class HeadlessBackend : public Backend {
     void MoveTo(Vec2 pixel);
     void Back();
 
-    void SetScreen(ScreenSize screen) { screen_ = screen; }
+    void SetScreen(ScreenSize screen) {
+        assert(screen.width >= 1 && screen.height >= 1 &&
+               screen.width <= ScreenSize::kLargestSide &&
+               screen.height <= ScreenSize::kLargestSide &&
+               "a screen is 1 to ScreenSize::kLargestSide pixels a side: check a script's size");
+        screen_ = screen;
+    }
     RecordingAudio& recorder() { return audio_; }
     long long framesPresented() const { return presented_; }
 

@@ -24,6 +24,7 @@
 #include "platform/input_queue.h"
 #include "platform/input_script.h"
 #include "platform/log.h"
+#include "platform/notice_view.h"
 #include "platform/sdl/renderer_choice.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_canvas.h"
@@ -59,7 +60,9 @@ struct SdlBackend::Impl {
     std::unique_ptr<Canvas> canvas;
     std::unique_ptr<MixerAudio> audio;
     DrawListBuilder drawList;
-    std::vector<DrawItem> withAds;  // the frame's list with the house ads on top
+    std::vector<DrawItem> withAds;  // the frame's list with the house ads and the notice on top
+    std::string notice;             // ShowNotice's line, while noticeSteps last
+    long long noticeSteps = 0;
     InputQueue input;
     ScreenSize screen;
     float pixelsPerPoint = 1;  // renderer pixels per window coordinate (high-DPI)
@@ -386,6 +389,7 @@ double SdlBackend::BeginFrame() {
     m.waited = false;
     m.audio->Poll();
     ++m.stats.framesRun;
+    if (m.noticeSteps > 0) --m.noticeSteps;
     return kStep;
 }
 
@@ -407,10 +411,12 @@ void SdlBackend::Present(const Engine& engine) {
     if (m.batchLeft > 0) return;
     if (m.stats.framesDrawn == 0 && m.stats.firstDrawAt == 0) m.stats.firstDrawAt = WallMs();
     const std::vector<DrawItem>* items = &m.drawList.Build(engine);
-    if (const HouseAdsSdk* ads = houseAds();
-        ads && (ads->bannerShowing() || ads->interstitialShowing())) {
+    const HouseAdsSdk* ads = houseAds();
+    const bool adShows = ads && (ads->bannerShowing() || ads->interstitialShowing());
+    if (adShows || m.noticeSteps > 0) {
         m.withAds = *items;
-        AddHouseAdItems(*ads, engine.camera(), m.withAds);
+        if (adShows) AddHouseAdItems(*ads, engine.camera(), m.withAds);
+        if (m.noticeSteps > 0) AddNoticeItems(m.notice, engine.camera(), m.withAds);
         items = &m.withAds;
     }
     const bool drew = m.canvas->Draw(*items, engine.camera());
@@ -468,6 +474,13 @@ void SdlBackend::PostInput(const InputEvent& event) {
 
 bool SdlBackend::closeRequested() const {
     return impl_->quit;
+}
+
+void SdlBackend::ShowNotice(std::string text, double seconds) {
+    impl_->notice = std::move(text);
+    impl_->noticeSteps = std::max(1LL, std::llround(seconds / kStep));
+    // Shown from the next step, not a rest batch later.
+    impl_->stepsSinceMotion = 0;
 }
 
 SdlBackend::Stats SdlBackend::stats() const {

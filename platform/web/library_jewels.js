@@ -442,7 +442,7 @@ var LibraryJewels = {
     delete JC.voices[voice];
   },
 
-  jc_page_store_open__deps: ['$JC', 'jc_web_store_value', 'malloc', 'free'],
+  jc_page_store_open__deps: ['$JC', 'jc_web_store_value', 'jc_web_store_last_try', 'malloc', 'free'],
   jc_page_store_open: function(store) {
     var storage;
     try {
@@ -468,13 +468,38 @@ var LibraryJewels = {
       if (key.indexOf('jewels.') === 0) give(key.substring(7), storage.getItem(key) || '', 0);
       else if (key.indexOf('jewels#') === 0) give(key.substring(7), storage.getItem(key) || '', 1);
     }
+    // The page's last moment: what the storage refused gets one more try.
+    JC.lastTry = function() { _jc_web_store_last_try(store); };
+    if (typeof window !== 'undefined') window.addEventListener('pagehide', JC.lastTry);
     return 1;
   },
 
-  jc_page_store_set__deps: ['$JC'],
-  jc_page_store_set: function(key, keyLength, value, valueLength, integer) {
+  jc_page_store_close__deps: ['$JC'],
+  jc_page_store_close: function(store) {
+    if (JC.lastTry && typeof window !== 'undefined') window.removeEventListener('pagehide', JC.lastTry);
+    JC.lastTry = null;
+  },
+
+  jc_page_store_length__deps: ['$JC'],
+  jc_page_store_length: function(name, nameLength) {
     try {
-      JC.storage.setItem(UTF8ToString(key, keyLength), UTF8ToString(value, valueLength));
+      var text = JC.storage.getItem(UTF8ToString(name, nameLength));
+      return text === null ? -1 : lengthBytesUTF8(text);
+    } catch (e) {
+      return -1;
+    }
+  },
+
+  jc_page_store_get__deps: ['$JC'],
+  jc_page_store_get: function(name, nameLength, out, length) {
+    var text = JC.storage.getItem(UTF8ToString(name, nameLength)) || '';
+    stringToUTF8(text, out, length + 1);
+  },
+
+  jc_page_store_set__deps: ['$JC'],
+  jc_page_store_set: function(name, nameLength, text, textLength) {
+    try {
+      JC.storage.setItem(UTF8ToString(name, nameLength), UTF8ToString(text, textLength));
       return 0;
     } catch (e) {
       return 1;
@@ -482,9 +507,9 @@ var LibraryJewels = {
   },
 
   jc_page_store_delete__deps: ['$JC'],
-  jc_page_store_delete: function(key, keyLength) {
+  jc_page_store_delete: function(name, nameLength) {
     try {
-      JC.storage.removeItem(UTF8ToString(key, keyLength));
+      JC.storage.removeItem(UTF8ToString(name, nameLength));
     } catch (e) {
     }
   },

@@ -34,10 +34,14 @@ void jc_page_audio_mute(int voice, float volume, int muted);
 void jc_page_audio_stop(int voice);
 
 // Storage. Hands every value the game stored to `store` (through jc_web_store_value, in
-// web_store.cpp); 0 when the browser gives the page no storage.
+// web_store.cpp), and calls jc_web_store_last_try(store) when the page goes away, until
+// jc_page_store_close; 0 when the browser gives the page no storage.
 int jc_page_store_open(void* store);
-// 0 when written; else the write was refused (storage full, or taken away).
-int jc_page_store_set(const char* key, int keyLength, const char* value, int valueLength,
-                      int isInteger);
-void jc_page_store_delete(const char* key, int keyLength);
+void jc_page_store_close(void* store);
+// An entry's length in bytes of UTF-8, -1 when there is none; its text into `out`.
+int jc_page_store_length(const char* name, int nameLength);
+void jc_page_store_get(const char* name, int nameLength, char* out, int length);
+// 0 when written; else the storage refused it (full, or taken away).
+int jc_page_store_set(const char* name, int nameLength, const char* text, int textLength);
+void jc_page_store_delete(const char* name, int nameLength);
 }

@@ -4,10 +4,12 @@
 #include "platform/web/web_backend.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine.h"
 #include "platform/house_ad_view.h"
 #include "platform/house_ads.h"
+#include "platform/notice_view.h"
 #include "platform/web/page.h"
 
 // What the page reports, for the backend it was attached to.
@@ -88,6 +90,16 @@ void WebBackend::AnimationFrame(double nowMs) {
         EndRun();
 }
 
+double WebBackend::BeginFrame() {
+    if (noticeSteps_ > 0) --noticeSteps_;
+    return kStepSeconds;
+}
+
+void WebBackend::ShowNotice(std::string text, double seconds) {
+    notice_ = std::move(text);
+    noticeSteps_ = std::max(1LL, std::llround(seconds / kStepSeconds));
+}
+
 void WebBackend::Resized(ScreenSize screen) {
     screen_ = {std::max(screen.width, 1), std::max(screen.height, 1)};
     canvas_.Invalidate();
@@ -100,10 +112,12 @@ void WebBackend::VisibilityChanged(bool visible) {
 void WebBackend::Present(const Engine& engine) {
     ++presented_;
     const std::vector<DrawItem>* items = &drawList_.Build(engine);
-    if (const HouseAdsSdk* ads = houseAds();
-        ads && (ads->bannerShowing() || ads->interstitialShowing())) {
+    const HouseAdsSdk* ads = houseAds();
+    const bool adShows = ads && (ads->bannerShowing() || ads->interstitialShowing());
+    if (adShows || noticeSteps_ > 0) {
         withAds_ = *items;
-        AddHouseAdItems(*ads, engine.camera(), withAds_);
+        if (adShows) AddHouseAdItems(*ads, engine.camera(), withAds_);
+        if (noticeSteps_ > 0) AddNoticeItems(notice_, engine.camera(), withAds_);
         items = &withAds_;
     }
     canvas_.Draw(*items, engine.camera());

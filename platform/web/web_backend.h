@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/backend.h"
 #include "platform/clip_samples.h"
@@ -38,11 +39,12 @@ class WebBackend : public Backend {
 
     // Starts the page's frames and returns at once: no frame has run yet.
     long long Run(Engine& engine, const RunPlan& plan) override;
-    double BeginFrame() override { return kStepSeconds; }
+    double BeginFrame() override;
     InputFrame PollInput() override { return input_.Take(); }
     ScreenSize screenSize() const override { return screen_; }
     AudioOutput& audio() override { return audio_; }
     void Present(const Engine& engine) override;
+    void ShowNotice(std::string text, double seconds) override;
 
     // Called with the frames run when a run ends: the plan done, the game quit, or the plan's
     // hook ended it. The page's frames stop before it is called.
@@ -75,7 +77,9 @@ class WebBackend : public Backend {
     WebAudio audio_;
     InputQueue input_;
     ScreenSize screen_{720, 1280};
-    std::vector<DrawItem> withAds_;
+    std::vector<DrawItem> withAds_;  // the frame's list with the house ads and the notice on top
+    std::string notice_;             // ShowNotice's line, while noticeSteps_ last
+    long long noticeSteps_ = 0;
 
     Engine* engine_ = nullptr;  // while a run goes on
     RunPlan plan_;

@@ -1,5 +1,6 @@
 // The level screen's input. A press is a drag once the pointer is more than 20 screen pixels
-// to the side of the reference, which is refreshed 0.4 s behind the pointer while it is held.
+// to the side of the reference, which trails the held pointer by 0.4 s: every held frame
+// starts a routine that, 0.4 s later, moves the reference to where the pointer was then.
 // A drag aims the strip one page on; every held frame aims at that same page until the strip
 // arrives, because the page index changes only then.
 #include "progress/screens/SelectMapTouch.h"
@@ -10,7 +11,6 @@
 #include "frontend/GlobalConsts.h"
 #include "frontend/PressEffect.h"
 #include "platform/engine.h"
-#include "platform/statics.h"
 #include "play/MapLoader.h"
 #include "progress/WorldData.h"
 #include "progress/level.h"
@@ -23,23 +23,7 @@ namespace {
 constexpr int kPages = 5;
 constexpr float kDragPixels = 20;
 constexpr float kPageWidth = 5.5f;
-
-// SelectMapTouch's statics as the program starts, for their definitions and ResetStatics alike.
-struct SelectMapTouchStart {
-    int GroupIndex = 0;
-    int world = 1;
-};
 }  // namespace
-
-int SelectMapTouch::GroupIndex = SelectMapTouchStart{}.GroupIndex;
-int SelectMapTouch::world = SelectMapTouchStart{}.world;
-
-void SelectMapTouch::ResetStatics() {
-    const SelectMapTouchStart start;
-    GroupIndex = start.GroupIndex;
-    world = start.world;
-}
-JC_REGISTER_STATICS(SelectMapTouch);
 
 std::string SelectMapTouch::PageKey(int worldNumber) {
     return "WORLD" + std::to_string(worldNumber) + "GROUPMAP";
@@ -106,7 +90,7 @@ Routine SelectMapTouch::waitToloadlevel(Ref<SceneObject> obj) {
     TurnOnPressEffect(obj);
     co_await WaitSeconds{0.15f};
     MapLoader::MapPlayer = obj->GetComponent<level>()->map;
-    MapLoader::Mode = 1;
+    MapLoader::Mode = PlayMode::kCampaign;
     LoadScene(GlobalConsts::SCENE_PLAY);
 }
 
@@ -117,8 +101,13 @@ Routine SelectMapTouch::waitback(Ref<SceneObject> obj) {
 }
 
 Routine SelectMapTouch::refreshPreMousePosition() {
+    // The place is taken as the wait begins and applied as it ends, so the reference is where
+    // the pointer was 0.4 s ago. Taken at the end instead, it would be where the pointer is
+    // now: after a rest every wait ending meanwhile would set it under the finger, and a slow
+    // drag would never pull more than a frame's move away from it.
+    const Vec3 then = PointerReference();
     co_await WaitSeconds{0.4f};
-    previuosPosition = PointerReference();
+    previuosPosition = then;
 }
 
 }  // namespace jc

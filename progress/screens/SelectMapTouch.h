@@ -11,13 +11,20 @@
 #include "platform/math.h"
 #include "platform/routine.h"
 #include "platform/scene_object.h"
+#include "platform/statics.h"
 
 namespace jc {
 
+// SelectMapTouch's process-wide fields, with their values as the program starts.
+struct SelectMapTouchFields {
+    int GroupIndex = 0;  // the page shown, 0..4; changes when the strip arrives
+    int world = 1;       // the chosen world, 1..3, in the page key
+};
+
 class SelectMapTouch final : public Behaviour<SelectMapTouch> {
   public:
-    static int GroupIndex;  // the page shown, 0..4; changes when the strip arrives
-    static int world;       // the chosen world, 1..3, in the page key
+    static inline int& GroupIndex = staticFields<SelectMapTouchFields>.GroupIndex;
+    static inline int& world = staticFields<SelectMapTouchFields>.world;
 
     bool isHold = false;
     Vec3 previuosPosition;  // screen pixels: the drag reference, trailing the pointer by 0.4 s
@@ -39,8 +46,6 @@ class SelectMapTouch final : public Behaviour<SelectMapTouch> {
 
     // "WORLD" + n + "GROUPMAP": the last page shown for world n.
     static std::string PageKey(int worldNumber);
-
-    static void ResetStatics();
 
   private:
     void AimAt(int page);

@@ -1,8 +1,9 @@
 // The command-line option table under a fuzzer; the input is one argument per line. Besides
 // never crashing or hanging: an accepted command line is one the game can run (the options
-// that need others have them), each number taken is one the command line wrote, not a
-// wrapped one, and the options written out again as a command line parse to the same options,
-// whether the values follow their option with "=" or as the next argument.
+// that need others have them, no output names a file the run reads or keeps), each number
+// taken is one the command line wrote, not a wrapped one, and the options written out again
+// as a command line parse to the same options, whether the values follow their option with
+// "=" or as the next argument.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -129,8 +130,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     JC_FUZZ_CHECK(!o.checkRules || o.headless, "--check-rules comes with --headless");
     JC_FUZZ_CHECK(!replay || (!o.bot && o.mode.empty() && o.map.empty() && !o.level),
                   "--replay starts the game its script names, and no bot plays it");
-    JC_FUZZ_CHECK(o.record.empty() || o.record != o.replay,
-                  "--record never writes over the script --replay reads");
+    const std::string* outputs[] = {&o.record, &o.screenshot, &o.csv, &o.summary};
+    const std::string* files[] = {&o.record,  &o.screenshot, &o.csv,
+                                  &o.summary, &o.store,      &o.replay};
+    for (const std::string* output : outputs)
+        for (const std::string* file : files)
+            JC_FUZZ_CHECK(output == file || output->empty() || *output != *file,
+                          "an output never names the save file, the replayed script or another "
+                          "output");
     JC_FUZZ_CHECK(o.mode != "campaign" || !o.map.empty(), "--mode campaign comes with --map");
     JC_FUZZ_CHECK(!o.level || !o.mode.empty() || !o.map.empty(), "--level comes with --map");
     JC_FUZZ_CHECK(!o.printBoard || o.frames || replay,

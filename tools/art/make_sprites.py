@@ -835,6 +835,8 @@ ICONS = {
     "pause": '<rect x="72" y="62" width="20" height="76" rx="6" fill="#ffffff"/><rect x="108" y="62" width="20" height="76" rx="6" fill="#ffffff"/>',
     "back": '<path d="M52,100 L96,58 V82 H146 V118 H96 V142 Z" fill="#ffffff" stroke="#ffffff" stroke-width="6" stroke-linejoin="round"/>',
     "help": None,  # a question mark in the house font, made in icon_help()
+    "close": '<path d="M70,70 L130,130 M130,70 L70,130" fill="none" stroke="#ffffff" stroke-width="20" stroke-linecap="round"/>',
+    "prev": '<path d="M140,86 H90 V66 L54,100 L90,134 V114 H140 Z" fill="#ffffff" stroke="#ffffff" stroke-width="4" stroke-linejoin="round"/>',
 }
 
 
@@ -900,6 +902,25 @@ def home_buttons():
     for suffix, pressed in (("", False), ("_pressed", True)):
         pill_button("button_arcade" + suffix, "ARCADE", arcade_icon, "#ffc43a", "#d0600a", pressed)
         pill_button("button_classic" + suffix, "CLASSIC", loop, "#6fc8ff", "#2a44c8", pressed)
+
+
+def help_arrows():
+    # The How to play pictures' arrows, white on a dark edge so they read on any jewel: a
+    # curved one with a head at each end for a swap, and a straight one for "becomes".
+    edge = "#1a0c30"
+    p = Picture(200, 80)
+    arc = "M40,62 C62,8 138,8 160,62"
+    heads = "M22,44 L40,66 L58,46 M142,46 L160,66 L178,44"
+    for colour, width in ((edge, 20), ("#ffffff", 10)):
+        p.add(f'<path d="{arc}" fill="none" stroke="{colour}" stroke-width="{width}" stroke-linecap="round"/>',
+              f'<path d="{heads}" fill="none" stroke="{colour}" stroke-width="{width}" stroke-linecap="round" stroke-linejoin="round"/>')
+    p.save("help_swap")
+    p = Picture(120, 80)
+    shaft, head = "M16,40 H88", "M66,16 L96,40 L66,64"
+    for colour, width in ((edge, 22), ("#ffffff", 12)):
+        p.add(f'<path d="{shaft}" fill="none" stroke="{colour}" stroke-width="{width}" stroke-linecap="round"/>',
+              f'<path d="{head}" fill="none" stroke="{colour}" stroke-width="{width}" stroke-linecap="round" stroke-linejoin="round"/>')
+    p.save("help_arrow")
 
 
 def pause_button():
@@ -1072,8 +1093,8 @@ def loading_gem():
 
 def drawer():
     # The drawer of side buttons: a strip stretched along x up to 20 times, plain along x so it
-    # stretches cleanly, and its rounded end, whose left part is the same strip, so the two
-    # join wherever the end overlaps it.
+    # stretches cleanly, and its two rounded ends, whose straight parts are the same strip, so
+    # they join wherever an end overlaps it.
     stops = [(0, "#4a3490", 0.95), (0.5, "#2a1b60", 0.95), (1, "#150c34", 0.95)]
     p = Picture(30, 120)
     p.linear("dbf", stops)
@@ -1089,6 +1110,14 @@ def drawer():
           f'<path d="M0,6 H46 A54,54 0 0 1 46,114 H0" fill="none" stroke="{trim}" stroke-width="6"/>',
           '<path d="M0,13.25 H46 A47,47 0 0 1 80,28" fill="none" stroke="#ffffff" stroke-opacity="0.14" stroke-width="2.5"/>')
     p.save("drawer_bg")
+    # The drawer's other end, the same end turned round: the bar starts from its straight side.
+    p = Picture(100, 120)
+    p.linear("dcf", stops)
+    trim = p.linear("dct", [(0, "#f0b43a", 1), (1, "#a86a0c", 1)])
+    p.add('<path d="M100,6 H54 A54,54 0 0 0 54,114 H100 Z" fill="url(#dcf)"/>',
+          f'<path d="M100,6 H54 A54,54 0 0 0 54,114 H100" fill="none" stroke="{trim}" stroke-width="6"/>',
+          '<path d="M100,13.25 H54 A47,47 0 0 0 20,28" fill="none" stroke="#ffffff" stroke-opacity="0.14" stroke-width="2.5"/>')
+    p.save("drawer_cap")
 
 
 # ------------------------------------------------------------------ world screen
@@ -1200,6 +1229,11 @@ def world_titles():
         gold_ = p.linear("wtg", GOLD)
         p.add(words(title, size, 250, 50 + size * 0.34, gold_, outline="#1a0c30", weight=size * 0.08, shadow=0.45))
         p.save(f"title_world{n}")
+    # The world screen's own title: it shows every world at once.
+    p = Picture(500, 100)
+    gold_ = p.linear("wtg", GOLD)
+    p.add(words("Choose a World", size, 250, 50 + size * 0.34, gold_, outline="#1a0c30", weight=size * 0.08, shadow=0.45))
+    p.save("title_worlds")
 
 
 def padlock(p, cx, cy, s, id_="pl"):
@@ -1404,7 +1438,8 @@ def main():
     hud()
     pause_button()
     buttons = {"resume": ("#5ee07a", "#1f8a3a"), "next": ("#ffc43a", "#d06a00"),
-               "restart": ("#5ab8ff", "#1f5ad0"), "menu": ("#ff7a9a", "#c02a50")}
+               "restart": ("#5ab8ff", "#1f5ad0"), "menu": ("#ff7a9a", "#c02a50"),
+               "prev": ("#ffc43a", "#d06a00"), "close": ("#ff7a9a", "#c02a50")}
     for name, (top, bottom) in buttons.items():
         round_button(f"button_{name}", ICONS[name], top, bottom, False)
         round_button(f"button_{name}_pressed", ICONS[name], top, bottom, True)
@@ -1417,6 +1452,7 @@ def main():
     logo()
     loading_gem()
     home_buttons()
+    help_arrows()
     drawer()
     world_buttons()
     world_titles()

@@ -5,10 +5,12 @@
 // easier one. Tune the numbers here; everything else follows them.
 #pragma once
 
+#include "progress/CampaignShape.h"
+
 namespace jc::levels {
 
-constexpr int kWorlds = 3;
-constexpr int kLevelsPerWorld = 99;
+using Campaign::kLevelsPerWorld;
+using Campaign::kWorlds;
 
 enum class ShapeKind { Figure, Frame, Islands, Notches, Inside, Columns, Gaps };
 

@@ -4,8 +4,8 @@
 // at a time until nothing more breaks.
 #include "tools/levels/LevelRules.h"
 
-#include "input/Supporter.h"
 #include "platform/random.h"
+#include "play/Supporter.h"
 
 namespace jc::levels {
 

@@ -35,7 +35,8 @@
   }
 
   // The first screen's pictures, loaded with the game so that its first frame has them.
-  const firstPictures = ['Sprites/bg1', 'Sprites/logo', 'Sprites/loading_gem', 'Sprites/fade'];
+  // (bg1_wide is the backdrop carried into the bars beside the view.)
+  const firstPictures = ['Sprites/bg1', 'Sprites/bg1_wide', 'Sprites/logo', 'Sprites/loading_gem', 'Sprites/fade'];
 
   const Module = (window.Module = {
     canvas: canvas,

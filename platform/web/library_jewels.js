@@ -26,10 +26,11 @@ var LibraryJewels = {
     gestured: false,  // the player has tapped or pressed a key
     storage: null,
     backGuard: false,
-    // For the page and its tests: when the first picture was drawn (the page's clock, ms
-    // since navigation) and how long each recent frame's work took.
+    // For the page and its tests: when the first picture's drawing began and when the first
+    // one with every sprite in it was done (the page's clock, ms since navigation), and how
+    // long each recent frame's work took.
     firstDrawAt: 0,
-    firstWholeAt: 0,  // the first picture with every sprite in it
+    firstWholeAt: 0,
     frameMs: [],
     ticks: 0,  // animation frames the page was called for
     letterbox: 'rgb(10,8,22)',

@@ -54,8 +54,8 @@ for (const [device, options] of Object.entries(devices)) {
     whole.push(await page.evaluate(() => jewels.firstWholeAt()));
     await context.close();
   }
-  rows.push([`first frame after navigation, ${device} (median of ${loads})`,
-             `${ms(median(first))}; with every picture in it ${ms(median(whole))}`]);
+  rows.push([`first frame drawn after navigation, ${device} (median of ${loads})`,
+             `${ms(median(whole))} (its drawing, every picture rasterised for the first time, began at ${ms(median(first))})`]);
 }
 
 // --- a frame's work while the board cascades: the solver's session replayed through the page;

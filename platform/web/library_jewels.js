@@ -276,7 +276,8 @@ var LibraryJewels = {
       }
       JC.startAudio();
     });
-    history.pushState({jewels: true}, '');
+    // (A reload finds the page's entry already on top.)
+    if (!(history.state && history.state.jewels)) history.pushState({jewels: true}, '');
     JC.backGuard = true;
     window.addEventListener('popstate', function() {
       if (!JC.backGuard) return;

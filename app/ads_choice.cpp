@@ -12,8 +12,9 @@ AdsChoice ChooseAds(const Options& options) {
         asked == "house" || (asked.empty() && !options.headless && options.screenshot.empty());
     AdsChoice choice;
     if (house) {
-        auto sdk = std::make_unique<HouseAdsSdk>(
-            HouseAdArt{"Sprites/ad_banner", "Sprites/ad_interstitial", "Sprites/ad_close"});
+        auto sdk =
+            std::make_unique<HouseAdsSdk>(HouseAdArt{"Sprites/ad_banner", "Sprites/ad_interstitial",
+                                                     "Sprites/ad_close", "Sprites/focus_round"});
         // Only a player in the window can close the card; anywhere else it would hold the
         // game's frames for ever.
         const bool player =

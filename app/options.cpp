@@ -62,6 +62,13 @@ const std::vector<OptionSpec>& Specs() {
              o.botSession = true;
              return std::string();
          }},
+        {"--bot-keys", nullptr,
+         "the bot plays through the keys: the board's cursor, Space and an arrow for a move, "
+         "Enter on a panel (finder or solver)",
+         [](Options& o, const std::string&) {
+             o.botKeys = true;
+             return std::string();
+         }},
         {"--memory-every", "N",
          "the bot samples the process's resident memory every N frames and ends its line with "
          "memory-kb=K,K,...",
@@ -385,6 +392,9 @@ std::string CheckOptions(const Options& o) {
     if ((o.botSession || o.memoryEvery) && !o.bot)
         return "--bot-session and --memory-every need --bot";
     if (o.botSession && o.mode == "classic") return "--bot-session plays the campaign";
+    if (o.botKeys && !o.bot) return "--bot-keys needs --bot";
+    if (o.botKeys && o.botStyle == "monkey")
+        return "--bot-keys plays the finder's or the solver's moves";
     if (o.checkRules && !o.headless) return "--check-rules needs --headless";
     if (o.mode == "campaign" && o.map.empty()) return "--mode campaign needs --map NAME";
     if (o.level && o.mode.empty() && o.map.empty()) return "--level needs --map NAME";

@@ -17,6 +17,7 @@ struct Options {
     std::string botStyle = "finder";  // "finder" (the move finder's moves), "solver" or "monkey"
     bool botStyleGiven = false;
     bool botSession = false;            // the bot plays on through the panels' next and restart
+    bool botKeys = false;               // the bot plays through the keys, not the pointer
     long long memoryEvery = 0;          // the bot samples the resident memory every N frames
     bool checkRules = false;            // check the board rules after every frame
     std::optional<long long> frames;    // run this many frames, then exit

@@ -212,6 +212,7 @@ int RunGame(const Options& given, const fs::path& exeDir) {
     if (options.bot) {
         bot.emplace(engine, headless, Bot::StyleNamed(options.botStyle), seed);
         bot->SetSession(options.botSession);
+        bot->SetKeys(options.botKeys);
         bot->SampleMemoryEvery(options.memoryEvery);
     }
     // A replay ends with the game it recorded, unless the command line asks for a number of

@@ -60,6 +60,8 @@ void Touch::OnCreate() {
     // happens before any object of the screen starts, so a lock that one of them raises when
     // it starts (a level map that cannot be read) holds.
     GameEditor::down = false;
+    // A board opened from the keys shows its cursor at once: the mode is the last frame's.
+    keysWereOn_ = Input::KeyMode();
 }
 
 void Touch::OnStart() {
@@ -70,8 +72,15 @@ void Touch::OnStart() {
 void Touch::OnFrame() {
     InputCooldown();
     DropSelectionOnTheMove();
-    if (!GameEditor::down && !isMove) BoardInput();
+    const KeyIntent keys = TakeKeys();
+    if (!GameEditor::down && !isMove) {
+        if (KeysOnBoard())
+            KeyBoardInput(keys);
+        else
+            BoardInput({Input::PointerPressed(), Input::PointerPosition()});
+    }
     PauseButton();
+    PauseKey();
     BackKey();
     SupposterTimeCountdown();
 }
@@ -82,6 +91,10 @@ void Touch::DropSelectionOnTheMove() {
     if (!ishold) return;
     const Jewel* j = JewelOf(JewelSelected);
     if (j && !j->isMoving() && !j->isDestroy) return;
+    EndSelection();
+}
+
+void Touch::EndSelection() {
     RemoveSelectEffect(JewelSelected);
     JewelSelected = nullptr;
     JewelMatch = nullptr;
@@ -98,9 +111,9 @@ void Touch::InputCooldown() {
     }
 }
 
-void Touch::BoardInput() {
-    const Vec2 pointer = Input::PointerPosition();
-    if (Input::PointerPressed() && !ishold && !JewelSelected) {
+void Touch::BoardInput(const BoardPointer& p) {
+    const Vec2 pointer = p.position;
+    if (p.pressed && !ishold && !JewelSelected) {
         Pointer = CheckTouch({pointer.x, pointer.y, 0});
         // Moving and clearing jewels cannot be picked up.
         if (const Jewel* j = NamedJewel(Pointer) ? JewelOf(Pointer) : nullptr;
@@ -126,11 +139,7 @@ void Touch::BoardInput() {
         WaitToBack(JewelSelected, JewelMatch);
         return;
     }
-    RemoveSelectEffect(JewelSelected);
-    JewelSelected = nullptr;
-    JewelMatch = nullptr;
-    ishold = false;
-    isCheck = false;
+    EndSelection();
 }
 
 Ref<SceneObject> Touch::CheckTouch(Vec3 mouseposition) const {

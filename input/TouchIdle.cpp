@@ -136,8 +136,9 @@ void Touch::OpenPausePanel() {
 }
 
 void Touch::BackKey() {
-    // While paused the pause panel has the back key.
-    if (!Input::BackPressed() || isPause || Menu::IsWin || Menu::IsLose) return;
+    // While paused the pause panel has the back key; one that dropped a selection made by
+    // the keys did only that.
+    if (!Input::BackPressed() || backTaken_ || isPause || Menu::IsWin || Menu::IsLose) return;
     isPause = true;
     OpenPausePanel();
 }

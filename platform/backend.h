@@ -76,8 +76,11 @@ class Backend {
 
     // The input the engine takes for frame `frame`: the live input, or a replay's snapshot in
     // its place, written down by a recorder when there is one. `camera` turns script pixels
-    // into this screen's. The live input is taken either way, so it never piles up.
+    // into this screen's. The live input is taken either way, so it never piles up. The keys'
+    // repeat and the key mode are worked out here, after the replay, so a replay repeats alike.
     InputFrame NextInput(long long frame, const Camera& camera);
+    // The keys' pointer, put into every snapshot after the live input or a replay's.
+    KeyPointer& keyPointer() { return keyPointer_; }
     // Either may be none; both must outlive the runs they take part in.
     void SetReplay(InputReplay* replay) { replay_ = replay; }
     void SetRecorder(InputRecorder* recorder) { recorder_ = recorder; }
@@ -92,6 +95,8 @@ class Backend {
 
   private:
     HouseAdsSdk* houseAds_ = nullptr;
+    KeyTracker keys_;
+    KeyPointer keyPointer_;
     InputReplay* replay_ = nullptr;
     InputRecorder* recorder_ = nullptr;
 };

@@ -229,6 +229,8 @@ void Engine::BuildScene(const std::string& name) {
                    "scene '" + name + "' is not registered; staying on '" + sceneName_ + "'");
         return;
     }
+    // A key holding the pointer on a button of the old scene lets go of nothing on the new one.
+    backend_.keyPointer().Drop();
     // Everything of the old scene goes, but the persistent objects and what hangs under them.
     for (auto& o : objects_)
         if (!o->freed_ && !o->parent_ && !o->persistent_) FreeObject(*o);
@@ -666,6 +668,30 @@ Vec2 Input::PointerPosition() {
 }
 bool Input::BackPressed() {
     return Engine::current().input().back;
+}
+bool Input::KeyPressed(Key key) {
+    return Engine::current().input().keysPressed.has(key);
+}
+bool Input::KeyReleased(Key key) {
+    return Engine::current().input().keysReleased.has(key);
+}
+bool Input::KeyHeld(Key key) {
+    return Engine::current().input().keysHeld.has(key);
+}
+bool Input::KeyRepeated(Key key) {
+    return Engine::current().input().keysRepeated.has(key);
+}
+bool Input::KeyMode() {
+    return Engine::current().input().keyMode;
+}
+void Input::HoldPointerForKeys(Vec2 world) {
+    Engine::current().backend().keyPointer().Hold(world);
+}
+void Input::LiftPointerForKeys() {
+    Engine::current().backend().keyPointer().Lift();
+}
+bool Input::PointerHeldForKeys() {
+    return Engine::current().backend().keyPointer().holding();
 }
 
 std::string Store::GetString(std::string_view key, std::string_view fallback) {

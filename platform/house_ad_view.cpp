@@ -35,6 +35,8 @@ void AddHouseAdItems(const HouseAdsSdk& ads, const Camera& camera, std::vector<D
     items.push_back(dim);
     items.push_back(Picture(art.interstitial, HouseAdsSdk::kCard, camera, kFirstSerial + 2));
     items.push_back(Picture(art.close, HouseAdsSdk::kClose, camera, kFirstSerial + 3));
+    if (ads.keyFocus() && !art.focus.empty())
+        items.push_back(Picture(art.focus, HouseAdsSdk::kCloseRing, camera, kFirstSerial + 4));
 }
 
 }  // namespace jc

@@ -36,6 +36,16 @@ void HouseAdsSdk::TakeInput(const InputFrame& input, const Camera& camera) {
         CloseInterstitial();
         return;
     }
+    keyFocus_ = input.keyMode;
+    if (!keyFocus_) closeKey_ = -1;
+    if (closeKey_ < 0 && keyFocus_) {
+        for (const Key k : {Key::Enter, Key::Space})
+            if (input.keysPressed.has(k)) closeKey_ = static_cast<int>(k);
+    }
+    if (closeKey_ >= 0 && !input.keysHeld.has(static_cast<Key>(closeKey_))) {
+        CloseInterstitial();
+        return;
+    }
     const Box target = ToPixels(kCloseTarget, camera);
     if (input.pressed) closePressed_ = target.Contains(input.position);
     if (input.released) {
@@ -50,6 +60,7 @@ void HouseAdsSdk::CloseInterstitial() {
     const AdHandle h = showing_;
     showing_ = 0;
     closePressed_ = false;
+    closeKey_ = -1;
     Raise(h, AdEvent::Closed);
 }
 

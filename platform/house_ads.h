@@ -23,6 +23,7 @@ struct HouseAdArt {
     std::string banner;
     std::string interstitial;
     std::string close;
+    std::string focus = {};  // the keys' ring round the close button; empty: none is drawn
 };
 
 class HouseAdsSdk final : public BasicAdsSdk {
@@ -45,6 +46,7 @@ class HouseAdsSdk final : public BasicAdsSdk {
     static constexpr Box kCard{{0, 0}, {6.4f, 10.0f}};
     static constexpr Box kClose{{2.85f, 4.65f}, {0.7f, 0.7f}};
     static constexpr Box kCloseTarget{{2.85f, 4.65f}, {1.0f, 1.0f}};
+    static constexpr Box kCloseRing{{2.85f, 4.65f}, {0.86f, 0.86f}};
 
     explicit HouseAdsSdk(HouseAdArt art) : art_(std::move(art)) {}
     const HouseAdArt& art() const { return art_; }
@@ -59,8 +61,11 @@ class HouseAdsSdk final : public BasicAdsSdk {
     bool interstitialShowing() const { return showing_ != 0; }
 
     // One step's input while the card shows: the back key closes it, and so does a release on
-    // the close button of a press that began there. Everything else is the card's.
+    // the close button of a press that began there, or Enter or Space let go, the close button
+    // being the card's one button and so always the keys' focus. Everything else is the card's.
     void TakeInput(const InputFrame& input, const Camera& camera);
+    // The player is on the keys: the close button shows the keys' ring.
+    bool keyFocus() const { return keyFocus_; }
     // Closes the open card (Closed goes to its listener at the next Poll); nothing when none.
     void CloseInterstitial();
     // Where no one can close the card it closes itself this many seconds after it showed, on
@@ -92,6 +97,8 @@ class HouseAdsSdk final : public BasicAdsSdk {
     double shownAt_ = 0;    // the clock when it showed
     double closeAfter_ = 0;
     bool closePressed_ = false;
+    bool keyFocus_ = false;
+    int closeKey_ = -1;  // the Key (Enter or Space) whose press is on the close button
 };
 
 }  // namespace jc

@@ -10,6 +10,9 @@ bool InputQueue::Clashes(const InputEvent& e) const {
             return pending_.pressed || pending_.released;
         case InputEvent::Kind::Back:
             return pending_.back;
+        case InputEvent::Kind::KeyDown:
+        case InputEvent::Kind::KeyUp:
+            return pending_.keysPressed.has(e.key) || pending_.keysReleased.has(e.key);
         case InputEvent::Kind::Move:
             return false;
     }
@@ -27,6 +30,8 @@ void InputQueue::Add(const InputEvent& e) {
 InputFrame InputQueue::Take() {
     const InputFrame now = pending_;
     pending_.pressed = pending_.released = pending_.back = false;
+    pending_.keysPressed.clear();
+    pending_.keysReleased.clear();
     while (!deferred_.empty() && !Clashes(deferred_.front())) {
         ApplyInputEvent(pending_, deferred_.front());
         deferred_.pop_front();

@@ -1,8 +1,8 @@
 // A window's or a page's input between two frames, made into the snapshot of the next one.
 // Events arrive whenever the platform has them; a click shorter than a frame would press and
 // release within one frame, and a button that acts on its release would never see it held, and
-// two taps of the back key would merge into one. So an edge that would undo or repeat one this
-// frame already has waits for the next frame, and everything after it waits behind it.
+// two taps of the back key (or of a key) would merge into one. So an edge that would undo or repeat
+// one this frame already has waits for the next frame, and everything after it waits behind it.
 #pragma once
 
 #include <deque>

@@ -49,6 +49,9 @@ const char* KindWord(InputEvent::Kind kind) {
             return "up";
         case InputEvent::Kind::Back:
             return "back";
+        case InputEvent::Kind::KeyDown:
+        case InputEvent::Kind::KeyUp:
+            return "key";
     }
     return "back";
 }
@@ -103,6 +106,13 @@ struct LineReader {
         if (word == "back") {
             if (t.size() != 2) return "'back' takes nothing after it";
             e.kind = InputEvent::Kind::Back;
+        } else if (word == "key") {
+            const std::optional<Key> key = t.size() == 4 ? KeyNamed(t[2]) : std::nullopt;
+            if (!key || (t[3] != "down" && t[3] != "up"))
+                return "'key' takes a key's name (Up, Down, Left, Right, W, A, S, D, Space, "
+                       "Enter, Tab, Shift, P), then down or up";
+            e.kind = t[3] == "down" ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
+            e.key = *key;
         } else {
             if (word == "down")
                 e.kind = InputEvent::Kind::Down;
@@ -111,7 +121,7 @@ struct LineReader {
             else if (word == "up")
                 e.kind = InputEvent::Kind::Up;
             else
-                return Quoted(word) + " is not down, move, up or back";
+                return Quoted(word) + " is not down, move, up, back or key";
             if (t.size() != 4 || !ParseFloat(t[2], e.position.x) || !ParseFloat(t[3], e.position.y))
                 return "'" + std::string(KindWord(e.kind)) +
                        "' takes the pointer's x and y in pixels";
@@ -155,7 +165,8 @@ InputScriptResult ReadInputScript(std::string_view text) {
 }
 
 std::string WriteInputScript(const InputScript& script) {
-    std::string out = "# Jewel Cascade input script: frame, then down/move/up X Y or back\n";
+    std::string out =
+        "# Jewel Cascade input script: frame, then down/move/up X Y, back, or key NAME down/up\n";
     if (script.seed) out += "seed " + std::to_string(*script.seed) + "\n";
     if (script.width && script.height)
         out +=
@@ -168,7 +179,10 @@ std::string WriteInputScript(const InputScript& script) {
     }
     for (const InputEvent& e : script.events) {
         out += std::to_string(e.frame) + " " + KindWord(e.kind);
-        if (e.kind != InputEvent::Kind::Back)
+        if (e.kind == InputEvent::Kind::KeyDown || e.kind == InputEvent::Kind::KeyUp)
+            out += " " + std::string(KeyName(e.key)) +
+                   (e.kind == InputEvent::Kind::KeyDown ? " down" : " up");
+        else if (e.kind != InputEvent::Kind::Back)
             out += " " + ShortestFloat(e.position.x) + " " + ShortestFloat(e.position.y);
         out += "\n";
     }
@@ -192,6 +206,21 @@ std::vector<InputEvent> EventsBetween(const InputFrame& before, const InputFrame
         add(Kind::Move);
     }
     if (now.back) add(Kind::Back);
+    for (int i = 0; i < kKeyCount; ++i) {
+        const Key k = static_cast<Key>(i);
+        const auto key = [&](Kind kind) { out.push_back({frame, kind, {}, k}); };
+        const bool down = now.keysPressed.has(k), up = now.keysReleased.has(k);
+        if (down && up) {
+            // As with the pointer: the order that leaves the key as the frame ends.
+            const bool held = now.keysHeld.has(k);
+            key(held ? Kind::KeyUp : Kind::KeyDown);
+            key(held ? Kind::KeyDown : Kind::KeyUp);
+        } else if (down) {
+            key(Kind::KeyDown);
+        } else if (up) {
+            key(Kind::KeyUp);
+        }
+    }
     return out;
 }
 
@@ -212,6 +241,16 @@ void ApplyInputEvent(InputFrame& frame, const InputEvent& event) {
             break;
         case InputEvent::Kind::Back:
             frame.back = true;
+            break;
+        case InputEvent::Kind::KeyDown:
+            if (frame.keysHeld.has(event.key)) break;
+            frame.keysPressed.add(event.key);
+            frame.keysHeld.add(event.key);
+            break;
+        case InputEvent::Kind::KeyUp:
+            if (!frame.keysHeld.has(event.key)) break;
+            frame.keysReleased.add(event.key);
+            frame.keysHeld.remove(event.key);
             break;
     }
 }

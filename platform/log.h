@@ -30,6 +30,7 @@ enum class LogCode : int {
     AudioUnavailable = 500,      // no audio device; the game plays on silently
     VideoFault = 600,            // the window or renderer could not be made or lost its device
     ArtMissing = 601,            // a sprite or font could not be loaded
+    GamepadsUnavailable = 602,   // gamepads cannot be watched; the keyboard and pointer play
 };
 
 struct LogEntry {

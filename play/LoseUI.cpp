@@ -15,6 +15,9 @@ void LoseUI::OnStart() {
     HideBanner();
     GameEditor::down = true;
     if (Text* t = text[0].get()) t->text = std::to_string(MapLoader::score);
+    // A campaign level is lost only to its clock, a classic game only to a board without a move.
+    if (Text* t = reason.get())
+        t->text = MapLoader::Mode == PlayMode::kCampaign ? "Time's up" : "No more moves";
     std::int64_t best = 0;
     if (MapLoader::Mode == PlayMode::kCampaign) {
         best = MapLoader::MapPlayer ? MapLoader::MapPlayer->HightScore : 0;

@@ -4,11 +4,14 @@
 #include "play/Menu.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "clearing/Jewel.h"
 #include "frontend/GlobalConsts.h"
 #include "frontend/Sound.h"
 #include "platform/engine.h"
+#include "platform/presentation.h"
 #include "play/JewelSpawn.h"
 #include "play/MapLoader.h"
 
@@ -35,6 +38,17 @@ void Menu::OnStart() {
 void Menu::OnFrame() {
     if (isRun && MapLoader::Mode == PlayMode::kCampaign) timeCountdown();
     if (isRun && MapLoader::Mode == PlayMode::kClassic) ScoreInc();
+    if (MapLoader::Mode == PlayMode::kCampaign) ShowSeconds();
+}
+
+void Menu::ShowSeconds() {
+    Text* t = clockText.get();
+    if (!t) return;
+    // Whole seconds, counting down to 0 as the clock runs out; a clock jewel's last step that
+    // carries the clock a little past its full time still reads as the full time.
+    const float left = std::clamp(MapLoader::time, 0.0f, MapLoader::TIMEPLAYER);
+    const std::string text = std::to_string(static_cast<int>(std::ceil(left)));
+    if (t->text != text) t->text = text;
 }
 
 Routine Menu::wait() {

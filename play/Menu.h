@@ -18,6 +18,7 @@
 namespace jc {
 
 class SceneObject;
+class Text;
 
 // isRun, IsWin, IsLose and scorebar are the board's shared state (board/BoardState.h).
 class Menu : public Behaviour<Menu, ClockAndScoreBar>, public shared::Menu {
@@ -29,6 +30,8 @@ class Menu : public Behaviour<Menu, ClockAndScoreBar>, public shared::Menu {
 
     // [1] is the bar, stretched along x from its own anchor.
     std::vector<Ref<SceneObject>> TimeBar;
+    // The campaign's seconds left, as a number beside the bar; none in classic.
+    Ref<Text> clockText;
     float value = 0;  // bar length per second of clock (campaign) or per point (classic)
     Ref<SceneObject> WinUI;
     Ref<SceneObject> LoseUI;
@@ -48,6 +51,7 @@ class Menu : public Behaviour<Menu, ClockAndScoreBar>, public shared::Menu {
     void scoreinc(std::int64_t _score) override;
 
   private:
+    void ShowSeconds();
     Routine wait();
     Routine ClassicUplevel();
     Routine inctimepersecond(float t);

@@ -40,11 +40,13 @@ Ref<SceneObject> PanelRoot(const std::string& name, const std::string& title) {
     return root;
 }
 
-// A round button of the art button_<art> and button_<art>_pressed, added to the panel's list.
+// A round button of the art button_<art> and button_<art>_pressed, added to the panel's list;
+// `first` where the keys' focus starts.
 Ref<SceneObject> PanelButton(HomePanel& panel, Ref<SceneObject> root, const char* name,
-                             const char* art, Vec2 at) {
+                             const char* art, Vec2 at, bool first = false) {
     const std::string picture = std::string("button_") + art;
     Ref<SceneObject> b = AddButton(name, picture, {at.x, at.y, -0.3f}, kButton, 54, root);
+    MakeFocusable(b, Focusable::Ring::Round, first, 0.06f);
     panel.Button.push_back(b);
     panel.ButtonSprite.push_back(SpritePath(picture));
     panel.ButtonSprite.push_back(SpritePath(picture + "_pressed"));
@@ -217,7 +219,7 @@ HelpPanel& AddHelpPanel() {
     PanelButton(help, root, "close", "close", {kFrame.x / 2 - 0.45f, kTop - 0.45f});
     const float bottom = -kTop + 0.8f;
     PanelButton(help, root, "prev", "prev", {-kFrame.x / 2 + 0.95f, bottom});
-    PanelButton(help, root, "next", "next", {kFrame.x / 2 - 0.95f, bottom});
+    PanelButton(help, root, "next", "next", {kFrame.x / 2 - 0.95f, bottom}, true);
     help.pages = HelpPages(root);
     const float n = static_cast<float>(help.pages.size());
     for (std::size_t i = 0; i < help.pages.size(); ++i)
@@ -231,7 +233,7 @@ HelpPanel& AddHelpPanel() {
 RecordsPanel& AddRecordsPanel() {
     Ref<SceneObject> root = PanelRoot("RecordsPanel", "RECORDS");
     RecordsPanel& records = root->AddComponent<RecordsPanel>();
-    PanelButton(records, root, "close", "close", {kFrame.x / 2 - 0.45f, kTop - 0.45f});
+    PanelButton(records, root, "close", "close", {kFrame.x / 2 - 0.45f, kTop - 0.45f}, true);
     constexpr float kLevelsX = 0.75f, kStarsX = 2.35f;
     const float heads = kTop - 1.05f;
     Line(root, "Head", "LEVELS WON", {kLevelsX, heads}, 0.2f, kGold);

@@ -1,7 +1,8 @@
 // "2. Home": the logo, "Arcade" and "classic" in the middle; the drawer at the bottom left, its
-// handle in front of the folded music, help and sound buttons, which slide out to its right; the
-// star at the top right. "?" opens How to play and the star Records, each a panel over the menu.
-// The screen clears from the dimming the loading screen ended on.
+// handle in front of the folded music, help and sound buttons, which slide out to its right, and
+// of the calmer flashes switch, which stays and shows as the handle slides away; the star at the
+// top right. "?" opens How to play and the star Records, each a panel over the menu. The screen
+// clears from the dimming the loading screen ended on.
 #include "scenes/HomeScene.h"
 
 #include "frontend/Home.h"
@@ -64,10 +65,17 @@ void BuildHomeScene() {
     Ref<SceneObject> sound = part("sound", "button_sound_on", -0.01f);
     Ref<SceneObject> help = part("help", "button_help", -0.02f);
     Ref<SceneObject> music = part("music", "button_music_on", -0.03f);
+    // Under the handle, which uncovers it as it slides out to the drawer's end.
+    Ref<SceneObject> calm =
+        AddButton("calm", "button_calm_off", {0, 0, -0.05f}, kRoundButton, 22, drawer);
     Ref<SceneObject> handle = part("drawer", "button_drawer", -0.1f);
     handle->AddComponent<Animator>();
     Ref<SceneObject> more =
         AddButton("more", "button_more", {2.75f, 5.7f, -0.1f}, {1.1f, 1.1f}, 20);
+    MakeFocusable(arcade, Focusable::Ring::Pill, true, 0.2f);
+    MakeFocusable(classic, Focusable::Ring::Pill, false, 0.2f);
+    for (const Ref<SceneObject>& b : {sound, help, music, calm, handle, more})
+        MakeFocusable(b);
 
     Ref<SceneObject> menuObject = CreateObject("Menumove");
     Menumove& menu = menuObject->AddComponent<Menumove>();
@@ -82,12 +90,15 @@ void BuildHomeScene() {
     menu.parentrender = drawer;
     menu.bg = end;
     menu.bg1 = bar;
+    menu.calm = calm;
+    menu.calmSprite = {SpritePath("button_calm_off"), SpritePath("button_calm_on")};
     handle->AddComponent<DrawerToggle>().menu = Ref<Menumove>(menu);
 
     Home& home = CreateObject("Home")->AddComponent<Home>();
     home.HomeScreen = menuObject;
     home.Help = help;
 
+    AddKeyFocus();
     // The loading screen hands over a quarter dimmed; this screen clears from there.
     AddFadeScreen(0.25f);
 

@@ -68,4 +68,18 @@ Ref<SceneObject> AddFadeScreen(float alpha) {
     return screen;
 }
 
+KeyFocus& AddKeyFocus() {
+    KeyFocus& focus = CreateObject("KeyFocus")->AddComponent<KeyFocus>();
+    focus.ringSprite = {SpritePath("focus_round"), SpritePath("focus_pill"),
+                        SpritePath("focus_octagon")};
+    return focus;
+}
+
+void MakeFocusable(const Ref<SceneObject>& button, Focusable::Ring ring, bool first, float margin) {
+    Focusable& f = button->AddComponent<Focusable>();
+    f.ring = ring;
+    f.first = first;
+    f.margin = margin;
+}
+
 }  // namespace jc

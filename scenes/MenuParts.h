@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "frontend/Focusable.h"
+#include "frontend/KeyFocus.h"
 #include "platform/handle.h"
 #include "platform/presentation.h"
 #include "platform/scene_object.h"
@@ -29,6 +31,12 @@ Ref<Text> AddText(const std::string& name, const std::string& text, Vec3 at, flo
 
 // The fade overlay "Screen", starting at `alpha` and clearing.
 Ref<SceneObject> AddFadeScreen(float alpha);
+
+// The keys' focus ring of a scene, over whichever of its buttons can be focused.
+KeyFocus& AddKeyFocus();
+// Lets the keys focus `button`, with a ring of that shape reaching `margin` past it.
+void MakeFocusable(const Ref<SceneObject>& button, Focusable::Ring ring = Focusable::Ring::Round,
+                   bool first = false, float margin = 0.1f);
 
 // The colours of the menus' words.
 inline constexpr Color kGold{1.0f, 0.86f, 0.45f, 1};

@@ -47,6 +47,7 @@ void BuildWorldScene() {
     Ref<SceneObject> back =
         AddButton("back", "button_back", {-2.85f, 5.75f, -0.1f}, {1.0f, 1.0f}, 20);
     back->AddComponent<PressEffect>().pressed = SpritePath("button_back_pressed");
+    MakeFocusable(back);
 
     Ref<SceneObject> strip = CreateObject("Worlds");
     strip->AddComponent<WorldMove>();
@@ -64,6 +65,8 @@ void BuildWorldScene() {
         text.color = kCream;
         text.order = 23;
         worlds[static_cast<std::size_t>(w)] = world;
+        // The newest open world takes the focus first.
+        MakeFocusable(world, Focusable::Ring::Round, true, 0.02f);
     }
 
     WorldTouch& touch = CreateObject("WorldTouch")->AddComponent<WorldTouch>();
@@ -85,6 +88,7 @@ void BuildWorldScene() {
     // After the loader, so that the names' creation steps find the lock marks as it left them.
     for (int w = 0; w < 3; ++w)
         AddWorldName(worlds[static_cast<std::size_t>(w)], w);
+    AddKeyFocus();
 }
 
 }  // namespace jc

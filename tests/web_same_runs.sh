@@ -12,7 +12,8 @@ trap 'rm -rf "$dir"' EXIT
 failed=0
 
 # style, start, seed, frames: the finder, the solver and the random player; classic and
-# campaign maps of each world (a plain one, shapes, ice, locks).
+# campaign maps of each world (a plain one, shapes, ice, locks); the finder and the solver on
+# the keys too.
 runs='finder --mode_classic 1 3000
 finder --mode_classic 7 3000
 finder --map_1-001 2 4000
@@ -25,7 +26,9 @@ solver --mode_classic 2 3000
 monkey --mode_classic 3 3000
 monkey --map_1-mixed 4 3000
 monkey --map_2-069 8 3000
-monkey --map_3-055 9 3000'
+monkey --map_3-055 9 3000
+finder --mode_classic_--bot-keys 4 3000
+solver --map_1-001_--bot-keys 5 8000'
 
 same() {  # what, then the arguments both builds run with
     what="$1"
@@ -51,10 +54,10 @@ echo "$runs" | while read -r style start seed frames; do
 done || failed=1
 
 # Scripts recorded by each build, of a random player's game (taps, drags, the back key) and of
-# the finder's, replayed by both.
+# the finder's on the keys, replayed by both.
 "$native" --headless --bot --bot-style monkey --map 1-mixed --seed 12 --frames 2400 \
     --record "$dir/native.script" >/dev/null 2>&1 || { echo "the native recording failed"; exit 1; }
-"$wasm" --headless --bot --bot-style finder --mode classic --seed 13 --frames 2400 \
+"$wasm" --headless --bot --bot-style finder --bot-keys --mode classic --seed 13 --frames 2400 \
     --record "$dir/wasm.script" >/dev/null 2>&1 || { echo "the wasm recording failed"; exit 1; }
 for script in native wasm; do
     same "replay of the $script build's recording" --headless --replay "$dir/$script.script" \

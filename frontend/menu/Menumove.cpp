@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "frontend/CalmFlashes.h"
 #include "frontend/GlobalConsts.h"
 #include "frontend/Sound.h"
 #include "frontend/brScale.h"
@@ -39,6 +40,7 @@ void Menumove::OnCreate() {
     isSelect = false;
     OnStartMusic();
     OnStartSound();
+    OnStartCalm();
 }
 
 void Menumove::OnStartMusic() {
@@ -51,6 +53,15 @@ void Menumove::OnStartSound() {
     const bool on = IsOn("sound");
     SetPicture(0, on ? 0 : 1);
     Sound::isSound = on;
+}
+
+void Menumove::OnStartCalm() {
+    ShowCalm(CalmFlashesOn());
+}
+
+void Menumove::ShowCalm(bool on) {
+    if (SceneObject* c = calm.get())
+        if (const Ref<Sprite> s = c->GetComponent<Sprite>()) s->sprite = calmSprite[on ? 1 : 0];
 }
 
 void Menumove::OnFrame() {
@@ -106,6 +117,11 @@ void Menumove::ButtonAction(const std::string& buttonname) {
             SetPicture(0, 0);
             Sound::isSound = true;
         }
+    } else if (buttonname == "calm") {
+        Click();
+        const bool on = !CalmFlashesOn();
+        SetCalmFlashes(on);
+        ShowCalm(on);
     }
 }
 
@@ -118,6 +134,8 @@ void Menumove::holdeffect(const std::string& nameobj) {
         SetPicture(2, IsOn("music") ? 5 : 4);
     } else if (nameobj == "sound") {
         SetPicture(0, IsOn("sound") ? 1 : 0);
+    } else if (nameobj == "calm") {
+        ShowCalm(!CalmFlashesOn());
     }
 }
 
@@ -128,6 +146,7 @@ void Menumove::unSelect() {
     SetPicture(4, 8);
     SetPicture(5, 10);
     SetPicture(6, 12);
+    ShowCalm(CalmFlashesOn());
 }
 
 Routine Menumove::waittodo(int render, int sprite, int sprite1) {

@@ -1,6 +1,6 @@
 // The home menu's buttons: a held button shows its pressed picture and acts when the pointer is
-// let go over it; the music and sound switches, remembered in the store; the classic game; and
-// the drawer routine that slides the side buttons out and back.
+// let go over it; the music, sound and calmer flashes switches, remembered in the store; the
+// classic game; and the drawer routine that slides the side buttons out and back.
 #pragma once
 
 #include <array>
@@ -25,7 +25,12 @@ class Menumove final : public Behaviour<Menumove> {
     Ref<SceneObject> parentrender, help, main;  // set in the scene; the code does not use them
     Ref<SceneObject> bg;                        // the drawer's end, with a `button` slider
     Ref<SceneObject> bg1;                       // the drawer's bar, with a `brScale` slider
-    bool isMove = false;                        // the drawer is open; move() closes it then
+    // The calmer flashes switch "calm", a drawer button beside the seven slots: it stays where
+    // the handle rests, under it while the drawer is folded, and shows when the handle slides
+    // out. Its pictures: [0] off, [1] on.
+    Ref<SceneObject> calm;
+    std::array<std::string, 2> calmSprite;
+    bool isMove = false;  // the drawer is open; move() closes it then
     bool isHold = false;
     bool isSelect = false;  // the button under the pointer has been taken for this press
     std::string _name;      // that button's name; "null" after a release
@@ -38,6 +43,7 @@ class Menumove final : public Behaviour<Menumove> {
     void unSelect();
     void OnStartMusic();
     void OnStartSound();
+    void OnStartCalm();
     Routine waittodo(int render, int sprite, int sprite1);
     void classicmode();
     Ref<SceneObject> TouchChecker() const;
@@ -48,6 +54,7 @@ class Menumove final : public Behaviour<Menumove> {
 
   private:
     void SetPicture(int slot, int picture);
+    void ShowCalm(bool on);
 };
 
 }  // namespace jc

@@ -1,4 +1,4 @@
-// The headless backend: a fixed 1/60 s step, a scripted pointer and back key, a screen of a
+// The headless backend: a fixed 1/60 s step, a scripted pointer, back key and keys, a screen of a
 // chosen size, and a sound output that records every request. Tests, bots and benchmarks run
 // on it; the same seed and script give the same run.
 #pragma once
@@ -59,6 +59,9 @@ class HeadlessBackend : public Backend {
     void Release(Vec2 pixel);
     void MoveTo(Vec2 pixel);
     void Back();
+    // A key going down or up in the next frame; both may fall in the same frame.
+    void KeyDown(Key key);
+    void KeyUp(Key key);
 
     void SetScreen(ScreenSize screen) {
         assert(screen.width >= 1 && screen.height >= 1 &&

@@ -29,6 +29,7 @@
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/sdl_drivers.h"
+#include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sprite_baker.h"
 
 namespace jc {
@@ -59,6 +60,8 @@ struct SdlBackend::Impl {
     std::unique_ptr<SpriteBaker> baker;
     std::unique_ptr<Canvas> canvas;
     std::unique_ptr<MixerAudio> audio;
+    std::unique_ptr<SdlKeys> keys = std::make_unique<SdlKeys>();
+    std::vector<InputEvent> keyEvents;  // what the latest SDL event made of the keys
     DrawListBuilder drawList;
     std::vector<DrawItem> withAds;  // the frame's list with the house ads and the notice on top
     std::string notice;             // ShowNotice's line, while noticeSteps last
@@ -79,6 +82,7 @@ struct SdlBackend::Impl {
     std::string rendererName;  // SDL's name of the renderer made
 
     ~Impl() {
+        keys.reset();
         canvas.reset();
         baker.reset();
         audio.reset();
@@ -117,12 +121,24 @@ struct SdlBackend::Impl {
     }
 
     void Handle(const SDL_Event& e) {
+        // The keyboard and the gamepads: only what makes a key or the back key go down or up
+        // wakes the loop (a held key's system repeat or a stick resting near its middle does
+        // not).
+        if (keys->Translate(e, keyEvents)) {
+            if (!keyEvents.empty()) {
+                woken = true;
+                stepsSinceMotion = 0;
+            }
+            for (const InputEvent& k : keyEvents)
+                input.Add(k);
+            keyEvents.clear();
+            return;
+        }
         // A mouse moving with its button up is no input at all (the pointer stays where the
         // last press or release left it), so it does not wake a board at rest either.
         const bool hover = e.type == SDL_MOUSEMOTION && !input.held();
         if ((e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP ||
-             e.type == SDL_KEYDOWN || e.type == SDL_MOUSEMOTION || e.type == SDL_WINDOWEVENT ||
-             e.type == SDL_QUIT) &&
+             e.type == SDL_MOUSEMOTION || e.type == SDL_WINDOWEVENT || e.type == SDL_QUIT) &&
             !hover) {
             woken = true;
             stepsSinceMotion = 0;
@@ -150,11 +166,6 @@ struct SdlBackend::Impl {
             case SDL_MOUSEMOTION:
                 input.Add({1, InputEvent::Kind::Move, ToPixels(e.motion.x, e.motion.y)});
                 break;
-            case SDL_KEYDOWN:
-                if (!e.key.repeat &&
-                    (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
-                    input.Add({1, InputEvent::Kind::Back, {}});
-                break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_HIDDEN:
@@ -169,6 +180,13 @@ struct SdlBackend::Impl {
                     case SDL_WINDOWEVENT_EXPOSED:
                         SetHidden(false);
                         if (canvas) canvas->Invalidate();
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        // The keys held now will never be seen going up.
+                        keys->ReleaseAll(keyEvents);
+                        for (const InputEvent& k : keyEvents)
+                            input.Add(k);
+                        keyEvents.clear();
                         break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                         MeasureScreen();
@@ -316,6 +334,10 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options) {
         return nullptr;
     }
     impl->stats.displayAt = WallMs();
+    // Gamepads are a bonus: a system without them (or without the means to find them) plays
+    // with the keyboard and the pointer.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        Log::Write(LogCode::GamepadsUnavailable, std::string("no gamepads: ") + SDL_GetError());
     IMG_Init(0);
     if (TTF_Init() != 0) Log::Write(LogCode::ArtMissing, std::string("no text: ") + TTF_GetError());
 
@@ -467,6 +489,14 @@ void SdlBackend::PostInput(const InputEvent& event) {
             e.key.state = SDL_PRESSED;
             e.key.keysym.sym = SDLK_ESCAPE;
             e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+            break;
+        case InputEvent::Kind::KeyDown:
+        case InputEvent::Kind::KeyUp:
+            e.type = event.kind == InputEvent::Kind::KeyDown ? SDL_KEYDOWN : SDL_KEYUP;
+            e.key.windowID = window;
+            e.key.state = event.kind == InputEvent::Kind::KeyDown ? SDL_PRESSED : SDL_RELEASED;
+            e.key.keysym.sym = SdlKeys::KeycodeOf(event.key);
+            e.key.keysym.scancode = SDL_GetScancodeFromKey(e.key.keysym.sym);
             break;
     }
     SDL_PushEvent(&e);

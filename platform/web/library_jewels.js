@@ -219,7 +219,7 @@ var LibraryJewels = {
     },
   },
 
-  jc_page_attach__deps: ['$JC', 'jc_web_resize', 'jc_web_pointer', 'jc_web_back',
+  jc_page_attach__deps: ['$JC', 'jc_web_resize', 'jc_web_pointer', 'jc_web_back', 'jc_web_key',
                          'jc_web_visible', 'jc_web_frame'],
   jc_page_attach: function(backend) {
     JC.backend = backend;
@@ -268,6 +268,14 @@ var LibraryJewels = {
     // Escape, and the browser's back button: the game's back key. A history entry of the
     // page's own takes the back button, and is put back each time, so that back inside the
     // game never leaves the page.
+    // The keys the game reads (platform/input.h's Key, by number): the arrows and WASD,
+    // Space, Enter, Tab, Shift and P. The game repeats a held key itself, in frames, so the
+    // browser's typing repeat is not passed on; keys held as the page loses the focus are let
+    // go, since their release would never be seen.
+    var keys = {ArrowUp: 0, ArrowDown: 1, ArrowLeft: 2, ArrowRight: 3, KeyW: 4, KeyA: 5, KeyS: 6,
+                KeyD: 7, Space: 8, Enter: 9, NumpadEnter: 9, Tab: 10, ShiftLeft: 11,
+                ShiftRight: 11, KeyP: 12};
+    var held = {};
     window.addEventListener('keydown', function(e) {
       if (e.key === 'Escape' || e.key === 'GoBack' || e.key === 'BrowserBack') {
         e.preventDefault();
@@ -275,6 +283,23 @@ var LibraryJewels = {
         return;
       }
       JC.startAudio();
+      var key = keys[e.code];
+      if (key === undefined || e.ctrlKey || e.metaKey || e.altKey) return;
+      e.preventDefault();
+      if (e.repeat || held[key]) return;
+      held[key] = true;
+      _jc_web_key(JC.backend, key, 1);
+    });
+    window.addEventListener('keyup', function(e) {
+      var key = keys[e.code];
+      if (key === undefined || !held[key]) return;
+      e.preventDefault();
+      delete held[key];
+      _jc_web_key(JC.backend, key, 0);
+    });
+    window.addEventListener('blur', function() {
+      for (var key in held) _jc_web_key(JC.backend, Number(key), 0);
+      held = {};
     });
     // (A reload finds the page's entry already on top.)
     if (!(history.state && history.state.jewels)) history.pushState({jewels: true}, '');

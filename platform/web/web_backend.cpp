@@ -25,6 +25,14 @@ JC_FROM_PAGE void jc_web_pointer(void* backend, int kind, double x, double y) {
     static_cast<jc::WebBackend*>(backend)->TakeInput(
         {1, k, {static_cast<float>(x), static_cast<float>(y)}});
 }
+// key: the game's Key (platform/input.h) by its number; down 1, up 0.
+JC_FROM_PAGE void jc_web_key(void* backend, int key, int down) {
+    if (key < 0 || key >= jc::kKeyCount) return;
+    jc::InputEvent e;
+    e.kind = down ? jc::InputEvent::Kind::KeyDown : jc::InputEvent::Kind::KeyUp;
+    e.key = static_cast<jc::Key>(key);
+    static_cast<jc::WebBackend*>(backend)->TakeInput(e);
+}
 JC_FROM_PAGE void jc_web_back(void* backend) {
     static_cast<jc::WebBackend*>(backend)->TakeInput({1, jc::InputEvent::Kind::Back, {}});
 }

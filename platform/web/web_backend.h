@@ -1,7 +1,7 @@
 // The browser's backend: frames from the page's animation frames, the picture on a 2D canvas,
-// the pointer from pointer events (mouse, touch and pen alike), Escape and the browser's back
-// button as the back key, and sound through Web Audio. The page's side of it is
-// platform/web/library_jewels.js; this side is plain C++ calling it.
+// the pointer from pointer events (mouse, touch and pen alike), the game's keys from the
+// keyboard, Escape and the browser's back button as the back key, and sound through Web Audio. The
+// page's side of it is platform/web/library_jewels.js; this side is plain C++ calling it.
 //
 // A browser cannot be waited in: Run hands the loop to the page and returns at once, and the
 // end of the run comes later, as a call of `onRunEnd`. Every animation frame runs at most one

@@ -5,6 +5,7 @@
 // arrives, because the page index changes only then.
 #include "progress/screens/SelectMapTouch.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ads/GoogleMobileAdsScript.h"
@@ -23,6 +24,7 @@ namespace {
 constexpr int kPages = 5;
 constexpr float kDragPixels = 20;
 constexpr float kPageWidth = 5.5f;
+constexpr int kPerRow = 4;  // level buttons in a row of a page
 }  // namespace
 
 std::string SelectMapTouch::PageKey(int worldNumber) {
@@ -76,6 +78,24 @@ void SelectMapTouch::AimAt(int page) {
         Store::SetInt(PageKey(world), page);
         storedPage_ = page;
     }
+}
+
+Ref<SceneObject> SelectMapTouch::PageByKeys(const Ref<SceneObject>& from, int dx) {
+    const SceneObject* button = from.get();
+    const Ref<SceneObject> page = button ? button->parent() : Ref<SceneObject>();
+    if (!page || button->name().find("level1") == std::string::npos) return {};
+    const int target = GroupIndex + dx;
+    if (target < 0 || target >= kPages || target >= worldparent->childCount()) return {};
+    int index = 0;
+    for (int i = 0; i < page->childCount(); ++i)
+        if (page->Child(i) == from) index = i;
+    const Ref<SceneObject> next = worldparent->Child(target);
+    if (next->childCount() == 0) return {};
+    AimAt(target);
+    // Rows of four: the same row, at the side the page comes in from.
+    const int row = index / kPerRow;
+    const int at = std::min(row * kPerRow + (dx > 0 ? 0 : kPerRow - 1), next->childCount() - 1);
+    return next->Child(at);
 }
 
 void SelectMapTouch::ClickProcess(Ref<SceneObject> obj) {

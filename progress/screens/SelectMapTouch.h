@@ -47,6 +47,12 @@ class SelectMapTouch final : public Behaviour<SelectMapTouch> {
     // "WORLD" + n + "GROUPMAP": the last page shown for world n.
     static std::string PageKey(int worldNumber);
 
+    // The keys past the page's left (dx -1) or right (1) edge from the level button `from`:
+    // the page turns as a drag turns it, and the level of the same row at the near edge of the
+    // page coming in is returned for the focus; none past the first or the last page, or from
+    // a button that is not a level.
+    Ref<SceneObject> PageByKeys(const Ref<SceneObject>& from, int dx);
+
   private:
     void AimAt(int page);
     int storedPage_ = -1;  // what the store holds under the page key; -1 nothing yet

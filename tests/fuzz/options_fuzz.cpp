@@ -60,6 +60,7 @@ std::vector<std::string> CommandLine(const jc::Options& o, bool joined) {
     if (!o.ads.empty()) value("--ads", o.ads);
     if (o.verbose) args.emplace_back("--verbose");
     if (o.botSession) args.emplace_back("--bot-session");
+    if (o.botKeys) args.emplace_back("--bot-keys");
     if (o.memoryEvery) value("--memory-every", std::to_string(o.memoryEvery));
     const jc::Options plain;
     if (o.checkLevels) args.emplace_back("--check-levels");
@@ -113,6 +114,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                   "the bot is one of the three");
     JC_FUZZ_CHECK(o.bot || (!o.botSession && !o.memoryEvery),
                   "--bot-session and --memory-every come with --bot");
+    JC_FUZZ_CHECK(!o.botKeys || (o.bot && o.botStyle != "monkey"),
+                  "--bot-keys comes with the finder's or the solver's --bot");
     JC_FUZZ_CHECK(
         !(o.checkLevels || o.soak) || (!o.bot && o.mode.empty() && o.map.empty() && !o.frames &&
                                        !replay && o.record.empty() && !(o.checkLevels && o.soak)),

@@ -74,6 +74,7 @@ bool Bot::Play(long long frames) {
 }
 
 void Bot::BeforeFrame() {
+    if (keys_ && TypeNext()) return;
     if (session_ && (Menu::IsWin || Menu::IsLose)) {
         PlayPanel();
         return;
@@ -92,9 +93,103 @@ bool Bot::PressPair(const Jewel& a, Ref<Jewel> b) {
     const Pair pair{a.serial(), second->serial(), a.PosMap, second->PosMap};
     if (pair == lastPair_) return false;
     lastPair_ = pair;
+    if (keys_) {
+        moveFrom_ = a.PosMap;
+        moveTo_ = second->PosMap;
+        ++counts_.moves;
+        if (touch_ && touch_->cursor.shown()) {
+            PlanMoveKeys();
+        } else {
+            // The first key only shows the cursor, on a cell known once it shows.
+            keyPlan_ = {Key::Right};
+            moveDue_ = true;
+        }
+        TypeNext();
+        return true;
+    }
     PressAt(a);
     second_ = std::move(b);
     return true;
+}
+
+bool Bot::TypeNext() {
+    if (keyDown_) {
+        backend_.KeyUp(keyPlan_[keyNext_ - 1]);
+        keyDown_ = false;
+        return true;
+    }
+    if (keyNext_ >= keyPlan_.size() && moveDue_) {
+        moveDue_ = false;
+        PlanMoveKeys();
+    }
+    if (keyNext_ < keyPlan_.size()) {
+        backend_.KeyDown(keyPlan_[keyNext_++]);
+        keyDown_ = true;
+        return true;
+    }
+    keyPlan_.clear();
+    keyNext_ = 0;
+    return false;
+}
+
+namespace {
+
+// The arrows that walk the cursor from one cell to another, as the cursor moves: a cell at a
+// time, over holes. The shortest such walk; none when the cells are the same.
+std::vector<Key> CursorWalk(CursorCell from, CursorCell to) {
+    struct Way {
+        Key key;
+        int dx, dy;
+    };
+    static constexpr Way kWays[] = {
+        {Key::Up, 0, 1}, {Key::Down, 0, -1}, {Key::Left, -1, 0}, {Key::Right, 1, 0}};
+    BoardGrid<int> came{};
+    BoardGrid<int> seen{};
+    std::vector<CursorCell> queue = {from};
+    seen[from.x][from.y] = 1;
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        const CursorCell c = queue[i];
+        if (c == to) break;
+        for (int w = 0; w < 4; ++w) {
+            BoardCursor probe;
+            probe.MoveTo(c);
+            if (!probe.Step(kWays[w].dx, kWays[w].dy)) continue;
+            const CursorCell n = probe.cell();
+            if (seen[n.x][n.y]) continue;
+            seen[n.x][n.y] = 1;
+            came[n.x][n.y] = w;
+            queue.push_back(n);
+        }
+    }
+    std::vector<Key> walk;
+    if (!seen[to.x][to.y]) return walk;
+    for (CursorCell c = to; !(c == from);) {
+        const Way& w = kWays[came[c.x][c.y]];
+        walk.insert(walk.begin(), w.key);
+        // Back along the step: the cell it came from is the nearest standing one behind.
+        CursorCell back{c.x - w.dx, c.y - w.dy};
+        while (OnBoard(back.x, back.y) && !IsCell(CellScript::map[back.x][back.y]))
+            back = {back.x - w.dx, back.y - w.dy};
+        c = back;
+    }
+    return walk;
+}
+
+Key ArrowToward(Vec2 from, Vec2 to) {
+    if (to.x > from.x) return Key::Right;
+    if (to.x < from.x) return Key::Left;
+    return to.y > from.y ? Key::Up : Key::Down;
+}
+
+}  // namespace
+
+void Bot::PlanMoveKeys() {
+    const CursorCell at = touch_ ? touch_->cursor.cell() : BoardCursor::kStart;
+    const CursorCell first{static_cast<int>(moveFrom_.x), static_cast<int>(moveFrom_.y)};
+    keyPlan_ = CursorWalk(at, first);
+    keyPlan_.push_back(Key::Space);
+    keyPlan_.push_back(ArrowToward(moveFrom_, moveTo_));
+    keyNext_ = 0;
 }
 
 namespace {
@@ -177,7 +272,18 @@ void Bot::PlayPanel() {
     // level's "next" leads on through the interstitial; should that not come within 10 s, the
     // level is played again.
     ++panelFrames_;
-    const char* button = Menu::IsLose || panelFrames_ > 600 ? "restart" : "next";
+    const bool again = Menu::IsLose || panelFrames_ > 600;
+    if (keys_) {
+        // The ring starts on "next" on the win panel and on "restart" on the lose panel;
+        // "restart" is left of "next".
+        if (panelFrames_ % 30 != 0) return;
+        keyPlan_ = again && Menu::IsWin ? std::vector<Key>{Key::Left, Key::Enter}
+                                        : std::vector<Key>{Key::Enter};
+        keyNext_ = 0;
+        TypeNext();
+        return;
+    }
+    const char* button = again ? "restart" : "next";
     // The press in one frame and the release in the next, as a finger's tap.
     const long long step = panelFrames_ % 30;
     if (step > 1) return;

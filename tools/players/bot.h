@@ -1,5 +1,6 @@
 // A bot that plays the board the way a player does, through the headless pointer at screen
-// points. In its plain style ("finder") it asks the move finder for a pair on a quiet board and
+// points, or through the keys (the board's cursor, then Space and an arrow; Enter on a panel).
+// In its plain style ("finder") it asks the move finder for a pair on a quiet board and
 // presses the first jewel, then the second; as a solver (solver.h) it weighs every move on
 // a quiet board by what it does for the level and presses the heaviest, the finder's move when
 // none serves; as a monkey (monkey.h) it does whatever comes, whenever it comes. After every
@@ -58,6 +59,10 @@ class Bot {
     // A session: once a level is won or lost the bot takes the panel's "next" (won) or
     // "restart" (lost), as a player going on would, and plays on instead of stopping.
     void SetSession(bool session) { session_ = session; }
+    // Plays through the keys instead of the pointer: it walks the cursor to the move's first
+    // jewel, presses Space and the arrow toward the second, a key a frame, down then up; on a
+    // panel it presses Enter on the focused button. The finder's and the solver's moves only.
+    void SetKeys(bool keys) { keys_ = keys; }
     // Every `frames` frames, the process's resident memory goes into memory().
     void SampleMemoryEvery(long long frames) { memoryEvery_ = frames; }
     struct MemorySample {
@@ -97,6 +102,12 @@ class Bot {
     void Count();
     // A session's press on the open panel's button.
     void PlayPanel();
+    // Types the next key of the plan: the last one up, or the next one down. False when the
+    // plan is done.
+    bool TypeNext();
+    // The keys from the cursor's cell to the move's first jewel, then Space and the arrow to
+    // the second; the cursor must show.
+    void PlanMoveKeys();
 
     Engine& engine_;
     HeadlessBackend& backend_;
@@ -121,6 +132,12 @@ class Bot {
     int won_ = 0, lost_ = 0;
     bool ended_ = false;         // the outcome latch of the game under way is up
     long long panelFrames_ = 0;  // frames since its panel opened
+    bool keys_ = false;
+    std::vector<Key> keyPlan_;  // the keys still to type, in order
+    std::size_t keyNext_ = 0;
+    bool keyDown_ = false;  // keyPlan_[keyNext_ - 1] is down
+    bool moveDue_ = false;  // the move below waits for the key that shows the cursor
+    Vec2 moveFrom_, moveTo_;
     std::vector<Seen> seen_;
     std::vector<Ref<Jewel>> tracked_;
 };

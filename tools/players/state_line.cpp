@@ -60,6 +60,10 @@ std::string StateLine(const std::string& sceneName) {
     line += " outcome=" + OutcomeWord();
     line += std::string(" paused=") + (Touch::isPause ? "1" : "0");
     if (campaign) line += " stars=" + std::to_string(Menu::IsWin ? WonStars() : 0);
+    if (const Ref<SceneObject> t = Find("Touch"))
+        if (const Ref<Touch> touch = t->GetComponent<Touch>(); touch && touch->cursor.shown())
+            line += " cursor=" + std::to_string(touch->cursor.cell().x) + "," +
+                    std::to_string(touch->cursor.cell().y);
     return line;
 }
 

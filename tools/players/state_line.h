@@ -19,6 +19,7 @@ int PlayedLevel();
 //   stars=N
 // in classic:
 //   scene="5. Play" mode=classic level=N score=N bar=N outcome=playing|lost paused=0|1
+// and on either, while the keys' cursor shows, cursor=X,Y (its cell, row 0 the bottom one);
 // on any other scene: scene="<name>".
 std::string StateLine(const std::string& sceneName);
 

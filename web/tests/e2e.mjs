@@ -220,7 +220,7 @@ describe('the page', {concurrency: true}, () => {
           });
         });
 
-        await t.test('pause by the button and by the browser\'s back, which never leaves the page', async () => {
+        await t.test('pause by the button, the browser\'s back (which never leaves the page), Escape and P', async () => {
           const url = page.url();
           // At a player's pace: the game takes no back key in the frame right after a resume.
           const pace = () => page.waitForTimeout(300);
@@ -240,6 +240,11 @@ describe('the page', {concurrency: true}, () => {
             await paused('the pause by Escape', true);
             await page.keyboard.press('Escape');
             await paused('the resume by Escape', false);
+            // The game's keys reach it too: P is the pause button.
+            await page.keyboard.press('KeyP');
+            await paused('the pause by P', true);
+            await page.keyboard.press('Escape');
+            await paused('the resume after P', false);
           }
         });
 

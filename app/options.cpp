@@ -55,6 +55,16 @@ const std::vector<OptionSpec>& Specs() {
              o.botStyleGiven = true;
              return std::string();
          }},
+        {"--bot-pace", "PACE",
+         "instant (the default: the bot swaps as soon as the board is ready) or person (the "
+         "solver looks a few seconds before each swap and now and then errs; needs --bot-style "
+         "solver)",
+         [](Options& o, const std::string& v) {
+             if (v != "instant" && v != "person")
+                 return "--bot-pace is instant or person, not '" + v + "'";
+             o.botPace = v;
+             return std::string();
+         }},
         {"--bot-session", nullptr,
          "after a won or lost level the bot takes the panel's next or restart and plays on, "
          "until --frames (campaign only)",
@@ -389,6 +399,8 @@ std::string CheckOptions(const Options& o) {
     if (o.bot && (!o.headless || !o.frames || (o.mode.empty() && o.map.empty())))
         return "--bot needs --headless, --frames N and --mode or --map";
     if (o.botStyleGiven && !o.bot) return "--bot-style needs --bot";
+    if (o.botPace != "instant" && o.botStyle != "solver")
+        return "--bot-pace person plays the solver: it needs --bot --bot-style solver";
     if ((o.botSession || o.memoryEvery) && !o.bot)
         return "--bot-session and --memory-every need --bot";
     if (o.botSession && o.mode == "classic") return "--bot-session plays the campaign";

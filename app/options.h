@@ -16,6 +16,7 @@ struct Options {
     bool bot = false;                 // play with the bot and print what it did
     std::string botStyle = "finder";  // "finder" (the move finder's moves), "solver" or "monkey"
     bool botStyleGiven = false;
+    std::string botPace = "instant";    // "instant" or "person" (the solver at a person's pace)
     bool botSession = false;            // the bot plays on through the panels' next and restart
     bool botKeys = false;               // the bot plays through the keys, not the pointer
     long long memoryEvery = 0;          // the bot samples the resident memory every N frames

@@ -214,6 +214,7 @@ int RunGame(const Options& given, const fs::path& exeDir) {
         bot->SetSession(options.botSession);
         bot->SetKeys(options.botKeys);
         bot->SampleMemoryEvery(options.memoryEvery);
+        if (options.botPace == "person") bot->PlayAtPersonPace();
     }
     // A replay ends with the game it recorded, unless the command line asks for a number of
     // frames: then it runs them all, to see what follows the end (the panel, say).

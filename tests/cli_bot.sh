@@ -33,8 +33,9 @@ printf '%s\n' "$v" | grep -Eq "$pattern" || { echo "bad solver line: $v"; exit 1
 [ "$(bot --map 1-mixed --seed 5 --bot-style finder)" = "$(bot --map 1-mixed --seed 5)" ] ||
     { echo "finder is not the default style"; exit 1; }
 
-# Through the keys a move takes longer to type, so only the moves and what they made are alike.
-moves() { sed 's/^frames=[0-9]* //; s/ time=[0-9.]*//'; }
+# Through the keys a move takes longer to type, so only the moves and what they made are alike:
+# the points are not, since a cascade's combo counts on while the next move is typed.
+moves() { sed 's/^frames=[0-9]* //; s/score=[0-9]* //; s/ time=[0-9.]*//'; }
 p=$("$jewels" --headless --bot --bot-style solver --map 1-001 --seed 3 --frames 12000 | moves)
 q=$("$jewels" --headless --bot --bot-style solver --bot-keys --map 1-001 --seed 3 --frames 12000 |
     moves)

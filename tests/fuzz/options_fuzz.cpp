@@ -42,6 +42,7 @@ std::vector<std::string> CommandLine(const jc::Options& o, bool joined) {
     if (o.headless) args.emplace_back("--headless");
     if (o.bot) args.emplace_back("--bot");
     if (o.botStyleGiven) value("--bot-style", o.botStyle);
+    if (o.botPace != "instant") value("--bot-pace", o.botPace);
     if (o.checkRules) args.emplace_back("--check-rules");
     if (o.frames) value("--frames", std::to_string(*o.frames));
     if (o.seed) value("--seed", std::to_string(*o.seed));
@@ -112,6 +113,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     JC_FUZZ_CHECK(!o.botStyleGiven || o.bot, "--bot-style comes with --bot");
     JC_FUZZ_CHECK(o.botStyle == "finder" || o.botStyle == "solver" || o.botStyle == "monkey",
                   "the bot is one of the three");
+    JC_FUZZ_CHECK(
+        o.botPace == "instant" || (o.botPace == "person" && o.bot && o.botStyle == "solver"),
+        "--bot-pace person comes with the solver bot");
     JC_FUZZ_CHECK(o.bot || (!o.botSession && !o.memoryEvery),
                   "--bot-session and --memory-every come with --bot");
     JC_FUZZ_CHECK(!o.botKeys || (o.bot && o.botStyle != "monkey"),

@@ -11,6 +11,7 @@
 #include "clearing/Jewel.h"
 #include "input/Touch.h"
 #include "platform/store.h"
+#include "platform/time.h"
 #include "play/BoardQuiet.h"
 #include "play/BoardText.h"
 #include "play/CellScript.h"
@@ -226,7 +227,11 @@ void Bot::PlaySolverMove() {
         return;
     }
     second_ = nullptr;
-    if (!ReadyToMove()) return;
+    if (!ReadyToMove()) {
+        if (pace_) pace_->LookAway();
+        return;
+    }
+    if (pace_ && PlayPacedMove()) return;
     for (const WeighedMove& w : SolverMoves(SolverView())) {
         if (w.weight <= 0) break;
         const BoardMove& m = w.move;
@@ -237,6 +242,20 @@ void Bot::PlaySolverMove() {
     Supporter finder;
     const std::array<Ref<Jewel>, 2> move = finder.MoveSupportGameObject();
     if (const Jewel* a = move[0].get()) PressPair(*a, move[1]);
+}
+
+bool Bot::PlayPacedMove() {
+    if (!pace_->looking()) pace_->Look(SolverMoves(SolverView()), Time::time());
+    if (!pace_->Decided(Time::time())) return true;
+    const BoardMove m = pace_->Take();
+    if (IsNoMove(m)) {
+        Supporter finder;
+        const std::array<Ref<Jewel>, 2> move = finder.MoveSupportGameObject();
+        if (const Jewel* a = move[0].get()) return PressPair(*a, move[1]);
+        return true;
+    }
+    const Jewel* a = JewelSpawn::JewelList[m.x0][m.y0].get();
+    return a && PressPair(*a, JewelSpawn::JewelList[m.x1][m.y1]);
 }
 
 void Bot::PlayFinderMove() {

@@ -17,6 +17,7 @@
 #include "platform/headless/headless_backend.h"
 #include "play/BoardInvariants.h"
 #include "tools/players/monkey.h"
+#include "tools/players/paced_player.h"
 
 namespace jc {
 
@@ -59,6 +60,10 @@ class Bot {
     // A session: once a level is won or lost the bot takes the panel's "next" (won) or
     // "restart" (lost), as a player going on would, and plays on instead of stopping.
     void SetSession(bool session) { session_ = session; }
+    // The solver looks at each board for a person's while and now and then errs
+    // (tools/players/paced_player.h), instead of pressing the best swap the moment the board is
+    // ready.
+    void PlayAtPersonPace(PaceModel model = {}) { pace_.emplace(model); }
     // Plays through the keys instead of the pointer: it walks the cursor to the move's first
     // jewel, presses Space and the arrow toward the second, a key a frame, down then up; on a
     // panel it presses Enter on the focused button. The finder's and the solver's moves only.
@@ -96,6 +101,9 @@ class Bot {
     void PressAt(const Jewel& jewel);
     void PlayFinderMove();
     void PlaySolverMove();
+    // The paced solver's part of PlaySolverMove on a ready board: true when it pressed or is
+    // still looking, false when the solver's own order is to be tried.
+    bool PlayPacedMove();
     // Presses the first jewel now and keeps the second for the next frame; false when the pair
     // is the one pressed last.
     bool PressPair(const Jewel& a, Ref<Jewel> b);
@@ -113,6 +121,7 @@ class Bot {
     HeadlessBackend& backend_;
     Style style_;
     Monkey monkey_;
+    std::optional<PacedPlayer> pace_;
     Counts counts_;
     std::optional<BoardViolation> violation_;
     bool over_ = false;

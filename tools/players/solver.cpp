@@ -1,8 +1,10 @@
 // The solver's weights. A swap is tried on a copy of the values; the runs through the two cells
 // it changed are what the match checks will clear one frame later, and a colour bomb sweeps its
 // partner's colour. Weights for the goal come in whole units; what only helps (a power-up made,
-// jewels stirred over cells still to clear, a move low on the board that brings more down)
-// comes in tenths, so it decides between moves that serve the goal alike.
+// jewels stirred under or beside cells still to clear or beside the star's column, a move low
+// on the board that brings more down) comes in fractions, so it decides between moves that
+// serve the goal alike, and gives a board with nothing to clear in reach a move that changes
+// the jewels there.
 #include "tools/players/solver.h"
 
 #include <algorithm>
@@ -19,12 +21,14 @@ using Values = BoardGrid<int>;
 constexpr double kLayer = 1.0;        // a layer cleared
 constexpr double kOverlay = 1.5;      // a lock or ice broken: it frees a jewel and a cell
 constexpr double kStirred = 0.1;      // a jewel cleared under a cell still to clear
+constexpr double kBeside = 0.05;      // a jewel cleared in a column beside one, not above it
 constexpr double kBomb = 0.8;         // a run of four leaves a bomb
 constexpr double kColourBomb = 1.5;   // a run of five or crossing runs leave a colour bomb
 constexpr double kLow = 0.02;         // per row nearer the bottom: more falls, more cascades
 constexpr double kStarRow = 10.0;     // a row the star comes down
 constexpr double kStarLock = 4.0;     // a lock or ice broken under the star
 constexpr double kStarHome = 1000.0;  // the star ends on the lowest cell: the level is won
+constexpr double kStarStir = 0.5;     // a jewel cleared beside the star's column, below it
 
 struct Runs {
     PosList row, column;
@@ -75,14 +79,16 @@ class Weigher {
 
     const Values& values() const { return values_; }
 
-    // The move's weight, or a negative one when the board input would refuse it.
-    double Weigh(const BoardMove& m) const {
+    // The move's weight, or a negative one when the board input would refuse it; `powerUp`
+    // gets the part of it a power-up brings.
+    double Weigh(const BoardMove& m, double& powerUp) const {
         const int a = values_[m.x0][m.y0], c = values_[m.x1][m.y1];
         if (a < 0 || c < 0 || a == c) return -1;
         BoardGrid<bool> cleared{};
         double extra = 0;
-        if ((a == JewelType::kColourBomb && c != JewelType::kStar) ||
-            (c == JewelType::kColourBomb && a != JewelType::kStar)) {
+        const bool sweep = (a == JewelType::kColourBomb && c != JewelType::kStar) ||
+                           (c == JewelType::kColourBomb && a != JewelType::kStar);
+        if (sweep) {
             const int swept = a == JewelType::kColourBomb ? c : a;
             for (int x = 0; x < kColumns; ++x)
                 for (int y = 0; y < kRows; ++y)
@@ -110,7 +116,9 @@ class Weigher {
         for (int x = 0; x < kColumns; ++x)
             for (int y = 0; y < kRows; ++y)
                 if (cleared[x][y]) lowest = std::min(lowest, y);
-        return goal > 0 ? goal + extra + kLow * (kRows - lowest) : 0;
+        const double weight = goal > 0 ? goal + extra + kLow * (kRows - lowest) : 0;
+        powerUp = sweep ? weight : goal > 0 ? extra : 0;
+        return weight;
     }
 
   private:
@@ -142,6 +150,9 @@ class Weigher {
                     w += kLayer;
                 else if (y < lowestOpen_[x])
                     w += kStirred;
+                else if ((x > 0 && y <= lowestOpen_[x - 1]) ||
+                         (x < kColumns - 1 && y <= lowestOpen_[x + 1]))
+                    w += kBeside;
             }
         OverlaysBroken(cleared, [&](int, int) { w += kOverlay; });
         return w;
@@ -173,6 +184,11 @@ class Weigher {
         OverlaysBroken(cleared, [&](int x, int y) {
             if (x == sx && y < sy) w += kStarLock;
         });
+        // With nothing to clear under the star, the columns beside it: what falls there gives
+        // the rows under the star new jewels to line up.
+        for (int x = sx - 1; x <= sx + 1; x += 2)
+            for (int y = 0; y < sy; ++y)
+                if (OnBoard(x, y) && cleared[x][y]) w += kStarStir;
         return w;
     }
 
@@ -191,7 +207,9 @@ std::vector<WeighedMove> SolverMoves(const SolverBoard& board) {
             for (const auto& [nx, ny] : {std::pair{x + 1, y}, std::pair{x, y + 1}}) {
                 if (!OnBoard(nx, ny)) continue;
                 const BoardMove m{x, y, nx, ny};
-                if (const double w = weigher.Weigh(m); w >= 0) moves.push_back({m, w});
+                double powerUp = 0;
+                if (const double w = weigher.Weigh(m, powerUp); w >= 0)
+                    moves.push_back({m, w, powerUp});
             }
     std::stable_sort(moves.begin(), moves.end(), [](const WeighedMove& a, const WeighedMove& b) {
         return a.weight > b.weight;

@@ -29,6 +29,9 @@ struct SolverBoard {
 struct WeighedMove {
     BoardMove move = kNoMove;
     double weight = 0;  // 0: nothing of the level's goal is served by it
+    // The part of `weight` a power-up brings: the bomb or colour bomb the move makes, or all of
+    // it for a colour bomb's sweep. A player who does not see the power-up weighs it without.
+    double powerUp = 0;
 };
 
 // Every move that lines up three (or sets off a colour bomb), heaviest first; among equals the

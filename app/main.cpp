@@ -18,6 +18,15 @@ namespace {
 
 // Replaces this process with jewels_tools on the same arguments; returns only when it cannot.
 int HandOverToTools(const std::filesystem::path& exe, char** argv) {
+#ifdef __EMSCRIPTEN__
+    // WebAssembly starts no processes, and the browser's build has no jewels_tools.
+    (void)exe;
+    (void)argv;
+    std::fprintf(stderr,
+                 "jewels: --check-levels and --soak run in jewels_tools, which this "
+                 "WebAssembly build has not: use the native build's\n");
+    return 2;
+#endif
     const std::string tools = (exe.parent_path() / "jewels_tools").string();
     argv[0] = const_cast<char*>(tools.c_str());
     execv(tools.c_str(), argv);

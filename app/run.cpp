@@ -12,6 +12,7 @@
 
 #include "app/ads_choice.h"
 #include "app/input_files.h"
+#include "app/save_file.h"
 #include "app/window.h"
 #include "board/LevelMapAsset.h"
 #include "content/GameContent.h"
@@ -22,7 +23,6 @@
 #include "platform/input_tape.h"
 #include "platform/log.h"
 #include "platform/quoted.h"
-#include "platform/sqlite/sqlite_store.h"
 #include "play/BoardInvariants.h"
 #include "play/BoardText.h"
 #include "play/MapLoader.h"
@@ -187,7 +187,7 @@ int RunGame(const Options& given, const fs::path& exeDir) {
     if ((options.bot || script) && options.store.empty())
         store = std::make_unique<MemoryStore>();
     else
-        store = OpenSaveStore(options.store.empty() ? DefaultStorePath() : fs::path(options.store));
+        store = OpenPlayerStore(options);
     // In the window a player hears of a save the file refused; headless, the log says it.
     if (window) ShowSaveNotices(*store, backend);
     if (options.bot) headless.recorder().SetKeepHistory(false);

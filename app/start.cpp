@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "app/output_files.h"
-#include "platform/sqlite/sqlite_store.h"
+#include "app/save_file.h"
 
 namespace jc {
 
@@ -20,7 +20,7 @@ std::optional<int> AnswerAtOnce(const ParseResult& parsed) {
         return 0;
     }
     // An output over the save file or the script would destroy it.
-    if (const std::string clash = OutputFileClash(parsed.options, DefaultStorePath());
+    if (const std::string clash = OutputFileClash(parsed.options, DefaultSaveFile());
         !clash.empty()) {
         std::fprintf(stderr, "jewels: %s\n", clash.c_str());
         return 2;

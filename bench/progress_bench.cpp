@@ -1,7 +1,6 @@
 // The level table's costs: reading and writing the 297-record level document, and recording a
 // won level end to end on the SQLite save (one load, two saves, one commit to the file).
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <pugixml.hpp>
 
@@ -19,6 +18,7 @@
 #include "progress/DataLoader.h"
 #include "progress/LevelDocument.h"
 #include "progress/WonLevel.h"
+#include "tests/scratch_folder.h"
 
 namespace jc {
 namespace {
@@ -93,9 +93,7 @@ std::uint32_t FileCommits(const fs::path& file) {
 
 void BM_RecordWonLevelOnSqlite(benchmark::State& state) {
     Log::SetEcho(false);
-    const fs::path dir = fs::temp_directory_path() / ("jewels-bench-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const fs::path dir = test::NewScratchFolder("jewels-bench-");
     const fs::path file = dir / "save.db";
     {
         HeadlessBackend backend;

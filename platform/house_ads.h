@@ -1,8 +1,8 @@
 // The game's own ads, for a machine with no ad network: a banner strip along the bottom of the
 // view and a full-screen card with a close button, each "loading" a moment after its request,
 // as a network's would. This is the SDK's bookkeeping, its clock and where its pieces sit; a
-// window draws them (sdl/house_ad_view.h) and every backend holds the game's frames while the
-// card shows (Backend::Turn), as a phone does behind a full-screen ad.
+// window or a page draws them (house_ad_view.h), and every backend holds the game's frames
+// while the card shows (Backend::Turn), as a phone does behind a full-screen ad.
 //
 // Where things sit is in view units (the 7.2 x 12.8 the camera always shows), so the banner
 // keeps to the room the play screen leaves below the board at any window shape.

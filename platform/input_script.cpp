@@ -3,10 +3,10 @@
 #include "platform/input_script.h"
 
 #include <charconv>
-#include <cmath>
 #include <system_error>
 
 #include "platform/backend.h"
+#include "platform/float_text.h"
 #include "platform/quoted.h"
 
 namespace jc {
@@ -37,19 +37,6 @@ bool ParseWhole(std::string_view s, T& out) {
     const char* end = s.data() + s.size();
     const auto [ptr, ec] = std::from_chars(s.data(), end, out);
     return ec == std::errc() && ptr == end;
-}
-
-bool ParseCoordinate(std::string_view s, float& out) {
-    if (s.empty()) return false;
-    const char* end = s.data() + s.size();
-    const auto [ptr, ec] = std::from_chars(s.data(), end, out, std::chars_format::general);
-    return ec == std::errc() && ptr == end && std::isfinite(out);
-}
-
-std::string Shortest(float v) {
-    char buffer[32];
-    const auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
-    return ec == std::errc() ? std::string(buffer, ptr) : std::string("0");
 }
 
 const char* KindWord(InputEvent::Kind kind) {
@@ -135,8 +122,7 @@ struct LineReader {
                 e.kind = InputEvent::Kind::Up;
             else
                 return Quoted(word) + " is not down, move, up, back or key";
-            if (t.size() != 4 || !ParseCoordinate(t[2], e.position.x) ||
-                !ParseCoordinate(t[3], e.position.y))
+            if (t.size() != 4 || !ParseFloat(t[2], e.position.x) || !ParseFloat(t[3], e.position.y))
                 return "'" + std::string(KindWord(e.kind)) +
                        "' takes the pointer's x and y in pixels";
         }
@@ -197,7 +183,7 @@ std::string WriteInputScript(const InputScript& script) {
             out += " " + std::string(KeyName(e.key)) +
                    (e.kind == InputEvent::Kind::KeyDown ? " down" : " up");
         else if (e.kind != InputEvent::Kind::Back)
-            out += " " + Shortest(e.position.x) + " " + Shortest(e.position.y);
+            out += " " + ShortestFloat(e.position.x) + " " + ShortestFloat(e.position.y);
         out += "\n";
     }
     return out;

@@ -2,7 +2,6 @@
 // switches and their store, the drawer, and the back key.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <filesystem>
 #include <string>
 
@@ -13,9 +12,13 @@
 #include "frontend/button.h"
 #include "frontend/menu/Menumove.h"
 #include "platform/log.h"
-#include "platform/sqlite/sqlite_store.h"
 #include "play/MapLoader.h"
 #include "tests/menu_driver.h"
+#include "tests/scratch_folder.h"
+
+#if JC_SQLITE_STORE
+#include "platform/sqlite/sqlite_store.h"
+#endif
 
 namespace jc {
 namespace {
@@ -184,12 +187,12 @@ TEST(HomeMenuTest, TheSoundTapThatTurnsSoundOffClicksAndTheOneThatTurnsItOnIsSil
     EXPECT_EQ(PictureOf("sound"), "button_sound_on");
 }
 
+#if JC_SQLITE_STORE
 TEST(HomeMenuTest, TheSwitchesSurviveARestartOfTheGameOnASaveFile) {
     // Test that music and sound switched off on the home menu are off again, pictures and
     // audio, when the game is started anew on the same save file.
-    const std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                       ("jc_switches_" + std::to_string(::getpid()) + ".db");
-    std::filesystem::remove(file);
+    const std::filesystem::path folder = test::NewScratchFolder("jc-switches-");
+    const std::filesystem::path file = folder / "save.db";
     {
         SqliteStore store(file);
         test::TestGame game({.store = &store});
@@ -209,8 +212,9 @@ TEST(HomeMenuTest, TheSwitchesSurviveARestartOfTheGameOnASaveFile) {
         Sound::sound->click();
         EXPECT_EQ(Clicks(game), 0);
     }
-    std::filesystem::remove(file);
+    std::filesystem::remove_all(folder);
 }
+#endif
 
 TEST(HomeMenuTest, TheDrawerHandleSlidesTheSideButtonsOutAndFoldsThemBack) {
     // Test that the drawer handle opens the drawer, one part a frame, the parts gliding to

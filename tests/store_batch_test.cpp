@@ -14,6 +14,7 @@
 
 #include "platform/log.h"
 #include "platform/sqlite/sqlite_store.h"
+#include "tests/scratch_folder.h"
 
 namespace jc {
 namespace {
@@ -25,11 +26,7 @@ class StoreBatchTest : public ::testing::Test {
     void SetUp() override {
         Log::Clear();
         Log::SetEcho(false);
-        dir_ = fs::temp_directory_path() /
-               ("jewels-batch-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = test::NewScratchFolder("jewels-batch-");
         file_ = dir_ / "save.db";
         auto store = OpenSaveStore(file_);
         store->SetString("DATA", "old table");

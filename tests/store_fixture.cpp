@@ -18,17 +18,14 @@
 #include "progress/LevelDocument.h"
 #include "progress/WonLevel.h"
 #include "tests/progress_fixture.h"
+#include "tests/scratch_folder.h"
 
 namespace jc::test {
 
 namespace fs = std::filesystem;
 
 SaveFolder::SaveFolder() {
-    static int made = 0;
-    path_ = fs::temp_directory_path() /
-            ("jewels-save-" + std::to_string(::getpid()) + "-" + std::to_string(made++));
-    fs::remove_all(path_);
-    fs::create_directories(path_);
+    path_ = NewScratchFolder("jewels-save-");
 }
 
 SaveFolder::~SaveFolder() {

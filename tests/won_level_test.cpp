@@ -2,9 +2,6 @@
 // table and the save, the next level opens and starts at once, and the save never holds half
 // of it.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <optional>
@@ -15,7 +12,6 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/log.h"
 #include "platform/presentation.h"
-#include "platform/sqlite/sqlite_store.h"
 #include "platform/statics.h"
 #include "play/MapLoader.h"
 #include "progress/DataLoader.h"
@@ -24,7 +20,16 @@
 #include "progress/WonLevel.h"
 #include "tests/board_fixtures.h"
 #include "tests/progress_fixture.h"
+#include "tests/scratch_folder.h"
+
+#if JC_SQLITE_STORE
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/sqlite/sqlite_store.h"
 #include "tests/store_fixture.h"
+#endif
 
 namespace jc {
 namespace {
@@ -286,6 +291,7 @@ TEST(WonLevelWithoutDefaultTableTest, WinWithNoNextLevelAnywhereRecordsNothing) 
     EXPECT_EQ(MapLoader::MapPlayer->Level, 10);
 }
 
+#if JC_SQLITE_STORE
 // The save file, killing the process just before the given write of "DATA" would return.
 class DyingStore : public test::FileStoreInFront {
   public:
@@ -305,9 +311,7 @@ TEST(WonLevelCrashTest, ProcessKilledBetweenTheTwoSavesOfAWinLeavesTheSaveAsBefo
     // Test that a game killed right after the first of the two saves of a recorded win (and
     // again right after the second) finds level 1 and level 2 in the save as they were before
     // the win: never the win kept with the next level still locked.
-    const fs::path dir = fs::temp_directory_path() / ("jewels-won-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const fs::path dir = test::NewScratchFolder("jewels-won-");
     const fs::path file = dir / "save.db";
     Statics::ResetAll();
     for (const int dieAt : {1, 2}) {
@@ -346,6 +350,8 @@ TEST(WonLevelCrashTest, ProcessKilledBetweenTheTwoSavesOfAWinLeavesTheSaveAsBefo
     Statics::ResetAll();
     fs::remove_all(dir);
 }
+
+#endif
 
 }  // namespace
 }  // namespace jc

@@ -14,17 +14,17 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <deque>
 #include <optional>
 #include <thread>
 
 #include "platform/draw_list.h"
 #include "platform/engine.h"
+#include "platform/house_ad_view.h"
 #include "platform/house_ads.h"
+#include "platform/input_queue.h"
 #include "platform/input_script.h"
 #include "platform/log.h"
-#include "platform/sdl/house_ad_view.h"
-#include "platform/sdl/notice_view.h"
+#include "platform/notice_view.h"
 #include "platform/sdl/renderer_choice.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_canvas.h"
@@ -66,11 +66,7 @@ struct SdlBackend::Impl {
     std::vector<DrawItem> withAds;  // the frame's list with the house ads and the notice on top
     std::string notice;             // ShowNotice's line, while noticeSteps last
     long long noticeSteps = 0;
-    InputFrame pending;
-    // Input that must wait for the next frame: a click shorter than a frame would otherwise
-    // press and release in one frame, and a button that acts on its release would never see it
-    // held; two taps of the back key would merge into one.
-    std::deque<InputEvent> deferred;
+    InputQueue input;
     ScreenSize screen;
     float pixelsPerPoint = 1;  // renderer pixels per window coordinate (high-DPI)
     bool quit = false;
@@ -124,38 +120,6 @@ struct SdlBackend::Impl {
         return {static_cast<float>(x) * pixelsPerPoint, static_cast<float>(y) * pixelsPerPoint};
     }
 
-    // Applies an event to this frame's input, or keeps it for a later frame when this frame
-    // already has an edge it would undo or repeat (once one event waits, the rest wait behind it).
-    bool Clashes(const InputEvent& e) const {
-        switch (e.kind) {
-            case InputEvent::Kind::Down:
-            case InputEvent::Kind::Up:
-                return pending.pressed || pending.released;
-            case InputEvent::Kind::Back:
-                return pending.back;
-            case InputEvent::Kind::KeyDown:
-            case InputEvent::Kind::KeyUp:
-                return pending.keysPressed.has(e.key) || pending.keysReleased.has(e.key);
-            case InputEvent::Kind::Move:
-                return false;
-        }
-        return false;
-    }
-    void Apply(const InputEvent& e) {
-        if (!deferred.empty() || Clashes(e)) {
-            deferred.push_back(e);
-            return;
-        }
-        ApplyInputEvent(pending, e);
-    }
-    // At the start of a frame: what waited goes in, up to the next clash.
-    void TakeDeferred() {
-        while (!deferred.empty() && !Clashes(deferred.front())) {
-            ApplyInputEvent(pending, deferred.front());
-            deferred.pop_front();
-        }
-    }
-
     void Handle(const SDL_Event& e) {
         // The keyboard and the gamepads: only what makes a key or the back key go down or up
         // wakes the loop (a held key's system repeat or a stick resting near its middle does
@@ -166,13 +130,13 @@ struct SdlBackend::Impl {
                 stepsSinceMotion = 0;
             }
             for (const InputEvent& k : keyEvents)
-                Apply(k);
+                input.Add(k);
             keyEvents.clear();
             return;
         }
         // A mouse moving with its button up is no input at all (the pointer stays where the
         // last press or release left it), so it does not wake a board at rest either.
-        const bool hover = e.type == SDL_MOUSEMOTION && !pending.held;
+        const bool hover = e.type == SDL_MOUSEMOTION && !input.held();
         if ((e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP ||
              e.type == SDL_MOUSEMOTION || e.type == SDL_WINDOWEVENT || e.type == SDL_QUIT) &&
             !hover) {
@@ -193,14 +157,14 @@ struct SdlBackend::Impl {
             // only while the button is down, and on the press and the release themselves.
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button != SDL_BUTTON_LEFT) break;
-                Apply({1, InputEvent::Kind::Down, ToPixels(e.button.x, e.button.y)});
+                input.Add({1, InputEvent::Kind::Down, ToPixels(e.button.x, e.button.y)});
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button != SDL_BUTTON_LEFT) break;
-                Apply({1, InputEvent::Kind::Up, ToPixels(e.button.x, e.button.y)});
+                input.Add({1, InputEvent::Kind::Up, ToPixels(e.button.x, e.button.y)});
                 break;
             case SDL_MOUSEMOTION:
-                Apply({1, InputEvent::Kind::Move, ToPixels(e.motion.x, e.motion.y)});
+                input.Add({1, InputEvent::Kind::Move, ToPixels(e.motion.x, e.motion.y)});
                 break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
@@ -221,7 +185,7 @@ struct SdlBackend::Impl {
                         // The keys held now will never be seen going up.
                         keys->ReleaseAll(keyEvents);
                         for (const InputEvent& k : keyEvents)
-                            Apply(k);
+                            input.Add(k);
                         keyEvents.clear();
                         break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -263,7 +227,7 @@ struct SdlBackend::Impl {
         // wait and takes what that brought without asking again.
         bool pumped = false;
         // Input held over from the last frame is input still arriving: no waiting for it.
-        woken = !deferred.empty();
+        woken = input.waiting();
         for (;;) {
             if (quit) return;
             if (hidden) {
@@ -452,12 +416,7 @@ double SdlBackend::BeginFrame() {
 }
 
 InputFrame SdlBackend::PollInput() {
-    InputFrame now = impl_->pending;
-    impl_->pending.pressed = impl_->pending.released = impl_->pending.back = false;
-    impl_->pending.keysPressed.clear();
-    impl_->pending.keysReleased.clear();
-    impl_->TakeDeferred();
-    return now;
+    return impl_->input.Take();
 }
 
 ScreenSize SdlBackend::screenSize() const {
@@ -520,7 +479,7 @@ void SdlBackend::PostInput(const InputEvent& event) {
         case InputEvent::Kind::Move:
             e.type = SDL_MOUSEMOTION;
             e.motion.windowID = window;
-            e.motion.state = m.pending.held ? SDL_BUTTON_LMASK : 0;
+            e.motion.state = m.input.held() ? SDL_BUTTON_LMASK : 0;
             e.motion.x = x;
             e.motion.y = y;
             break;

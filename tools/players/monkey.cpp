@@ -95,10 +95,14 @@ void Monkey::Start() {
             ++moves_;
             break;
         }
-        case Gesture::Tap:
-            if (!PointAt(Below(kColumns), Below(kRows), pixel)) return;
+        case Gesture::Tap: {
+            // One draw after the other: the order of a call's arguments is the compiler's.
+            const int x = Below(kColumns);
+            const int y = Below(kRows);
+            if (!PointAt(x, y, pixel)) return;
             steps_.push_back({Step::Tap, pixel});
             break;
+        }
         case Gesture::Drag: {
             // From a random position one to three cells on, diagonals too, two moves a cell,
             // now and then lingering with the pointer down.

@@ -2,15 +2,17 @@
 // move finder's move, taps random board positions, drags across neighbours (holding the pointer
 // down over jewels that fall under it), taps jewels while they fall and vanish, and presses the
 // back key. It acts only on board positions and the back key, through the headless pointer, so
-// it stays on "5. Play". Its choices come from its own generator, seeded from the game's seed:
-// the same seed plays the same game, and the game's own random draws are left untouched.
+// it stays on "5. Play". Its choices come from a generator of its own, seeded from the game's
+// seed: the same seed plays the same game, and the game's own random draws are left untouched.
+// It is the engine's kind of generator, not a standard distribution, whose draws differ from
+// one standard library to the next: a seed plays the same game in every build.
 #pragma once
 
 #include <cstdint>
-#include <random>
 #include <vector>
 
 #include "platform/math.h"
+#include "platform/random.h"
 
 namespace jc {
 
@@ -32,11 +34,11 @@ class Monkey {
     void Start();
     bool PointAt(int x, int y, Vec2& pixel) const;
     void TapPixel(Vec2 pixel);
-    int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+    int Below(int n) { return rng_.Range(0, n); }
 
     Engine& engine_;
     HeadlessBackend& backend_;
-    std::mt19937_64 rng_;
+    RandomGenerator rng_;
     // The rest of a gesture under way, one pointer event a frame: a press, moves, a release.
     struct Step {
         enum Kind { Press, Move, Release, Tap } kind;

@@ -1,6 +1,6 @@
 // The items carry serials far above any component's, so the canvas tells them apart from the
 // scene's and repaints only where an ad appears or goes.
-#include "platform/sdl/house_ad_view.h"
+#include "platform/house_ad_view.h"
 
 namespace jc {
 

@@ -1,6 +1,6 @@
 // The notice's items carry serials far above any component's and the house ads', so the canvas
 // repaints only the strip when the notice comes and goes.
-#include "platform/sdl/notice_view.h"
+#include "platform/notice_view.h"
 
 #include <cstdint>
 

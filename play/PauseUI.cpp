@@ -54,6 +54,8 @@ void PauseUI::OnFrame() {
 }
 
 void PauseUI::Close() {
+    // A panel opened again in the next frame is a new opening, not the one that ran last.
+    lastFrame_ = -1;
     GameEditor::down = lockBefore_;
     shared::Touch::isPause = false;
     Menu::isRun = runBefore_;

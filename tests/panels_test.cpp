@@ -208,6 +208,23 @@ TEST(PanelsTest, TheBackKeyClosesThePausePanelAndOpensItAgainEachOnce) {
     }
 }
 
+TEST(PanelsTest, TheBackKeyInTheFrameRightAfterAResumePausesAgain) {
+    // Test that a back key pressed in the very next frame after one that closed the pause
+    // panel opens it again and leaves it open (it must not count as the open panel's own).
+    PanelBoard b;
+    b.Pause();
+    b.game.Back();
+    b.game.Frames(1);
+    ASSERT_FALSE(Touch::isPause);
+    b.game.Back();
+    b.game.Frames(1);
+    EXPECT_TRUE(Touch::isPause);
+    EXPECT_TRUE(Find("PausePanel"));
+    EXPECT_EQ(Time::timeScale(), 0);
+    b.game.Frames(3);
+    EXPECT_TRUE(Find("PausePanel"));
+}
+
 TEST(PanelsTest, ThePausePanelsRestartPlaysTheLevelAgain) {
     // Test that "restart" on the pause panel sets the time going and loads the play screen
     // again, where the clock is full.

@@ -4,18 +4,24 @@
 
 #include "platform/component.h"
 #include "platform/handle.h"
+#include "platform/statics.h"
 
 namespace jc {
 
+class AdmobGA;
+
+// AdmobGA's process-wide field, with its value as the program starts.
+struct AdmobGAFields {
+    Ref<AdmobGA> load{};  // the live instance
+};
+
 class AdmobGA final : public Behaviour<AdmobGA> {
   public:
-    static Ref<AdmobGA> load;  // the live instance
+    static inline Ref<AdmobGA>& load = staticFields<AdmobGAFields>.load;
 
     void OnCreate() override;
     // After every creation step of its scene, so the controller exists by then.
     void OnStart() override;
-
-    static void ResetStatics();
 };
 
 }  // namespace jc

@@ -5,7 +5,6 @@
 #include "ads/SingleInstance.h"
 #include "platform/engine.h"
 #include "platform/log.h"
-#include "platform/statics.h"
 
 namespace jc {
 
@@ -26,20 +25,7 @@ void Event(std::string_view line) {
     Log::Detail(LogCode::Message, line);
 }
 
-// The controller's static as the program starts, for its definition and ResetStatics alike.
-struct AdvertiseStart {
-    Ref<GoogleMobileAdsScript> advertise{};
-};
-
 }  // namespace
-
-Ref<GoogleMobileAdsScript> GoogleMobileAdsScript::advertise = AdvertiseStart{}.advertise;
-
-void GoogleMobileAdsScript::ResetStatics() {
-    const AdvertiseStart start;
-    advertise = start.advertise;
-}
-JC_REGISTER_STATICS(GoogleMobileAdsScript);
 
 void GoogleMobileAdsScript::OnCreate() {
     KeepSingleInstance(advertise, *this);

@@ -9,12 +9,21 @@
 #include "platform/ads_sdk.h"
 #include "platform/component.h"
 #include "platform/handle.h"
+#include "platform/statics.h"
 
 namespace jc {
 
+class GoogleMobileAdsScript;
+
+// The controller's process-wide field, with its value as the program starts.
+struct GoogleMobileAdsScriptFields {
+    Ref<GoogleMobileAdsScript> advertise{};  // the live instance; empty before one exists
+};
+
 class GoogleMobileAdsScript final : public Behaviour<GoogleMobileAdsScript> {
   public:
-    static Ref<GoogleMobileAdsScript> advertise;  // the live instance; empty before one exists
+    static inline Ref<GoogleMobileAdsScript>& advertise =
+        staticFields<GoogleMobileAdsScriptFields>.advertise;
 
     AdHandle bannerView = 0;    // 0 until the first banner request
     AdHandle interstitial = 0;  // replaced by each interstitial request
@@ -50,8 +59,6 @@ class GoogleMobileAdsScript final : public Behaviour<GoogleMobileAdsScript> {
     void HandleInterstitialClosing();
     void HandleInterstitialClosed();
     void HandleInterstitialLeftApplication();
-
-    static void ResetStatics();
 };
 
 }  // namespace jc

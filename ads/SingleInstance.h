@@ -3,17 +3,22 @@
 // created and never serves a request.
 #pragma once
 
-#include "platform/engine.h"
+#include "platform/component.h"
+#include "platform/handle.h"
 
 namespace jc {
+
+// The two ends of the rule for `self`'s object: kept across scene loads, or destroyed.
+void KeepAcrossSceneLoads(Component& self);
+void DestroyLaterCopy(Component& self);
 
 template <class T>
 void KeepSingleInstance(Ref<T>& instance, T& self) {
     if (!instance) {
         instance = Ref<T>(self);
-        DontDestroyOnLoad(self.gameObject());
+        KeepAcrossSceneLoads(self);
     } else if (instance.get() != &self) {
-        Destroy(self.gameObject());
+        DestroyLaterCopy(self);
     }
 }
 

@@ -12,8 +12,14 @@ AdsChoice ChooseAds(const Options& options) {
         asked == "house" || (asked.empty() && !options.headless && options.screenshot.empty());
     AdsChoice choice;
     if (house) {
-        auto sdk = std::make_unique<HouseAdsSdk>(
-            HouseAdArt{"Sprites/ad_banner", "Sprites/ad_interstitial", "Sprites/ad_close"});
+        auto sdk =
+            std::make_unique<HouseAdsSdk>(HouseAdArt{"Sprites/ad_banner", "Sprites/ad_interstitial",
+                                                     "Sprites/ad_close", "Sprites/focus_round"});
+        // Only a player in the window can close the card; anywhere else it would hold the
+        // game's frames for ever.
+        const bool player =
+            !options.headless && options.screenshot.empty() && options.replay.empty();
+        if (!player) sdk->CloseByItselfAfter(HouseAdsSdk::kUnattendedCloseSeconds);
         choice.house = sdk.get();
         choice.sdk = std::move(sdk);
     } else if (asked == "offline" || (asked.empty() && !options.headless)) {

@@ -1,12 +1,44 @@
 // A replay's script against the command line, and a recording's header.
 #include "app/input_files.h"
 
-#include <fstream>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <optional>
 #include <sstream>
+#include <system_error>
+
+#include "platform/quoted.h"
 
 namespace jc {
 
 namespace {
+
+namespace fs = std::filesystem;
+
+// The file's text, or none with what the system says of it.
+std::optional<std::string> ReadScriptFile(const std::string& file, std::string& why) {
+    std::error_code ec;
+    if (fs::is_directory(file, ec)) {
+        why = "it is a folder, not a file";
+        return std::nullopt;
+    }
+    std::FILE* in = std::fopen(file.c_str(), "rb");
+    if (!in) {
+        why = std::strerror(errno);
+        return std::nullopt;
+    }
+    std::string text;
+    char block[1 << 14];
+    for (std::size_t got = 0; (got = std::fread(block, 1, sizeof block, in)) > 0;)
+        text.append(block, got);
+    const bool failed = std::ferror(in) != 0;
+    if (failed) why = std::strerror(errno);
+    std::fclose(in);
+    if (failed) return std::nullopt;
+    return text;
+}
 
 // The line of the script that holds its args line, for an error about one of them.
 int ArgsLineNumber(const std::string& text) {
@@ -24,15 +56,22 @@ int ArgsLineNumber(const std::string& text) {
 ReplayStart ReadReplay(const Options& commandLine) {
     ReplayStart r;
     r.options = commandLine;
-    const std::string& file = commandLine.replay;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        r.error = "cannot read the input script '" + file + "'";
+    std::string why;
+    const std::optional<std::string> text = ReadScriptFile(commandLine.replay, why);
+    if (!text) {
+        r.error =
+            "cannot read the input script " + Quoted(commandLine.replay, kQuotedPath) + ": " + why;
         return r;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    const InputScriptResult read = ReadInputScript(text.str());
+    return ReplayFromText(commandLine, commandLine.replay, *text);
+}
+
+ReplayStart ReplayFromText(const Options& commandLine, const std::string& fileName,
+                           const std::string& text) {
+    ReplayStart r;
+    r.options = commandLine;
+    const std::string file = Printable(fileName);
+    const InputScriptResult read = ReadInputScript(text);
     if (!read.ok()) {
         r.error = file + ":" + std::to_string(read.errorLine) + ": " + read.error;
         return r;
@@ -40,7 +79,7 @@ ReplayStart ReadReplay(const Options& commandLine) {
     r.script = read.script;
 
     const auto argsError = [&](const std::string& what) {
-        r.error = file + ":" + std::to_string(ArgsLineNumber(text.str())) + ": " + what;
+        r.error = file + ":" + std::to_string(ArgsLineNumber(text)) + ": " + what;
         return r;
     };
     // A script says how its game starts and how long it runs, and nothing else: no output,
@@ -48,10 +87,11 @@ ReplayStart ReadReplay(const Options& commandLine) {
     for (const std::string& a : read.script.args) {
         if (a.rfind("--", 0) != 0) continue;
         const std::string name = a.substr(0, a.find('='));
-        if (name != "--mode" && name != "--map" && name != "--level" && name != "--frames")
-            return argsError("'" + name +
-                             "' is not for an args line, which holds only --mode, --map, "
-                             "--level and --frames");
+        if (name != "--mode" && name != "--map" && name != "--level" && name != "--frames" &&
+            name != "--ads")
+            return argsError(Quoted(name) +
+                             " is not for an args line, which holds only --mode, --map, "
+                             "--level, --frames and --ads");
     }
     const ParseResult args = ParseOptions(read.script.args);
     if (!args.error.empty()) return argsError(args.error);
@@ -61,6 +101,10 @@ ReplayStart ReadReplay(const Options& commandLine) {
     o.map = args.options.map;
     o.level = args.options.level;
     if (!o.frames) o.frames = args.options.frames;
+    // No ad may hold a replay's frames or differ between the window and headless unless the
+    // script (or the command line) asks for it: the recorded game never waited on one.
+    if (!args.options.ads.empty()) o.ads = args.options.ads;
+    if (o.ads.empty()) o.ads = "offline";
     if (read.script.seed) {
         if (commandLine.seed) {
             r.error = file + ": the script sets the seed; leave out --seed";

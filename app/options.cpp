@@ -3,6 +3,9 @@
 
 #include <charconv>
 #include <functional>
+#include <utility>
+
+#include "platform/quoted.h"
 
 namespace jc {
 
@@ -47,9 +50,19 @@ const std::vector<OptionSpec>& Specs() {
          "monkey (taps, drags, moves and the back key at random moments, seeded)",
          [](Options& o, const std::string& v) {
              if (v != "finder" && v != "solver" && v != "monkey")
-                 return "--bot-style is finder, solver or monkey, not '" + v + "'";
+                 return "--bot-style is finder, solver or monkey, not " + Quoted(v);
              o.botStyle = v;
              o.botStyleGiven = true;
+             return std::string();
+         }},
+        {"--bot-pace", "PACE",
+         "instant (the default: the bot swaps as soon as the board is ready) or person (the "
+         "solver looks a few seconds before each swap and now and then errs; needs --bot-style "
+         "solver)",
+         [](Options& o, const std::string& v) {
+             if (v != "instant" && v != "person")
+                 return "--bot-pace is instant or person, not '" + v + "'";
+             o.botPace = v;
              return std::string();
          }},
         {"--bot-session", nullptr,
@@ -59,13 +72,20 @@ const std::vector<OptionSpec>& Specs() {
              o.botSession = true;
              return std::string();
          }},
+        {"--bot-keys", nullptr,
+         "the bot plays through the keys: the board's cursor, Space and an arrow for a move, "
+         "Enter on a panel (finder or solver)",
+         [](Options& o, const std::string&) {
+             o.botKeys = true;
+             return std::string();
+         }},
         {"--memory-every", "N",
          "the bot samples the process's resident memory every N frames and ends its line with "
          "memory-kb=K,K,...",
          [](Options& o, const std::string& v) {
              long long n = 0;
              if (!ParseNumber(v, n) || n < 1)
-                 return "--memory-every needs a whole number >= 1, not '" + v + "'";
+                 return "--memory-every needs a whole number >= 1, not " + Quoted(v);
              o.memoryEvery = n;
              return std::string();
          }},
@@ -80,14 +100,14 @@ const std::vector<OptionSpec>& Specs() {
          [](Options& o, const std::string& v) {
              long long n = 0;
              if (!ParseNumber(v, n) || n < 0)
-                 return "--frames needs a whole number >= 0, not '" + v + "'";
+                 return "--frames needs a whole number >= 0, not " + Quoted(v);
              o.frames = n;
              return std::string();
          }},
         {"--seed", "S", "seed of the random generator (default: the clock)",
          [](Options& o, const std::string& v) {
              std::uint64_t s = 0;
-             if (!ParseNumber(v, s)) return "--seed needs a whole number >= 0, not '" + v + "'";
+             if (!ParseNumber(v, s)) return "--seed needs a whole number >= 0, not " + Quoted(v);
              o.seed = s;
              return std::string();
          }},
@@ -107,7 +127,7 @@ const std::vector<OptionSpec>& Specs() {
         {"--mode", "MODE", "start on the play screen: classic or campaign",
          [](Options& o, const std::string& v) {
              if (v != "classic" && v != "campaign")
-                 return "--mode is classic or campaign, not '" + v + "'";
+                 return "--mode is classic or campaign, not " + Quoted(v);
              o.mode = v;
              return std::string();
          }},
@@ -122,7 +142,7 @@ const std::vector<OptionSpec>& Specs() {
          [](Options& o, const std::string& v) {
              int n = 0;
              if (!ParseNumber(v, n) || n < 1)
-                 return "--level needs a whole number >= 1, not '" + v + "'";
+                 return "--level needs a whole number >= 1, not " + Quoted(v);
              o.level = n;
              return std::string();
          }},
@@ -164,7 +184,7 @@ const std::vector<OptionSpec>& Specs() {
          "software one where OpenGL would be a software rasteriser)",
          [](Options& o, const std::string& v) {
              if (v != "auto" && v != "software" && v != "accelerated")
-                 return "--renderer is auto, software or accelerated, not '" + v + "'";
+                 return "--renderer is auto, software or accelerated, not " + Quoted(v);
              o.renderer = v;
              return std::string();
          }},
@@ -191,7 +211,7 @@ const std::vector<OptionSpec>& Specs() {
          [](Options& o, const std::string& v) {
              int n = 0;
              if (!ParseNumber(v, n) || n < 1 || n > 1000)
-                 return "--check-seeds needs a whole number from 1 to 1000, not '" + v + "'";
+                 return "--check-seeds needs a whole number from 1 to 1000, not " + Quoted(v);
              o.checkSeeds = n;
              return std::string();
          }},
@@ -199,7 +219,7 @@ const std::vector<OptionSpec>& Specs() {
          [](Options& o, const std::string& v) {
              int n = 0;
              if (!ParseNumber(v, n) || n < 1)
-                 return "--check-every needs a whole number >= 1, not '" + v + "'";
+                 return "--check-every needs a whole number >= 1, not " + Quoted(v);
              o.checkEvery = n;
              return std::string();
          }},
@@ -221,7 +241,7 @@ const std::vector<OptionSpec>& Specs() {
          [](Options& o, const std::string& v) {
              int n = 0;
              if (!ParseNumber(v, n) || n < 0)
-                 return "--soak-levels needs a whole number >= 0, not '" + v + "'";
+                 return "--soak-levels needs a whole number >= 0, not " + Quoted(v);
              o.soakLevels = n;
              return std::string();
          }},
@@ -229,7 +249,7 @@ const std::vector<OptionSpec>& Specs() {
          [](Options& o, const std::string& v) {
              int n = 0;
              if (!ParseNumber(v, n) || n < 1 || n > 1000)
-                 return "--soak-seeds needs a whole number from 1 to 1000, not '" + v + "'";
+                 return "--soak-seeds needs a whole number from 1 to 1000, not " + Quoted(v);
              o.soakSeeds = n;
              return std::string();
          }},
@@ -237,7 +257,7 @@ const std::vector<OptionSpec>& Specs() {
          [](Options& o, const std::string& v) {
              int n = 0;
              if (!ParseNumber(v, n) || n < 0)
-                 return "--soak-classic needs a whole number >= 0, not '" + v + "'";
+                 return "--soak-classic needs a whole number >= 0, not " + Quoted(v);
              o.soakClassic = n;
              return std::string();
          }},
@@ -245,7 +265,7 @@ const std::vector<OptionSpec>& Specs() {
          [](Options& o, const std::string& v) {
              long long n = 0;
              if (!ParseNumber(v, n) || n < 1)
-                 return "--soak-frames needs a whole number >= 1, not '" + v + "'";
+                 return "--soak-frames needs a whole number >= 1, not " + Quoted(v);
              o.soakFrames = n;
              return std::string();
          }},
@@ -255,7 +275,7 @@ const std::vector<OptionSpec>& Specs() {
          [](Options& o, const std::string& v) {
              long long n = 0;
              if (!ParseNumber(v, n) || n < 0)
-                 return "--soak-session needs a whole number >= 0, not '" + v + "'";
+                 return "--soak-session needs a whole number >= 0, not " + Quoted(v);
              o.soakSession = n;
              return std::string();
          }},
@@ -278,7 +298,7 @@ const std::vector<OptionSpec>& Specs() {
          [](Options& o, const std::string& v) {
              int n = 0;
              if (!ParseNumber(v, n) || n < 1 || n > 256)
-                 return "--jobs needs a whole number from 1 to 256, not '" + v + "'";
+                 return "--jobs needs a whole number from 1 to 256, not " + Quoted(v);
              o.jobs = n;
              return std::string();
          }},
@@ -300,7 +320,7 @@ const std::vector<OptionSpec>& Specs() {
          "a window, offline for --screenshot, a recording SDK headless)",
          [](Options& o, const std::string& v) {
              if (v != "house" && v != "offline")
-                 return "--ads is house or offline, not '" + v + "'";
+                 return "--ads is house or offline, not " + Quoted(v);
              o.ads = v;
              return std::string();
          }},
@@ -331,7 +351,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         for (const OptionSpec& s : Specs())
             if (arg == s.name) spec = &s;
         if (!spec) {
-            result.error = "unknown option '" + args[i] + "' (see --help)";
+            result.error = "unknown option " + Quoted(args[i]) + " (see --help)";
             return result;
         }
         if (spec->value && !inlineValue) {
@@ -379,9 +399,14 @@ std::string CheckOptions(const Options& o) {
     if (o.bot && (!o.headless || !o.frames || (o.mode.empty() && o.map.empty())))
         return "--bot needs --headless, --frames N and --mode or --map";
     if (o.botStyleGiven && !o.bot) return "--bot-style needs --bot";
+    if (o.botPace != "instant" && o.botStyle != "solver")
+        return "--bot-pace person plays the solver: it needs --bot --bot-style solver";
     if ((o.botSession || o.memoryEvery) && !o.bot)
         return "--bot-session and --memory-every need --bot";
     if (o.botSession && o.mode == "classic") return "--bot-session plays the campaign";
+    if (o.botKeys && !o.bot) return "--bot-keys needs --bot";
+    if (o.botKeys && o.botStyle == "monkey")
+        return "--bot-keys plays the finder's or the solver's moves";
     if (o.checkRules && !o.headless) return "--check-rules needs --headless";
     if (o.mode == "campaign" && o.map.empty()) return "--mode campaign needs --map NAME";
     if (o.level && o.mode.empty() && o.map.empty()) return "--level needs --map NAME";
@@ -389,8 +414,19 @@ std::string CheckOptions(const Options& o) {
     if (!o.screenshot.empty() && !o.frames && !replay) return "--screenshot needs --frames N";
     if (!o.screenshot.empty() && o.headless)
         return "--screenshot draws a window; it cannot be --headless";
-    if (!o.record.empty() && o.record == o.replay)
-        return "--record and --replay name the same file";
+    // The same text twice; app/output_files.h also sees links and other spellings of a path.
+    const std::pair<const char*, const std::string*> outputs[] = {{"--record", &o.record},
+                                                                  {"--screenshot", &o.screenshot},
+                                                                  {"--csv", &o.csv},
+                                                                  {"--summary", &o.summary}};
+    const std::pair<const char*, const std::string*> files[] = {
+        {"--record", &o.record},   {"--screenshot", &o.screenshot}, {"--csv", &o.csv},
+        {"--summary", &o.summary}, {"--store", &o.store},           {"--replay", &o.replay}};
+    for (const auto& [output, path] : outputs)
+        for (const auto& [other, otherPath] : files)
+            if (path != otherPath && !path->empty() && *path == *otherPath)
+                return std::string(output) + " and " + other + " name the same file " +
+                       Quoted(*path, kQuotedPath);
     return {};
 }
 

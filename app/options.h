@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "progress/CampaignShape.h"
+
 namespace jc {
 
 struct Options {
@@ -14,7 +16,9 @@ struct Options {
     bool bot = false;                 // play with the bot and print what it did
     std::string botStyle = "finder";  // "finder" (the move finder's moves), "solver" or "monkey"
     bool botStyleGiven = false;
+    std::string botPace = "instant";    // "instant" or "person" (the solver at a person's pace)
     bool botSession = false;            // the bot plays on through the panels' next and restart
+    bool botKeys = false;               // the bot plays through the keys, not the pointer
     long long memoryEvery = 0;          // the bot samples the resident memory every N frames
     bool checkRules = false;            // check the board rules after every frame
     std::optional<long long> frames;    // run this many frames, then exit
@@ -40,7 +44,7 @@ struct Options {
     std::string checkMaps;  // these maps (comma-separated) instead of the campaign
     // The soak: the bot on the campaign and in classic games, one process a game.
     bool soak = false;
-    int soakLevels = 297;                   // campaign levels, spread over the campaign
+    int soakLevels = Campaign::kLevels;     // campaign levels, spread over the campaign
     int soakSeeds = 5;                      // seeds a level, for each of solver and monkey
     int soakClassic = 1000;                 // classic games, solver and monkey in turn
     long long soakFrames = 20000;           // frames a classic game may last

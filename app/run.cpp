@@ -11,10 +11,10 @@
 #include <system_error>
 
 #include "app/ads_choice.h"
-#include "app/bot.h"
 #include "app/input_files.h"
-#include "app/state_line.h"
+#include "app/save_file.h"
 #include "app/window.h"
+#include "board/LevelMapAsset.h"
 #include "content/GameContent.h"
 #include "frontend/GlobalConsts.h"
 #include "frontend/Sound.h"
@@ -22,12 +22,15 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/input_tape.h"
 #include "platform/log.h"
-#include "platform/sqlite/sqlite_store.h"
+#include "platform/quoted.h"
 #include "play/BoardInvariants.h"
 #include "play/BoardText.h"
 #include "play/MapLoader.h"
 #include "play/Menu.h"
+#include "progress/StoredLevelTable.h"
 #include "scenes/Scenes.h"
+#include "tools/players/bot.h"
+#include "tools/players/state_line.h"
 
 namespace jc {
 
@@ -47,8 +50,9 @@ fs::path FindAssets(const std::string& asked, const fs::path& exeDir) {
 fs::path AssetsOrComplain(const Options& options, const fs::path& exeDir) {
     fs::path assets = FindAssets(options.assets, exeDir);
     if (assets.empty())
-        std::fprintf(stderr, "jewels: no assets folder%s%s\n", options.assets.empty() ? "" : " at ",
-                     options.assets.c_str());
+        std::fprintf(
+            stderr, "jewels: no assets folder%s\n",
+            options.assets.empty() ? "" : (" at " + Quoted(options.assets, kQuotedPath)).c_str());
     return assets;
 }
 
@@ -59,18 +63,24 @@ std::uint64_t SeedFrom(const Options& options) {
 
 namespace {
 
-// The home menu is what applies the stored "sound" and "music" switches (until then every
-// cue is silent). A start straight on the board never sees it, so the command line applies
-// them as the menu would, "ON" when never set; a normal start leaves them to the menu.
-void ApplyStoredSoundSwitches(Engine& engine) {
-    const KeyValueStore& store = engine.store();
-    Sound::isSound = store.GetString("sound", "ON") == "ON";
-    if (Music* music = Music::music.get()) {
-        if (store.GetString("music", "ON") == "ON")
-            music->MusicON();
-        else
-            music->MusicOFF();
-    }
+// The home menu is what applies the stored "sound" switch (until then every cue is silent;
+// the music keeps its switch from its first frame). A start straight on the board never sees
+// the menu, so the command line applies it as the menu would, "ON" when never set; a normal
+// start leaves it to the menu.
+void ApplyStoredSoundSwitch(Engine& engine) {
+    Sound::isSound = engine.store().GetString("sound", "ON") == "ON";
+}
+
+// The save's record of the level that --map and --level name, as the level screen would
+// start it (so its best score shows, and a poorer play keeps it); none when the start names
+// no level, or the save holds another map at that number.
+PlayerRef StoredLevel(const Options& options) {
+    if (!options.level || options.map.empty()) return {};
+    const std::vector<PlayerRef> table = LoadLevelTable();
+    const int index = *options.level - 1;
+    if (index < 0 || index >= static_cast<int>(table.size())) return {};
+    const PlayerRef& record = table[static_cast<std::size_t>(index)];
+    return record && record->Name == options.map ? record : PlayerRef();
 }
 
 }  // namespace
@@ -83,11 +93,21 @@ void LoadStartScene(Engine& engine, const Options& options) {
     if (options.mode == "classic") {
         MapLoader::StartClassic();
         if (!options.map.empty()) MapLoader::MapPlayer->Name = options.map;
+    } else if (PlayerRef stored = StoredLevel(options)) {
+        MapLoader::StartCampaign(std::move(stored));
     } else {
         MapLoader::StartCampaign(options.map, options.level.value_or(1));
     }
     engine.LoadFirstScene(GlobalConsts::SCENE_PLAY);
-    ApplyStoredSoundSwitches(engine);
+    ApplyStoredSoundSwitch(engine);
+}
+
+void ShowSaveNotices(KeyValueStore& store, Backend& backend) {
+    store.SetSaveWatcher([&backend](SaveNews news) {
+        backend.ShowNotice(std::string(news == SaveNews::NotSaved ? GameContent::kSaveRefused
+                                                                  : GameContent::kSaveResumed),
+                           GameContent::kNoticeSeconds);
+    });
 }
 
 namespace {
@@ -136,10 +156,15 @@ int RunGame(const Options& given, const fs::path& exeDir) {
     }
     const fs::path assets = AssetsOrComplain(options, exeDir);
     if (assets.empty()) return 2;
+    // A map named on the command line (or by a replay's args line) that cannot be played
+    // ends the run as a bad option does, before a window opens or the save is touched.
+    if (!options.map.empty() &&
+        !ReadLevelMap(TextAssets(assets), options.map, "the game does not start"))
+        return 2;
     // A recording that cannot be kept is said before the game, not after it.
     if (!options.record.empty() && !std::ofstream(options.record, std::ios::app)) {
-        std::fprintf(stderr, "jewels: cannot write the input script '%s'\n",
-                     options.record.c_str());
+        std::fprintf(stderr, "jewels: cannot write the input script %s\n",
+                     Quoted(options.record, kQuotedPath).c_str());
         return 2;
     }
     const GameContent content;
@@ -162,7 +187,9 @@ int RunGame(const Options& given, const fs::path& exeDir) {
     if ((options.bot || script) && options.store.empty())
         store = std::make_unique<MemoryStore>();
     else
-        store = OpenSaveStore(options.store.empty() ? DefaultStorePath() : fs::path(options.store));
+        store = OpenPlayerStore(options);
+    // In the window a player hears of a save the file refused; headless, the log says it.
+    if (window) ShowSaveNotices(*store, backend);
     if (options.bot) headless.recorder().SetKeepHistory(false);
     const AdsChoice ads = ChooseAds(options);
     backend.SetHouseAds(ads.house);
@@ -182,7 +209,13 @@ int RunGame(const Options& given, const fs::path& exeDir) {
     backend.SetRecorder(recorder ? &*recorder : nullptr);
 
     std::optional<Bot> bot;
-    if (options.bot) bot.emplace(engine, headless, options, seed);
+    if (options.bot) {
+        bot.emplace(engine, headless, Bot::StyleNamed(options.botStyle), seed);
+        bot->SetSession(options.botSession);
+        bot->SetKeys(options.botKeys);
+        bot->SampleMemoryEvery(options.memoryEvery);
+        if (options.botPace == "person") bot->PlayAtPersonPace();
+    }
     // A replay ends with the game it recorded, unless the command line asks for a number of
     // frames: then it runs them all, to see what follows the end (the panel, say).
     const RunResult result = RunFrames(engine, backend, options.frames, bot ? &*bot : nullptr,
@@ -210,8 +243,8 @@ int RunGame(const Options& given, const fs::path& exeDir) {
         std::ofstream out(options.record, std::ios::binary | std::ios::trunc);
         out << text;
         if (!out.flush()) {
-            std::fprintf(stderr, "jewels: the input script '%s' could not be written\n",
-                         options.record.c_str());
+            std::fprintf(stderr, "jewels: the input script %s could not be written\n",
+                         Quoted(options.record, kQuotedPath).c_str());
             code = 1;
         }
     }

@@ -13,6 +13,7 @@ namespace jc {
 class Backend;
 class Bot;
 class Engine;
+class KeyValueStore;
 
 // The assets folder: the one asked for, else beside the binary, else installed, else the
 // source tree's. Empty when none exists.
@@ -28,6 +29,10 @@ std::uint64_t SeedFrom(const Options& options);
 // the home menu (classic) or the level screen (campaign) would, with the stored sound and
 // music switches applied as the home menu would; else the loading screen.
 void LoadStartScene(Engine& engine, const Options& options);
+
+// From now on each save the store's file refuses, and the first it takes again, shows its
+// notice in the backend's picture. Both must outlive the run.
+void ShowSaveNotices(KeyValueStore& store, Backend& backend);
 
 // How a run of frames ended.
 struct RunResult {

@@ -4,13 +4,13 @@
 
 #include "clearing/Jewel.h"
 #include "frontend/GlobalConsts.h"
-#include "input/Supporter.h"
 #include "platform/engine.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/presentation.h"
 #include "play/CellScript.h"
 #include "play/JewelSpawn.h"
 #include "play/MapLoader.h"
+#include "play/Supporter.h"
 #include "scenes/Scenes.h"
 
 namespace jc {

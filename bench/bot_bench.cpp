@@ -3,13 +3,13 @@
 // The figure that matters is simulated frames per second on one core.
 #include <benchmark/benchmark.h>
 
-#include "app/bot.h"
 #include "frontend/GlobalConsts.h"
 #include "platform/engine.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/statics.h"
 #include "play/MapLoader.h"
 #include "scenes/Scenes.h"
+#include "tools/players/bot.h"
 
 namespace jc {
 namespace {

@@ -1,7 +1,6 @@
 // The level table's costs: reading and writing the 297-record level document, and recording a
 // won level end to end on the SQLite save (one load, two saves, one commit to the file).
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <pugixml.hpp>
 
@@ -15,9 +14,11 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/log.h"
 #include "platform/sqlite/sqlite_store.h"
+#include "platform/statics.h"
 #include "progress/DataLoader.h"
 #include "progress/LevelDocument.h"
 #include "progress/WonLevel.h"
+#include "tests/scratch_folder.h"
 
 namespace jc {
 namespace {
@@ -92,9 +93,7 @@ std::uint32_t FileCommits(const fs::path& file) {
 
 void BM_RecordWonLevelOnSqlite(benchmark::State& state) {
     Log::SetEcho(false);
-    const fs::path dir = fs::temp_directory_path() / ("jewels-bench-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const fs::path dir = test::NewScratchFolder("jewels-bench-");
     const fs::path file = dir / "save.db";
     {
         HeadlessBackend backend;
@@ -117,7 +116,7 @@ void BM_RecordWonLevelOnSqlite(benchmark::State& state) {
         state.counters["commits_per_win"] = static_cast<double>(FileCommits(file) - before) /
                                             static_cast<double>(state.iterations());
     }
-    DataLoader::ResetStatics();
+    Statics::ResetAll();
     fs::remove_all(dir);
 }
 BENCHMARK(BM_RecordWonLevelOnSqlite)->Unit(benchmark::kMicrosecond);

@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "app/bot.h"
+#include "tools/players/bot.h"
 #include "app/input_files.h"
 #include "app/options.h"
 #include "content/GameContent.h"

@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <utility>
 
+#include "platform/quoted.h"
+
 namespace jc {
 
 namespace {
@@ -53,14 +55,6 @@ bool ParseCode(std::string_view s, int& out) {
     const char* end = s.data() + s.size();
     const auto [ptr, ec] = std::from_chars(s.data(), end, out);
     return ec == std::errc() && ptr == end;
-}
-
-std::string Quoted(std::string_view s) {
-    constexpr std::size_t kShown = 24;
-    std::string q;
-    for (char c : s.substr(0, kShown))
-        q += std::isprint(static_cast<unsigned char>(c)) ? c : '?';
-    return "'" + q + (s.size() > kShown ? "...'" : "'");
 }
 
 LevelMapRead Refuse(std::string why) {

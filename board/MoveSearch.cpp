@@ -1,6 +1,6 @@
 // The patterns, in the order they are tried around a cell (x, y) with entry T:
-//   a colour bomb beside any usable jewel (along the row first, then the column; the cell
-//   after it before the cell before it);
+//   a colour bomb beside any usable jewel but the star (along the row first, then the column;
+//   the cell after it before the cell before it);
 //   two equal in a row or a column, with a jewel in the cell c just beyond the pair and a T
 //   beside c (below or left of it, above or right of it, or one further on) to swap into c;
 //   two equal diagonal neighbours on one side, with a jewel in the gap between them for
@@ -76,10 +76,13 @@ BoardMove LineMoveAlong(const BoardGrid<int>& vj, int va, int x, int y) {
     const int a = axis == Axis::Row ? x : y;
     const int p = axis == Axis::Row ? y : x;
     if (t == JewelType::kColourBomb) {
-        if (a + 1 <= L::kEnd && vj[L::X(a + 1, p)][L::Y(a + 1, p)] >= 0)
-            return Pair(x, y, L::X(a + 1, p), L::Y(a + 1, p));
-        if (a - 1 >= 0 && vj[L::X(a - 1, p)][L::Y(a - 1, p)] >= 0)
-            return Pair(x, y, L::X(a - 1, p), L::Y(a - 1, p));
+        // The board refuses a colour bomb swapped with the star: that pair is no move.
+        const auto partner = [&](int b) {
+            const int v = vj[L::X(b, p)][L::Y(b, p)];
+            return v >= 0 && v != JewelType::kStar;
+        };
+        if (a + 1 <= L::kEnd && partner(a + 1)) return Pair(x, y, L::X(a + 1, p), L::Y(a + 1, p));
+        if (a - 1 >= 0 && partner(a - 1)) return Pair(x, y, L::X(a - 1, p), L::Y(a - 1, p));
     }
     if (va > a) return PairMove<axis, 1>(vj, t, a, p);
     if (va < a) return PairMove<axis, -1>(vj, t, a, p);

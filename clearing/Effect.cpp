@@ -1,41 +1,19 @@
-// Marks, effects and the score of a cleared jewel. A missing template only loses the picture:
-// the score, the counters and the sounds never depend on the scene's art.
+// Marks, effects and the floating score of a cleared jewel. A missing template only loses the
+// picture: the score, the counters and the sounds never depend on the scene's art.
 #include "clearing/Effect.h"
 
+#include "board/JewelCodes.h"
 #include "clearing/EffectTimer.h"
-#include "clearing/GameEditor.h"
 #include "clearing/Jewel.h"
+#include "clearing/Score.h"
+#include "clearing/ScreenCalls.h"
 #include "frontend/Sound.h"
 #include "platform/engine.h"
 #include "platform/presentation.h"
-#include "platform/statics.h"
-#include "play/MapLoader.h"
-#include "play/Menu.h"
 
 namespace jc {
 
 namespace {
-// Effect's statics as the program starts: their definitions and ResetStatics both take
-// their values from here.
-struct Start {
-    int SetCount = 0;
-    int bonusLighting = 0;
-};
-}  // namespace
-
-int Effect::SetCount = Start{}.SetCount;
-int Effect::bonusLighting = Start{}.bonusLighting;
-
-void Effect::ResetStatics() {
-    const Start start;
-    SetCount = start.SetCount;
-    bonusLighting = start.bonusLighting;
-}
-JC_REGISTER_STATICS(Effect);
-
-namespace {
-
-constexpr float kEffectZ = -1.2f;
 
 // The jewel's "Render" child with every earlier mark removed, or none.
 Ref<SceneObject> ClearedRender(Ref<Jewel> jewel) {
@@ -64,16 +42,10 @@ void SpawnAt(Ref<SceneObject> obj, Vec3 at, float lifetime) {
 
 }  // namespace
 
-void Effect::SpawnNumber(Vec2 pos, Ref<SceneObject> obj, const std::array<std::string, 13>& s,
-                         float time) {
-    EffectTimer::isResetCombo = false;
+void Effect::SpawnNumber(Vec2 pos, Ref<SceneObject> obj,
+                         const std::array<std::string, Score::kTopStep + 1>& s, float time) {
     const Ref<SceneObject> number = obj ? Instantiate(obj) : Ref<SceneObject>();
-    const int k = EffectTimer::Combo >= 39 ? 12 : EffectTimer::Combo / 3;
-    // A game already won or lost keeps its score; the score bar still grows.
-    if (!Menu::IsLose && !Menu::IsWin) MapLoader::score += 10 * k + 10;
-    if (MapLoader::Mode == 0)
-        if (Ref<SceneObject> top = Find("top"))
-            if (Ref<Menu> menu = top->GetComponent<Menu>()) menu->scoreinc(5 * k + 5);
+    const int k = ScoreJewel();
     if (SceneObject* n = number.get()) {
         if (Ref<SceneObject> render = n->FindChild("Render")) {
             if (Ref<Sprite> sprite = render->GetComponent<Sprite>())
@@ -85,29 +57,18 @@ void Effect::SpawnNumber(Vec2 pos, Ref<SceneObject> obj, const std::array<std::s
         }
         n->localPosition = {pos.x, pos.y, kEffectZ};
     }
-    if (Ref<SceneObject> screen = Find("Screen"))
-        if (Ref<MapLoader> loader = screen->GetComponent<MapLoader>()) loader->Scoreupdate();
-    EffectTimer::Combo += 1;
-    bonusLighting += 1;
-    SetCount += 1;
-    if (bonusLighting == 21) {
-        GameEditor::LightingRandomPoint();
-        bonusLighting = 0;
-    }
-    if (SetCount == 30) {
-        SetCount = 0;
-        GameEditor::addLighting();
-    }
+    if (Ref<ScoreText> screen = ScreenScore()) screen->Scoreupdate();
+    CountScoredJewel();
     if (number) Destroy(number, time);
 }
 
 void Effect::SpawnEnchan(Ref<SceneObject> obj, Ref<Jewel> parent) {
-    if (Ref<SceneObject> mark = PutMark(obj, parent, {0.13f, 0.13f, -1.1f}))
+    if (Ref<SceneObject> mark = PutMark(obj, parent, {0.13f, 0.13f, kMarkZ}))
         mark->localScale = {2, 2, 1};
 }
 
 void Effect::SpawnType9(Ref<SceneObject> obj, Ref<Jewel> parent) {
-    if (Ref<SceneObject> mark = PutMark(obj, parent, {0, 0, -1.1f}))
+    if (Ref<SceneObject> mark = PutMark(obj, parent, {0, 0, kMarkZ}))
         mark->localScale = {1.44f, 1.44f, 1};
 }
 
@@ -115,7 +76,7 @@ void Effect::SpawnSet(Ref<Jewel> obj, Ref<SceneObject> SetPref, int power) {
     // The mark is drawn along its own vertical axis and turned across the row or down the
     // column.
     if (Ref<SceneObject> mark = PutMark(SetPref, obj, {0, 0, kEffectZ}))
-        mark->localRotation = power == 2 ? 110.0f : 20.0f;
+        mark->localRotation = power == PowerUpCode::kRowLightning ? 110.0f : 20.0f;
 }
 
 void Effect::SpawnStarWin(Ref<Jewel> obj, Ref<SceneObject> StarPref, bool isshow) {
@@ -133,7 +94,7 @@ void Effect::SpawnClock(Ref<SceneObject> obj, Ref<Jewel> parent, Vec3 q) {
     if (!render || !obj) return;
     Ref<SceneObject> mark = Instantiate(obj, render);
     mark->localRotation = q.z;  // the board is flat: only the turn about z shows
-    mark->localPosition = {0, 0, -1.1f};
+    mark->localPosition = {0, 0, kMarkZ};
     mark->localScale = {1, 1, 1};
 }
 

@@ -1,12 +1,14 @@
 // The short-lived pictures of the play screen (explosion, row and column flashes, lightning
-// strikes, floating scores), the marks that sit on power-up jewels, and the score of a cleared
-// jewel, which is where the combo counter and the two bonus counters are read and raised.
+// strikes, floating scores) and the marks that sit on power-up jewels. A cleared jewel is scored
+// (clearing/Score.h) where its floating score is made, in SpawnNumber.
 // A jewel carries at most one mark: each mark first clears what hangs on its "Render" child.
 #pragma once
 
 #include <array>
 #include <string>
 
+#include "board/BoardState.h"
+#include "clearing/Score.h"
 #include "platform/handle.h"
 #include "platform/math.h"
 
@@ -15,16 +17,18 @@ namespace jc {
 class Jewel;
 class SceneObject;
 
-class Effect {
-  public:
-    static int SetCount;       // cleared jewels since the last line grant
-    static int bonusLighting;  // cleared jewels since the last bonus lightning
+// Depths in front of a jewel (-1) or a cell (-0.2), in their own local z. The bomb, colour bomb
+// and clock marks and the selection marker sit at kMarkZ; the line and star marks, the lock and
+// ice marks, the effects and the floating scores in front of them at kEffectZ.
+inline constexpr float kMarkZ = -1.1f;
+inline constexpr float kEffectZ = -1.2f;
 
-    // Awards and shows the points of one cleared jewel at world `pos`: 10 x (step + 1), the
-    // step being the combo count / 3, at most 12. Every 21st jewel brings a lightning strike,
-    // every 30th a line grant.
-    static void SpawnNumber(Vec2 pos, Ref<SceneObject> obj, const std::array<std::string, 13>& s,
-                            float time);
+// SetCount and bonusLighting are the board's shared state (board/BoardState.h).
+class Effect : public shared::Effect {
+  public:
+    // Scores one cleared jewel (clearing/Score.h) and shows its points at world `pos`.
+    static void SpawnNumber(Vec2 pos, Ref<SceneObject> obj,
+                            const std::array<std::string, Score::kTopStep + 1>& s, float time);
 
     // Marks, under the jewel's "Render" child.
     static void SpawnEnchan(Ref<SceneObject> obj, Ref<Jewel> parent);  // bomb
@@ -41,8 +45,6 @@ class Effect {
     static void RowLighting(float y, Ref<SceneObject> obj);
     static void ColumnLighting(float x, Ref<SceneObject> obj);
     static void LightingPoint(Vec3 pos, Ref<SceneObject> obj);
-
-    static void ResetStatics();
 };
 
 }  // namespace jc

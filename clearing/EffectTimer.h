@@ -3,21 +3,18 @@
 // scored, so a cascade that keeps clearing keeps raising the score step.
 #pragma once
 
+#include "board/BoardState.h"
 #include "platform/component.h"
 #include "platform/routine.h"
 
 namespace jc {
 
-class EffectTimer : public Behaviour<EffectTimer> {
+// Combo and isResetCombo are the board's shared state (board/BoardState.h).
+class EffectTimer : public Behaviour<EffectTimer>, public shared::EffectTimer {
   public:
-    static int Combo;          // jewels scored since the combo was last reset
-    static bool isResetCombo;  // no jewel has scored since the last tick
-
     float ComboResetTime = 1.2f;
 
     void OnCreate() override;
-
-    static void ResetStatics();
 
   private:
     Routine ComboResetTicker();

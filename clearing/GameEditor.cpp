@@ -6,32 +6,12 @@
 #include <array>
 
 #include "board/JewelCodes.h"
+#include "clearing/Cell.h"
 #include "clearing/Effect.h"
 #include "clearing/Jewel.h"
 #include "platform/engine.h"
-#include "platform/statics.h"
-#include "play/CellScript.h"
-#include "play/JewelSpawn.h"
-#include "play/MapLoader.h"
-#include "play/Menu.h"
 
 namespace jc {
-
-namespace {
-// GameEditor's statics as the program starts: their definitions and ResetStatics both take
-// their values from here.
-struct Start {
-    bool down = false;
-};
-}  // namespace
-
-bool GameEditor::down = Start{}.down;
-
-void GameEditor::ResetStatics() {
-    const Start start;
-    down = start.down;
-}
-JC_REGISTER_STATICS(GameEditor);
 
 namespace {
 
@@ -64,12 +44,13 @@ void StrikeAt(const Jewel& j) {
 void GameEditor::DropAll() {
     for (int y = 0; y < kRows; ++y)
         for (int x = 0; x < kColumns; ++x)
-            if (Jewel* j = JewelSpawn::JewelList[x][y].get(); j && !j->isDestroy) j->JewelDrop();
+            if (Jewel* j = shared::JewelSpawn::JewelList[x][y].get(); j && !j->isDestroy)
+                j->JewelDrop();
 }
 
 int GameEditor::MinCell(int x) {
     for (int y = 0; y < kRows; ++y)
-        if (IsCell(CellScript::map[x][y])) return y;
+        if (IsCell(shared::CellScript::map[x][y])) return y;
     return -1;
 }
 
@@ -77,7 +58,7 @@ bool GameEditor::NeiChecker(const PosList& l) {
     for (const Vec2 p : l) {
         const int px = static_cast<int>(p.x), py = static_cast<int>(p.y);
         if (!OnBoard(px, py)) continue;
-        if (const Jewel* j = JewelSpawn::JewelList[px][py].get(); j && j->isCrossing())
+        if (const Jewel* j = shared::JewelSpawn::JewelList[px][py].get(); j && j->isCrossing())
             return false;
     }
     return true;
@@ -100,10 +81,10 @@ Vec2 GameEditor::PowerUpType(const PosList& r, const PosList& c) {
 void GameEditor::HitPosition(int x, int y) {
     // A jewel falling into (x, y) already holds it. The star and jewels under a lock or ice
     // are never cleared here; the lock or ice breaks instead.
-    if (Jewel* j = JewelSpawn::JewelList[x][y].get();
-        j && j->type != JewelType::kStar && !HasOverlay(CellScript::map[x][y])) {
+    if (Jewel* j = shared::JewelSpawn::JewelList[x][y].get();
+        j && j->type != JewelType::kStar && !HasOverlay(shared::CellScript::map[x][y])) {
         j->Destroying();
-    } else if (Ref<Cell> cell = CellScript::Cells[x][y]) {
+    } else if (Ref<Cell> cell = shared::CellScript::Cells[x][y]) {
         cell->RemoveCellEffect();
     }
 }
@@ -138,8 +119,8 @@ void GameEditor::ColumnLighting(Vec2 PosMap) {
 void GameEditor::cellprocess(int x, int y) {
     const int around[4][2] = {{x, y + 1}, {x + 1, y}, {x, y - 1}, {x - 1, y}};
     for (const auto& [nx, ny] : around) {
-        if (!OnBoard(nx, ny) || !HasEffect(CellScript::map[nx][ny])) continue;
-        if (Ref<Cell> cell = CellScript::Cells[nx][ny]) cell->RemoveCellEffect();
+        if (!OnBoard(nx, ny) || !HasEffect(shared::CellScript::map[nx][ny])) continue;
+        if (Ref<Cell> cell = shared::CellScript::Cells[nx][ny]) cell->RemoveCellEffect();
     }
 }
 
@@ -148,16 +129,17 @@ Routine GameEditor::DestroyAllType(Ref<SceneObject> obj) {
     if (!partner) co_return;
     const int t = partner->type;
     down = true;
-    if (MapLoader::Mode == 1) Menu::isRun = false;
+    if (shared::MapLoader::Mode == PlayMode::kCampaign) shared::Menu::isRun = false;
     // The board keeps dropping and refilling between the steps: each position is read as it
     // is when the sweep reaches it, so new jewels of the colour further on are swept too.
     for (int x = 0; x < kColumns; ++x)
         for (int y = 0; y < kRows; ++y) {
             bool struck = false;
-            if (Jewel* j = JewelSpawn::JewelList[x][y].get(); j && j->type == t && !j->isMove) {
-                if (!HasEffect(CellScript::map[x][y]))
+            if (Jewel* j = shared::JewelSpawn::JewelList[x][y].get();
+                j && j->type == t && !j->isMove) {
+                if (!HasEffect(shared::CellScript::map[x][y]))
                     j->Destroying();
-                else if (Ref<Cell> cell = CellScript::Cells[x][y])
+                else if (Ref<Cell> cell = shared::CellScript::Cells[x][y])
                     cell->RemoveCellEffect();
                 StrikeAt(*j);
                 struck = true;
@@ -165,16 +147,17 @@ Routine GameEditor::DestroyAllType(Ref<SceneObject> obj) {
             if (struck) co_await WaitSeconds{0.3f};
         }
     down = false;
-    Menu::isRun = true;
+    shared::Menu::isRun = true;
 }
 
 void GameEditor::LightingRandomPoint() {
     // No campaign cell left to clear: the star stage, where strikes open the star's way down.
     // (Classic play keeps whatever count the last campaign board left.)
-    if (MapLoader::CellNotEmpty < 1) {
+    if (shared::MapLoader::CellNotEmpty < 1) {
         const Vec2 p = RandomStarWinPosLower();
         if (p.x == -1) return;
-        Jewel* j = JewelSpawn::JewelList[static_cast<int>(p.x)][static_cast<int>(p.y)].get();
+        Jewel* j =
+            shared::JewelSpawn::JewelList[static_cast<int>(p.x)][static_cast<int>(p.y)].get();
         if (!j) return;
         j->Destroying();
         StrikeAt(*j);
@@ -183,9 +166,9 @@ void GameEditor::LightingRandomPoint() {
     const Vec2 p = RandomPoint();
     if (p.x == -1) return;
     const int x = static_cast<int>(p.x), y = static_cast<int>(p.y);
-    Jewel* j = JewelSpawn::JewelList[x][y].get();
+    Jewel* j = shared::JewelSpawn::JewelList[x][y].get();
     if (!j) return;
-    if (Cell* c = CellScript::Cells[x][y].get(); c && HasEffect(c->Type))
+    if (Cell* c = shared::CellScript::Cells[x][y].get(); c && HasEffect(c->Type))
         c->RemoveCellEffect();
     else
         j->Destroying();
@@ -196,8 +179,8 @@ Vec2 GameEditor::RandomPoint() {
     Positions plain, effects;
     for (int x = 0; x < kColumns; ++x)
         for (int y = 0; y < kRows; ++y) {
-            const int code = CellScript::map[x][y];
-            const Cell* c = CellScript::Cells[x][y].get();
+            const int code = shared::CellScript::map[x][y];
+            const Cell* c = shared::CellScript::Cells[x][y].get();
             if (IsHole(code) || !c) continue;
             // A plain target still has layers to clear (in the campaign).
             if (!HasOverlay(code) && c->Type >= 1)
@@ -214,20 +197,21 @@ Vec2 GameEditor::RandomPoint() {
             p = plain.items[static_cast<std::size_t>(Random::Range(0, plain.count))];
         else
             return kNoPosition;
-        const Jewel* j = JewelSpawn::JewelList[static_cast<int>(p.x)][static_cast<int>(p.y)].get();
+        const Jewel* j =
+            shared::JewelSpawn::JewelList[static_cast<int>(p.x)][static_cast<int>(p.y)].get();
         if (j && !j->isMove) return p;
     }
     return kNoPosition;
 }
 
 Vec2 GameEditor::RandomStarWinPosLower() {
-    const Jewel* star = MapLoader::starwin.get();
+    const Jewel* star = shared::MapLoader::starwin.get();
     if (!star) return kNoPosition;
     const int sx = static_cast<int>(star->PosMap.x), sy = static_cast<int>(star->PosMap.y);
     if (sx < 0 || sx >= kColumns) return kNoPosition;
     Positions below;
     for (int y = 0; y < sy && y < kRows; ++y)
-        if (IsCell(CellScript::map[sx][y])) below.push(At(sx, y));
+        if (IsCell(shared::CellScript::map[sx][y])) below.push(At(sx, y));
     if (below.count == 0) return kNoPosition;
     return below.items[static_cast<std::size_t>(Random::Range(0, below.count))];
 }
@@ -236,8 +220,8 @@ void GameEditor::addLighting() {
     // Jewels under a lock or ice, and moving ones, may be chosen too.
     for (int tries = 0; tries < 63; ++tries) {
         const int x = Random::Range(0, kColumns), y = Random::Range(0, kRows);
-        if (IsHole(CellScript::map[x][y])) continue;
-        Jewel* j = JewelSpawn::JewelList[x][y].get();
+        if (IsHole(shared::CellScript::map[x][y])) continue;
+        Jewel* j = shared::JewelSpawn::JewelList[x][y].get();
         // Colours only, and only plain ones.
         if (!j || j->type >= JewelType::kColourBomb || j->PowerUp != PowerUpCode::kNone) continue;
         j->PowerUp = Random::Range(PowerUpCode::kRowLightning, PowerUpCode::kColumnLightning + 1);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "board/Board.h"
+#include "board/BoardState.h"
 #include "platform/handle.h"
 #include "platform/math.h"
 #include "platform/routine.h"
@@ -13,10 +14,9 @@ namespace jc {
 
 class SceneObject;
 
-class GameEditor {
+// down, the input lock, is the board's shared state (board/BoardState.h).
+class GameEditor : public shared::GameEditor {
   public:
-    static bool down;  // input lock: while true the board ignores touches
-
     // Every jewel not being cleared drops to the lowest free cell below it, bottom row first,
     // so a whole column settles in one pass.
     static void DropAll();
@@ -47,8 +47,6 @@ class GameEditor {
     static Vec2 RandomStarWinPosLower();
     // The line grant: a random plain colour jewel becomes a row or column lightning.
     static void addLighting();
-
-    static void ResetStatics();
 
   private:
     // What a bomb or lightning does at one position: clear a free jewel there, or else break

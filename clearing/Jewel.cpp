@@ -6,17 +6,14 @@
 #include <cmath>
 
 #include "board/JewelCodes.h"
+#include "clearing/Cell.h"
 #include "clearing/Effect.h"
 #include "clearing/GameEditor.h"
+#include "clearing/JewelController.h"
+#include "clearing/ScreenCalls.h"
 #include "frontend/Sound.h"
-#include "input/Touch.h"
 #include "platform/engine.h"
 #include "platform/presentation.h"
-#include "play/CellScript.h"
-#include "play/JewelController.h"
-#include "play/JewelSpawn.h"
-#include "play/Menu.h"
-#include "play/Process.h"
 
 namespace jc {
 
@@ -24,6 +21,13 @@ namespace {
 constexpr float kSnap = 0.15f;
 constexpr float kFallSpeed = 10;
 constexpr float kSwapSpeed = 8;
+
+// A falling or clearing jewel keeps the board busy: no hint and no move search until it is
+// over.
+void HoldBackTheHint() {
+    shared::Touch::supportTime = HintTimes::kIdle;
+    shared::Touch::supportTimeRp = HintTimes::kSearch;
+}
 }  // namespace
 
 void Jewel::OnCreate() {
@@ -59,16 +63,13 @@ void Jewel::SetState(int state) {
 
 void Jewel::ReportWinIfDone() {
     if (type != JewelType::kStar || !WinChecker()) return;
-    if (Ref<SceneObject> top = Find("top"))
-        if (Ref<Menu> menu = top->GetComponent<Menu>()) menu->Win();
+    if (Ref<ClockAndScoreBar> top = TopClock()) top->Win();
 }
 
 void Jewel::MoveToStart() {
     Y = -1;
     isMove = true;
-    // A fall keeps the board busy: no hint and no move search until it is over.
-    Touch::supportTime = 3;
-    Touch::supportTimeRp = 1.5f;
+    HoldBackTheHint();
 
     Vec3& p = object().localPosition;
     if (std::fabs(baseY - p.y) > kSnap && baseY < p.y) {
@@ -82,7 +83,7 @@ void Jewel::MoveToStart() {
     const int px = static_cast<int>(PosMap.x), py = static_cast<int>(PosMap.y);
     // A jewel that lands under a lock (only the first fill puts one there) or on ice takes no
     // part in runs; breaking the overlay starts its check.
-    if (OnBoard(px, py) && !HasOverlay(CellScript::map[px][py])) JewelProcessing();
+    if (OnBoard(px, py) && !HasOverlay(shared::CellScript::map[px][py])) JewelProcessing();
     ReportWinIfDone();
     SetState(JewelState::kLanded);
     SetHitBox(true);
@@ -120,19 +121,19 @@ void Jewel::drop() {
     indexinlist = r;
     if (r == -1 || r == py) return;
     isMove = true;
-    JewelSpawn::JewelList[px][py] = nullptr;
-    JewelSpawn::JewelList[px][r] = Ref<Jewel>(this);
+    shared::JewelSpawn::JewelList[px][py] = nullptr;
+    shared::JewelSpawn::JewelList[px][r] = Ref<Jewel>(this);
     PosMap = {static_cast<float>(px), static_cast<float>(r)};
     baseY = static_cast<float>(r);
 }
 
 int Jewel::PosChecker(int px, int py) const {
-    const auto& column = CellScript::map[px];
+    const auto& column = shared::CellScript::map[px];
     if (IsLock(column[py])) return -1;
     int result = py;
     // Jewels still in the column are passed over; holes never become the target.
     for (int u = py - 1; u >= 0 && !IsLock(column[u]); --u)
-        if (!JewelSpawn::JewelList[px][u] && IsCell(column[u])) result = u;
+        if (!shared::JewelSpawn::JewelList[px][u] && IsCell(column[u])) result = u;
     return result;
 }
 
@@ -180,7 +181,7 @@ Routine Jewel::JewelProcess() {
     x = static_cast<int>(PosMap.x);
     y = static_cast<int>(PosMap.y);
     if (!OnBoard(x, y)) co_return;
-    checkedCode = CellScript::map[x][y];
+    checkedCode = shared::CellScript::map[x][y];
     listX = JewelController::RowChecker(type, y, x);
     listY = JewelController::ColumnChecker(type, x, y);
     const int n = listX.size() + listY.size();
@@ -225,7 +226,7 @@ void Jewel::CallDestroy(Vec2 UnDestroyPosition, int /*pow*/) {
         const bool isFirst = first;
         first = false;
         const int px = static_cast<int>(p.x), py = static_cast<int>(p.y);
-        Jewel* g = OnBoard(px, py) ? JewelSpawn::JewelList[px][py].get() : nullptr;
+        Jewel* g = OnBoard(px, py) ? shared::JewelSpawn::JewelList[px][py].get() : nullptr;
         if (!(p == UnDestroyPosition)) {
             if (isFirst && g && g->PowerUp == PowerUpCode::kNone) g->isSound = true;
             if (g && !g->isDestroy && g->type == type && !g->isCrossing()) g->Destroying();
@@ -249,7 +250,7 @@ void Jewel::DoPowerUp(int pow) {
     // The cell under the new bomb loses a layer, as if its jewel had been cleared.
     const int px = static_cast<int>(PosMap.x), py = static_cast<int>(PosMap.y);
     if (OnBoard(px, py))
-        if (Ref<Cell> cell = CellScript::Cells[px][py]) cell->playAnimation();
+        if (Ref<Cell> cell = shared::CellScript::Cells[px][py]) cell->playAnimation();
 }
 
 void Jewel::Destroying() {
@@ -260,8 +261,7 @@ void Jewel::Destroying() {
 // the grid and its cell loses a layer. 0.2 s later: the vanish, the cell effects around it
 // break, its own power-up goes off and it scores. Its object goes 0.5 s after that.
 Routine Jewel::destroy() {
-    Touch::supportTime = 3;
-    Touch::supportTimeRp = 1.5f;
+    HoldBackTheHint();
     // The star jewel is never cleared, whatever reaches it.
     if (type >= JewelType::kStar) {
         co_await NextFrame{};
@@ -271,12 +271,13 @@ Routine Jewel::destroy() {
     // cleared); it is cleared, scored and set off once.
     if (isDestroy) co_return;
     SetHitBox(false);
-    Process::DropTimer = droptime;
+    shared::Process::DropTimer = droptime;
     isDestroy = true;
     const int px = static_cast<int>(PosMap.x), py = static_cast<int>(PosMap.y);
     if (OnBoard(px, py)) {
-        if (JewelSpawn::JewelList[px][py].get() == this) JewelSpawn::JewelList[px][py] = nullptr;
-        if (Ref<Cell> cell = CellScript::Cells[px][py]) cell->playAnimation();
+        if (shared::JewelSpawn::JewelList[px][py].get() == this)
+            shared::JewelSpawn::JewelList[px][py] = nullptr;
+        if (Ref<Cell> cell = shared::CellScript::Cells[px][py]) cell->playAnimation();
     }
     co_await WaitSeconds{0.2f};
     SetState(type);
@@ -306,8 +307,7 @@ void Jewel::PowerProcess(int power) {
             GameEditor::ColumnLighting(PosMap);
             break;
         case PowerUpCode::kClock:
-            if (Ref<SceneObject> top = Find("top"))
-                if (Ref<Menu> menu = top->GetComponent<Menu>()) menu->timeinc(BonusTime);
+            if (Ref<ClockAndScoreBar> top = TopClock()) top->timeinc(BonusTime);
             break;
         default:
             break;  // a colour bomb acts only when swapped; the star never goes off

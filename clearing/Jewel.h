@@ -8,6 +8,7 @@
 
 #include "board/Board.h"
 #include "board/JewelCodes.h"
+#include "clearing/Score.h"
 #include "platform/component.h"
 #include "platform/handle.h"
 #include "platform/math.h"
@@ -44,8 +45,8 @@ class Jewel : public Behaviour<Jewel> {
     // Templates set in the scene: [0] bomb mark, [1] colour-bomb mark, [2] explosion, [3] row
     // flash, [4] column flash, [5] lightning strike, [6] line mark.
     std::array<Ref<SceneObject>, 7> effect;
-    Ref<SceneObject> Number;  // floating score template
-    std::array<std::string, 13> NumberSprite;
+    Ref<SceneObject> Number;                                    // floating score template
+    std::array<std::string, Score::kTopStep + 1> NumberSprite;  // a floating score per step
     // Match checks started and not yet looked: a landed jewel may still clear next frame.
     int checksPending = 0;
 

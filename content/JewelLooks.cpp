@@ -111,9 +111,48 @@ Look Jewel(bool hasState, int state, double since) {
     return {};
 }
 
+// The calm looks: no change of brightness faster than a slow fade, peaks well under half the
+// full light, and no glow drawn over the picture.
+constexpr float kCalmPeak = 0.4f;
+
+Look Calm(std::string_view controller, double since) {
+    Look k;
+    if (controller == controllers::kBoomCalm) {
+        const float t = Clamp01(since / 0.5);
+        const float s = 0.35f + 1.1f * EaseOutCubic(t);
+        k.scale = {s, s};
+        k.alpha = kCalmPeak * Bump(t);
+    } else if (controller == controllers::kRowFlashCalm ||
+               controller == controllers::kColumnFlashCalm) {
+        // The beam still runs along its line, so the player sees which line went; it only
+        // glows softly, rising and fading instead of bursting.
+        const float t = Clamp01(since / 0.4);
+        const float along = 0.2f + 0.8f * EaseOutCubic(std::min(1.0f, t * 2.5f));
+        const float across = 0.7f - 0.4f * t;
+        k.scale =
+            controller == controllers::kRowFlashCalm ? Vec2{along, across} : Vec2{across, along};
+        k.alpha = kCalmPeak * Bump(t);
+    } else if (controller == controllers::kStrikeCalm) {
+        // One soft rise and fall in place of the flicker: also each step of a colour bomb's
+        // sweep, which strikes every 0.3 s.
+        const float t = Clamp01(since / 0.5);
+        k.alpha = kCalmPeak * Bump(t);
+        k.scale = {1, 0.6f + 0.4f * EaseOutCubic(std::min(1.0f, t * 2))};
+        k.offset = {0, 0.5f * (1 - k.scale.y)};
+    }
+    return k;
+}
+
+bool IsCalm(std::string_view controller) {
+    return controller == controllers::kBoomCalm || controller == controllers::kRowFlashCalm ||
+           controller == controllers::kColumnFlashCalm || controller == controllers::kStrikeCalm;
+}
+
 Look OnceFromBirth(std::string_view controller, int state, double since) {
     Look k;
-    if (controller == controllers::kBoom) {
+    if (IsCalm(controller)) {
+        k = Calm(controller, since);
+    } else if (controller == controllers::kBoom) {
         const float t = Clamp01(since / 0.5);
         const float s = 0.35f + 1.25f * EaseOutCubic(t);
         k.scale = {s, s};

@@ -22,6 +22,12 @@ inline constexpr std::string_view kBoom = "boom";
 inline constexpr std::string_view kRowFlash = "rowflash";
 inline constexpr std::string_view kColumnFlash = "colflash";
 inline constexpr std::string_view kStrike = "strike";
+// The same four, calmer, for players sensitive to flashing light (the home drawer's switch):
+// the same lifetimes and shapes, without the strike's flicker and at less than half the light.
+inline constexpr std::string_view kBoomCalm = "boom.calm";
+inline constexpr std::string_view kRowFlashCalm = "rowflash.calm";
+inline constexpr std::string_view kColumnFlashCalm = "colflash.calm";
+inline constexpr std::string_view kStrikeCalm = "strike.calm";
 inline constexpr std::string_view kFloatScore = "floatscore";  // "state": its lane, 0 or 1
 inline constexpr std::string_view kBanner = "banner";          // the level banner's two-second life
 }  // namespace controllers

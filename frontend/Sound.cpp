@@ -3,41 +3,8 @@
 
 #include "platform/audio.h"
 #include "platform/engine.h"
-#include "platform/statics.h"
 
 namespace jc {
-
-namespace {
-// The statics of Sound and Music as the program starts: their definitions and ResetStatics
-// both take their values from here.
-struct SoundStart {
-    Ref<Sound> sound{};
-    bool isSound = false;
-};
-struct MusicStart {
-    Ref<Music> music{};
-    bool isMusic = false;
-};
-}  // namespace
-
-Ref<Sound> Sound::sound = SoundStart{}.sound;
-bool Sound::isSound = SoundStart{}.isSound;
-Ref<Music> Music::music = MusicStart{}.music;
-bool Music::isMusic = MusicStart{}.isMusic;
-
-void Sound::ResetStatics() {
-    const SoundStart start;
-    sound = start.sound;
-    isSound = start.isSound;
-}
-JC_REGISTER_STATICS(Sound);
-
-void Music::ResetStatics() {
-    const MusicStart start;
-    music = start.music;
-    isMusic = start.isMusic;
-}
-JC_REGISTER_STATICS(Music);
 
 namespace {
 // The first instance registers itself and survives scene loads; a later copy that a scene
@@ -65,6 +32,9 @@ void Sound::Play(int index) {
 
 void Music::OnCreate() {
     KeepSingle(music, *this);
+    // A player who switched the music off never hears it, not even on the loading screen
+    // before the home menu applies the switch: the first instance takes it from the start.
+    if (music.get() == this && Store::GetString("music", "ON") != "ON") MusicOFF();
 }
 
 void Music::MusicON() {

@@ -8,13 +8,27 @@
 
 #include "platform/component.h"
 #include "platform/handle.h"
+#include "platform/statics.h"
 
 namespace jc {
 
+class Music;
+class Sound;
+
+// Sound's and Music's process-wide fields, with their values as the program starts.
+struct SoundFields {
+    Ref<Sound> sound{};    // the single live instance; empty before one exists
+    bool isSound = false;  // cues are audible; set from the "sound" switch
+};
+struct MusicFields {
+    Ref<Music> music{};
+    bool isMusic = false;  // kept for the settings screen; the game does not read it
+};
+
 class Sound : public Behaviour<Sound> {
   public:
-    static Ref<Sound> sound;  // the single live instance; empty before one exists
-    static bool isSound;      // cues are audible; set from the "sound" switch
+    static inline Ref<Sound>& sound = staticFields<SoundFields>.sound;
+    static inline bool& isSound = staticFields<SoundFields>.isSound;
 
     // The clips by cue index (jewelclr, boom, bliz, elec, unSwap, icecash, lockcash, click,
     // pass, fail); set in the scene.
@@ -33,8 +47,6 @@ class Sound : public Behaviour<Sound> {
     void pass() { Play(8); }
     void fail() { Play(9); }
 
-    static void ResetStatics();
-
   private:
     void Play(int index);
 };
@@ -43,14 +55,12 @@ class Sound : public Behaviour<Sound> {
 // its place in the track.
 class Music : public Behaviour<Music> {
   public:
-    static Ref<Music> music;
-    static bool isMusic;  // kept for the settings screen; the game does not read it
+    static inline Ref<Music>& music = staticFields<MusicFields>.music;
+    static inline bool& isMusic = staticFields<MusicFields>.isMusic;
 
     void OnCreate() override;
     void MusicON();
     void MusicOFF();
-
-    static void ResetStatics();
 };
 
 }  // namespace jc

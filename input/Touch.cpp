@@ -13,38 +13,16 @@
 #include <string_view>
 
 #include "board/JewelCodes.h"
+#include "clearing/Effect.h"
 #include "clearing/GameEditor.h"
 #include "clearing/Jewel.h"
+#include "clearing/JewelController.h"
 #include "frontend/Sound.h"
 #include "platform/engine.h"
-#include "platform/statics.h"
 #include "play/CellScript.h"
-#include "play/JewelController.h"
 #include "play/JewelSpawn.h"
 
 namespace jc {
-
-namespace {
-// Touch's statics as the program starts: their definitions and ResetStatics both take
-// their values from here.
-struct Start {
-    float supportTime = 3;
-    float supportTimeRp = 1.5f;
-    bool isPause = false;
-};
-}  // namespace
-
-float Touch::supportTime = Start{}.supportTime;
-float Touch::supportTimeRp = Start{}.supportTimeRp;
-bool Touch::isPause = Start{}.isPause;
-
-void Touch::ResetStatics() {
-    const Start start;
-    supportTime = start.supportTime;
-    supportTimeRp = start.supportTimeRp;
-    isPause = start.isPause;
-}
-JC_REGISTER_STATICS(Touch);
 
 namespace {
 
@@ -82,18 +60,27 @@ void Touch::OnCreate() {
     // happens before any object of the screen starts, so a lock that one of them raises when
     // it starts (a level map that cannot be read) holds.
     GameEditor::down = false;
+    // A board opened from the keys shows its cursor at once: the mode is the last frame's.
+    keysWereOn_ = Input::KeyMode();
 }
 
 void Touch::OnStart() {
-    supportTimeRp = 5;
+    supportTimeRp = HintTimes::kSearchAfterRefill;
     sp = Supporter();
 }
 
 void Touch::OnFrame() {
     InputCooldown();
     DropSelectionOnTheMove();
-    if (!GameEditor::down && !isMove) BoardInput();
+    const KeyIntent keys = TakeKeys();
+    if (!GameEditor::down && !isMove) {
+        if (KeysOnBoard())
+            KeyBoardInput(keys);
+        else
+            BoardInput({Input::PointerPressed(), Input::PointerPosition()});
+    }
     PauseButton();
+    PauseKey();
     BackKey();
     SupposterTimeCountdown();
 }
@@ -104,6 +91,10 @@ void Touch::DropSelectionOnTheMove() {
     if (!ishold) return;
     const Jewel* j = JewelOf(JewelSelected);
     if (j && !j->isMoving() && !j->isDestroy) return;
+    EndSelection();
+}
+
+void Touch::EndSelection() {
     RemoveSelectEffect(JewelSelected);
     JewelSelected = nullptr;
     JewelMatch = nullptr;
@@ -120,9 +111,9 @@ void Touch::InputCooldown() {
     }
 }
 
-void Touch::BoardInput() {
-    const Vec2 pointer = Input::PointerPosition();
-    if (Input::PointerPressed() && !ishold && !JewelSelected) {
+void Touch::BoardInput(const BoardPointer& p) {
+    const Vec2 pointer = p.position;
+    if (p.pressed && !ishold && !JewelSelected) {
         Pointer = CheckTouch({pointer.x, pointer.y, 0});
         // Moving and clearing jewels cannot be picked up.
         if (const Jewel* j = NamedJewel(Pointer) ? JewelOf(Pointer) : nullptr;
@@ -137,7 +128,7 @@ void Touch::BoardInput() {
     if (!ishold) return;
 
     // Holding: no hint while the player is choosing.
-    supportTime = 3;
+    supportTime = HintTimes::kIdle;
     removeSupportEffect(SupportObj);
     ObjPointer = CheckTouch({pointer.x, pointer.y, 0});
     // Pressing the selected jewel again or empty space leaves the selection as it is.
@@ -148,11 +139,7 @@ void Touch::BoardInput() {
         WaitToBack(JewelSelected, JewelMatch);
         return;
     }
-    RemoveSelectEffect(JewelSelected);
-    JewelSelected = nullptr;
-    JewelMatch = nullptr;
-    ishold = false;
-    isCheck = false;
+    EndSelection();
 }
 
 Ref<SceneObject> Touch::CheckTouch(Vec3 mouseposition) const {
@@ -170,7 +157,7 @@ void Touch::addSelectEffect(Ref<SceneObject> obj) {
     // The last child of the cell, after a lock or ice mark if there is one.
     Ref<SceneObject> marker = Instantiate(vienxanh, cell->gameObject());
     marker->SetName(vienxanh->name());
-    marker->localPosition = {0, 0, -1.1f};
+    marker->localPosition = {0, 0, kMarkZ};
     selectMarker_ = marker;
 }
 
@@ -194,7 +181,7 @@ bool Touch::DistanceCheck(Ref<SceneObject> obj1, Ref<SceneObject> obj2) const {
 
 void Touch::WaitToBack(Ref<SceneObject> obj1, Ref<SceneObject> obj2) {
     RemoveSelectEffect(obj1);
-    supportTimeRp = 1.5f;
+    supportTimeRp = HintTimes::kSearch;
     isMove = true;
     Jewel* a = JewelOf(obj1);
     Jewel* b = JewelOf(obj2);

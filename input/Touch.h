@@ -6,29 +6,33 @@
 // The same object runs the idle-time services (TouchIdle.cpp): the hint of a possible move,
 // the rebuild of a campaign board without moves and the end of a classic one, and the pause
 // button and back key.
+//
+// The keys play through the same steps (TouchKeys.cpp): the cursor's cell is where the pointer
+// would press, Space or Enter presses it, and an arrow with a jewel selected puts the pointer
+// on the neighbour, so a swap by keys meets every guard a pointer swap meets.
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "board/Board.h"
-#include "input/Supporter.h"
+#include "board/BoardState.h"
+#include "input/BoardCursor.h"
 #include "platform/component.h"
 #include "platform/handle.h"
 #include "platform/math.h"
 #include "platform/routine.h"
+#include "play/Supporter.h"
 
 namespace jc {
 
 class Jewel;
 class SceneObject;
 
-class Touch : public Behaviour<Touch> {
+// supportTime, supportTimeRp and isPause are the board's shared state (board/BoardState.h).
+class Touch : public Behaviour<Touch>, public shared::Touch {
   public:
-    static float supportTime;    // idle seconds left before the hint highlight
-    static float supportTimeRp;  // seconds left before the next move search
-    static bool isPause;
-
     Ref<SceneObject> Pointer;        // hit by the press that started a selection
     Ref<SceneObject> ObjPointer;     // under the pointer in the latest holding frame
     Ref<SceneObject> JewelSelected;  // the selected jewel
@@ -52,6 +56,8 @@ class Touch : public Behaviour<Touch> {
     Ref<SceneObject> PlayingUI;              // the in-game overlay
     Ref<SceneObject> PauseUI;
     Ref<SceneObject> LoseUI;
+
+    BoardCursor cursor;  // the keys' cell
 
     void OnCreate() override;
     void OnStart() override;
@@ -87,14 +93,34 @@ class Touch : public Behaviour<Touch> {
     // Ends a classic game, keeping its best score.
     void classiclose();
 
-    static void ResetStatics();
-
   private:
+    // Where the board input presses this frame and whether it does: the pointer, or the keys
+    // played as the pointer at the cursor.
+    struct BoardPointer {
+        bool pressed = false;
+        Vec2 position;  // screen pixels
+    };
+    // What the keys aimed at this frame, for the steps after the board input.
+    struct KeyIntent {
+        bool select = false;                  // Space or Enter went down
+        std::optional<CursorCell> neighbour;  // an arrow with a jewel selected
+        bool drop = false;                    // Space, Enter or the back key, a jewel selected
+    };
+
     void InputCooldown();
     void DropSelectionOnTheMove();
-    void BoardInput();
+    void BoardInput(const BoardPointer& p);
     void PauseButton();
     void BackKey();
+    // The keys on the board: nothing while a panel is over it, or while the pointer is in use.
+    bool KeysOnBoard() const;
+    // Shows the cursor, moves it, and reads what the keys ask of the board input.
+    KeyIntent TakeKeys();
+    // The keys' part of the board input, run where the pointer's is: the drop of a selection,
+    // and the cursor following a jewel it swapped.
+    void KeyBoardInput(const KeyIntent& keys);
+    void PauseKey();
+    void EndSelection();
     Routine waitnomove();
     Routine waittodopause(int sprite, int sprite1);
     // Shows the pause panel, which notes first what closing it must give back, and stops the
@@ -108,6 +134,9 @@ class Touch : public Behaviour<Touch> {
     void SwapOrNudge(Ref<SceneObject> obj1, Ref<SceneObject> obj2, Jewel& a, Jewel& b);
 
     Ref<SceneObject> selectMarker_;  // the marker of the current selection
+    bool keySelection_ = false;      // the keys made the current selection, or took it over
+    bool backTaken_ = false;         // this frame's back key dropped a selection
+    bool keysWereOn_ = false;        // the player was on the keys in the last frame
 };
 
 }  // namespace jc

@@ -1,9 +1,10 @@
 // What the board input object does while the player waits: the hint, the no-move handling and
-// the pause. Two timers drive the hint: the search timer runs out 1.5 s after the board last
-// moved and the move finder then picks a pair to hold; the idle timer runs out 3 s after the
-// player last touched a jewel (7.5 s at a level's start) and the held pair lights up, once per
-// idle period. Both count only while the clock or score bar runs, and every falling, clearing
-// or selected jewel sets them back, so a busy board never shows a hint.
+// the pause. Two timers drive the hint (their settings are HintTimes, board/BoardState.h): the
+// search timer runs out a while after the board last moved and the move finder then picks a
+// pair to hold; the idle timer runs out a while after the player last touched a jewel (longer
+// at a level's start) and the held pair lights up, once per idle period. Both count only while
+// the clock or score bar runs, and every falling, clearing or selected jewel sets them back, so
+// a busy board never shows a hint.
 #include <string>
 
 #include "board/JewelCodes.h"
@@ -60,9 +61,9 @@ void Touch::Supposter() {
     sp.SetVirtualJewel();
     SupportObj = sp.MoveSupportGameObject();
     if (SupportObj[0]) return;
-    if (MapLoader::Mode == 1) {
+    if (MapLoader::Mode == PlayMode::kCampaign) {
         StartRoutine(waitnomove());
-        supportTimeRp = 5;
+        supportTimeRp = HintTimes::kSearchAfterRefill;
         return;
     }
     ClassicNoMove();
@@ -118,6 +119,12 @@ Routine Touch::waittodopause(int sprite, int sprite1) {
     showSprite(sprite);
     co_await WaitSeconds{0.15f};
     showSprite(sprite1);
+    // The clock may have run out or the star landed meanwhile: a game that has ended is not
+    // paused, or its end panel would sit under a pause panel with the time stopped.
+    if (Menu::IsLose || Menu::IsWin) {
+        isPause = false;
+        co_return;
+    }
     OpenPausePanel();
 }
 
@@ -129,8 +136,9 @@ void Touch::OpenPausePanel() {
 }
 
 void Touch::BackKey() {
-    // While paused the pause panel has the back key.
-    if (!Input::BackPressed() || isPause || Menu::IsWin || Menu::IsLose) return;
+    // While paused the pause panel has the back key; one that dropped a selection made by
+    // the keys did only that.
+    if (!Input::BackPressed() || backTaken_ || isPause || Menu::IsWin || Menu::IsLose) return;
     isPause = true;
     OpenPausePanel();
 }
@@ -156,9 +164,7 @@ void Touch::autoplay() {
 }
 
 void Touch::classiclose() {
-    const std::int64_t best = ReadClassicHightScore();
-    if (best < MapLoader::score)
-        Store::SetString("ClassicHightScore", std::to_string(MapLoader::score));
+    KeepClassicHightScore(MapLoader::score);
     ShowLoss();
 }
 

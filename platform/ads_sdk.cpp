@@ -1,6 +1,8 @@
 // The engine's own advertising SDKs: shared handle bookkeeping and the offline SDK.
 #include "platform/ads_sdk.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 namespace jc {
@@ -40,11 +42,10 @@ std::string AdRequest::Describe() const {
 }
 
 AdSize BasicAdsSdk::PortraitAnchoredAdaptiveBannerSize(int widthDp) {
-    // Anchored adaptive banners keep roughly the 320x50 proportion, between 50 and 90 tall.
-    int height = widthDp * 50 / 320;
-    if (height < 50) height = 50;
-    if (height > 90) height = 90;
-    return {widthDp, height, true};
+    // Anchored adaptive banners keep roughly the 320x50 proportion, between 50 and 90 tall; in
+    // 64 bits, so that no width can overflow on the way.
+    const std::int64_t height = std::clamp<std::int64_t>(std::int64_t{widthDp} * 50 / 320, 50, 90);
+    return {widthDp, static_cast<int>(height), true};
 }
 
 BasicAdsSdk::Ad& BasicAdsSdk::Get(AdHandle handle, bool banner) {

@@ -1,12 +1,15 @@
 // Text assets from a folder, with paths held inside it.
 #include "platform/assets.h"
 
-#include <fstream>
-#include <sstream>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <limits>
 #include <system_error>
 
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/quoted.h"
 
 namespace jc {
 
@@ -32,33 +35,74 @@ bool TextAssets::IsSafeName(std::string_view name) {
 }
 
 std::optional<std::string> TextAssets::Read(std::string_view name) const {
-    if (!IsSafeName(name)) {
-        Log::Write(LogCode::AssetRefused, "asset '" + std::string(name) +
-                                              "' refused: not a path inside the assets folder");
+    return ReadAtMost(name, std::numeric_limits<std::uintmax_t>::max()).text;
+}
+
+namespace {
+
+// The whole file, or none with the system's reason; stops once it has more than `limit`.
+std::optional<std::string> ReadFile(const fs::path& file, std::uintmax_t limit, std::string& why) {
+    std::FILE* in = std::fopen(file.c_str(), "rb");
+    if (!in) {
+        why = std::strerror(errno);
         return std::nullopt;
+    }
+    std::string text;
+    char block[1 << 14];
+    std::size_t got = 0;
+    while (text.size() <= limit && (got = std::fread(block, 1, sizeof block, in)) > 0)
+        text.append(block, got);
+    const bool failed = std::ferror(in) != 0;
+    if (failed) why = std::strerror(errno);
+    std::fclose(in);
+    if (failed) return std::nullopt;
+    return text;
+}
+
+}  // namespace
+
+TextAssetRead TextAssets::ReadAtMost(std::string_view name, std::uintmax_t limit) const {
+    const std::string shown = Quoted(name, kQuotedPath);
+    if (!IsSafeName(name)) {
+        Log::Write(LogCode::AssetRefused,
+                   "asset " + shown + " refused: not a path inside the assets folder");
+        return {};
     }
     std::error_code ec;
     const fs::path base = fs::weakly_canonical(root_, ec);
+    std::string why;  // of a file that is there and cannot be read
     for (const char* suffix : {"", ".txt"}) {
         const fs::path candidate = root_ / (std::string(name) + suffix);
-        if (!fs::is_regular_file(candidate, ec)) continue;
+        const fs::file_status status = fs::status(candidate, ec);
+        if (!fs::exists(status)) continue;
+        if (!fs::is_regular_file(status)) {
+            if (why.empty())
+                why = fs::is_directory(status) ? "it is a folder" : "it is not a plain file";
+            continue;
+        }
         // A link inside the folder must not lead out of it.
         const fs::path real = fs::weakly_canonical(candidate, ec);
         const auto rel = real.lexically_relative(base);
         if (ec || rel.empty() || *rel.begin() == "..") {
-            Log::Write(LogCode::AssetRefused, "asset '" + std::string(name) +
-                                                  "' refused: it leads out of the assets folder");
-            return std::nullopt;
+            Log::Write(LogCode::AssetRefused,
+                       "asset " + shown + " refused: it leads out of the assets folder");
+            return {};
         }
-        std::ifstream in(candidate, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        if (!in.good() && !in.eof()) break;
-        return std::move(text).str();
+        if (const std::uintmax_t size = fs::file_size(candidate, ec); !ec && size > limit)
+            return {std::nullopt, size};
+        std::string reason;
+        std::optional<std::string> text = ReadFile(candidate, limit, reason);
+        if (text && text->size() > limit) return {std::nullopt, text->size()};
+        if (text) return {std::move(text), std::nullopt};
+        why = reason;
+        break;
     }
-    Log::Write(LogCode::AssetMissing,
-               "asset '" + std::string(name) + "' not found under " + root_.string());
-    return std::nullopt;
+    if (why.empty())
+        Log::Write(LogCode::AssetMissing,
+                   "asset " + shown + " not found under " + Quoted(root_.string(), kQuotedPath));
+    else
+        Log::Write(LogCode::AssetMissing, "asset " + shown + " cannot be read: " + why);
+    return {};
 }
 
 bool TextAssets::Has(std::string_view name) const {
@@ -71,6 +115,10 @@ bool TextAssets::Has(std::string_view name) const {
 
 std::optional<std::string> TextAssets::Load(std::string_view name) {
     return Engine::current().assets().Read(name);
+}
+
+TextAssetRead TextAssets::LoadAtMost(std::string_view name, std::uintmax_t limit) {
+    return Engine::current().assets().ReadAtMost(name, limit);
 }
 
 bool TextAssets::Exists(std::string_view name) {

@@ -12,6 +12,8 @@ InputFrame Backend::NextInput(long long frame, const Camera& camera) {
     InputFrame in = PollInput();
     if (replay_) in = replay_->Next(frame, camera);
     if (recorder_) recorder_->Record(in, frame, camera);
+    keys_.Update(in);
+    keyPointer_.Apply(in, camera);
     return in;
 }
 
@@ -28,7 +30,9 @@ bool Backend::Turn(Engine& engine, const RunPlan& plan, long long& framesRun) {
             const ScreenSize screen = screenSize();
             engine.camera().screenWidth = screen.width;
             engine.camera().screenHeight = screen.height;
-            houseAds_->TakeInput(PollInput(), engine.camera());
+            InputFrame in = PollInput();
+            keys_.Update(in);
+            houseAds_->TakeInput(in, engine.camera());
             houseAds_->Poll();
             Present(engine);
             ++framesRun;

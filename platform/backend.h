@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "platform/audio.h"
 #include "platform/input.h"
@@ -25,6 +26,9 @@ class InputRecorder;
 class InputReplay;
 
 struct ScreenSize {
+    // The longest side of a window SDL opens: a screen or a script's size beyond it is no
+    // window anybody plays on.
+    static constexpr int kLargestSide = 16384;
     int width = 720;
     int height = 1280;
 };
@@ -57,6 +61,10 @@ class Backend {
     virtual void Present(const Engine& engine) = 0;
     // The platform asked to close (a window's close button).
     virtual bool closeRequested() const { return false; }
+    // A line for the player about something outside the play (a save the file refused), at
+    // the top of the picture above everything for `seconds` of frames run; a new one takes
+    // the place of the last. A backend without a picture ignores it: the log says the same.
+    virtual void ShowNotice([[maybe_unused]] std::string text, [[maybe_unused]] double seconds) {}
 
     // The house ads this backend runs above every scene (their clock, their hold on the game's
     // frames, and in a window their pictures), or none. It must outlive the runs.
@@ -68,8 +76,11 @@ class Backend {
 
     // The input the engine takes for frame `frame`: the live input, or a replay's snapshot in
     // its place, written down by a recorder when there is one. `camera` turns script pixels
-    // into this screen's. The live input is taken either way, so it never piles up.
+    // into this screen's. The live input is taken either way, so it never piles up. The keys'
+    // repeat and the key mode are worked out here, after the replay, so a replay repeats alike.
     InputFrame NextInput(long long frame, const Camera& camera);
+    // The keys' pointer, put into every snapshot after the live input or a replay's.
+    KeyPointer& keyPointer() { return keyPointer_; }
     // Either may be none; both must outlive the runs they take part in.
     void SetReplay(InputReplay* replay) { replay_ = replay; }
     void SetRecorder(InputRecorder* recorder) { recorder_ = recorder; }
@@ -84,6 +95,8 @@ class Backend {
 
   private:
     HouseAdsSdk* houseAds_ = nullptr;
+    KeyTracker keys_;
+    KeyPointer keyPointer_;
     InputReplay* replay_ = nullptr;
     InputRecorder* recorder_ = nullptr;
 };

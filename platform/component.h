@@ -79,6 +79,7 @@ class Component : public Tracked {
     std::size_t frameIndex_ = kNotListed;
     std::size_t drawIndex_ = kNotListed;
     std::size_t startIndex_ = kNotListed;
+    std::size_t hitIndex_ = kNotListed;  // in the hit test's list, when a box hit area
 };
 
 template <class Derived, class Base = Component>

@@ -10,6 +10,9 @@ using std::suspend_always;
 }  // namespace jc::coro
 #elif __has_include(<experimental/coroutine>)
 #include <experimental/coroutine>
+// Clang 14 warns at every coroutine that its experimental library will go in Clang 15; this
+// build has no other, so the warning says nothing here.
+#pragma clang diagnostic ignored "-Wdeprecated-experimental-coroutine"
 namespace jc::coro {
 using std::experimental::coroutine_handle;
 using std::experimental::suspend_always;

@@ -10,6 +10,7 @@
 #include <cassert>
 #include <cstdlib>
 #include <exception>
+#include <typeinfo>
 
 #include "platform/log.h"
 #include "platform/presentation.h"
@@ -228,6 +229,8 @@ void Engine::BuildScene(const std::string& name) {
                    "scene '" + name + "' is not registered; staying on '" + sceneName_ + "'");
         return;
     }
+    // A key holding the pointer on a button of the old scene lets go of nothing on the new one.
+    backend_.keyPointer().Drop();
     // Everything of the old scene goes, but the persistent objects and what hangs under them.
     for (auto& o : objects_)
         if (!o->freed_ && !o->parent_ && !o->persistent_) FreeObject(*o);
@@ -303,6 +306,12 @@ void Engine::RegisterComponent(Component& c) {
     if (h & hooks::Draw) {
         c.drawIndex_ = drawList_.size();
         drawList_.push_back(&c);
+    }
+    // Asked once here, so that the hit test never asks a component what it is. (BoxHitArea is
+    // final: its exact type is the whole question.)
+    if (typeid(c) == typeid(BoxHitArea)) {
+        c.hitIndex_ = hitList_.size();
+        hitList_.push_back(&c);
     }
     if (creationSink_) {
         creationSink_->push_back(&c);
@@ -419,20 +428,19 @@ Ref<SceneObject> Engine::Find(std::string_view name) const {
 }
 
 Ref<SceneObject> Engine::HitTest(Vec2 world) const {
+    // Only the hit areas are walked, in the order they joined the scene, which is not always
+    // the order of their objects (an area added to an older object joins later): the tie goes
+    // by the objects' serials, which follow their creation.
     const SceneObject* best = nullptr;
     float bestZ = 0;
-    for (const auto& o : objects_) {
-        if (o->freed_ || o->template_ || !o->activeInHierarchy()) continue;
-        for (const auto& c : o->components_) {
-            const auto* area = dynamic_cast<const BoxHitArea*>(c.get());
-            if (!area || !area->enabled() || !area->Contains(world)) continue;
-            const float z = o->position().z;
-            // objects_ is in creation order, so a later object wins a tie.
-            if (!best || z <= bestZ) {
-                best = o.get();
-                bestZ = z;
-            }
-            break;
+    for (const Component* c : hitList_) {
+        if (!c || !c->enabled()) continue;
+        const SceneObject& o = *c->owner_;
+        if (!o.activeInHierarchy() || !static_cast<const BoxHitArea*>(c)->Contains(world)) continue;
+        const float z = o.position().z;
+        if (!best || z < bestZ || (z == bestZ && o.serial_ > best->serial_)) {
+            best = &o;
+            bestZ = z;
         }
     }
     return Ref<SceneObject>(const_cast<SceneObject*>(best));
@@ -469,6 +477,7 @@ void Engine::FreeComponent(Component& c) {
     if (c.routines_ > 0) StopRoutines(c);
     NullOut(frameList_, c.frameIndex_);
     NullOut(drawList_, c.drawIndex_);
+    NullOut(hitList_, c.hitIndex_);
     NullOut(startQueue_, c.startIndex_);
     if (c.handleId().generation != 0) handles_.Remove(c);
 }
@@ -483,6 +492,7 @@ void Engine::CompactLists() {
     };
     compact(frameList_, &Component::frameIndex_);
     compact(drawList_, &Component::drawIndex_);
+    compact(hitList_, &Component::hitIndex_);
     compact(startQueue_, &Component::startIndex_);
     std::erase_if(routines_, [](const std::unique_ptr<RoutineSlot>& s) { return s->finished; });
     // The objects themselves go last: nothing above may still point into them.
@@ -659,6 +669,30 @@ Vec2 Input::PointerPosition() {
 bool Input::BackPressed() {
     return Engine::current().input().back;
 }
+bool Input::KeyPressed(Key key) {
+    return Engine::current().input().keysPressed.has(key);
+}
+bool Input::KeyReleased(Key key) {
+    return Engine::current().input().keysReleased.has(key);
+}
+bool Input::KeyHeld(Key key) {
+    return Engine::current().input().keysHeld.has(key);
+}
+bool Input::KeyRepeated(Key key) {
+    return Engine::current().input().keysRepeated.has(key);
+}
+bool Input::KeyMode() {
+    return Engine::current().input().keyMode;
+}
+void Input::HoldPointerForKeys(Vec2 world) {
+    Engine::current().backend().keyPointer().Hold(world);
+}
+void Input::LiftPointerForKeys() {
+    Engine::current().backend().keyPointer().Lift();
+}
+bool Input::PointerHeldForKeys() {
+    return Engine::current().backend().keyPointer().holding();
+}
 
 std::string Store::GetString(std::string_view key, std::string_view fallback) {
     return Engine::current().store().GetString(key, fallback);
@@ -677,6 +711,9 @@ void Store::SetInt(std::string_view key, int value) {
 }
 void Store::DeleteKey(std::string_view key) {
     Engine::current().store().DeleteKey(key);
+}
+void Store::MergeString(std::string_view key, KeyValueStore::TextMerge merge) {
+    Engine::current().store().MergeString(key, std::move(merge));
 }
 
 }  // namespace jc

@@ -171,6 +171,7 @@ class Engine {
     std::vector<Component*> startQueue_;                 // created, waiting for their start step
     std::vector<Component*> frameList_;                  // components with a per-frame step
     std::vector<Component*> drawList_;                   // components with a drawing pass
+    std::vector<Component*> hitList_;  // the box hit areas of the scene, the hit test's only walk
     std::vector<Component*>* creationSink_ =
         nullptr;  // collects creation steps while copying or building
     std::vector<std::unique_ptr<RoutineSlot>> routines_;  // start order

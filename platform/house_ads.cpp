@@ -22,6 +22,7 @@ void HouseAdsSdk::Advance(double seconds) {
     });
     for (const Load& l : due)
         Raise(l.handle, AdEvent::Loaded);
+    if (showing_ && closeAfter_ > 0 && clock_ - shownAt_ >= closeAfter_ - 1e-9) CloseInterstitial();
 }
 
 bool HouseAdsSdk::bannerShowing() const {
@@ -32,6 +33,16 @@ bool HouseAdsSdk::bannerShowing() const {
 void HouseAdsSdk::TakeInput(const InputFrame& input, const Camera& camera) {
     if (!showing_) return;
     if (input.back) {
+        CloseInterstitial();
+        return;
+    }
+    keyFocus_ = input.keyMode;
+    if (!keyFocus_) closeKey_ = -1;
+    if (closeKey_ < 0 && keyFocus_) {
+        for (const Key k : {Key::Enter, Key::Space})
+            if (input.keysPressed.has(k)) closeKey_ = static_cast<int>(k);
+    }
+    if (closeKey_ >= 0 && !input.keysHeld.has(static_cast<Key>(closeKey_))) {
         CloseInterstitial();
         return;
     }
@@ -49,6 +60,7 @@ void HouseAdsSdk::CloseInterstitial() {
     const AdHandle h = showing_;
     showing_ = 0;
     closePressed_ = false;
+    closeKey_ = -1;
     Raise(h, AdEvent::Closed);
 }
 
@@ -74,6 +86,7 @@ void HouseAdsSdk::ShowInterstitial(AdHandle interstitial) {
     // The base refuses a card that is not loaded or was shown already.
     BasicAdsSdk::ShowInterstitial(interstitial);
     showing_ = interstitial;
+    shownAt_ = clock_;
     closePressed_ = false;
 }
 

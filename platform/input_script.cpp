@@ -3,8 +3,11 @@
 #include "platform/input_script.h"
 
 #include <charconv>
-#include <cmath>
 #include <system_error>
+
+#include "platform/backend.h"
+#include "platform/float_text.h"
+#include "platform/quoted.h"
 
 namespace jc {
 
@@ -36,19 +39,6 @@ bool ParseWhole(std::string_view s, T& out) {
     return ec == std::errc() && ptr == end;
 }
 
-bool ParseCoordinate(std::string_view s, float& out) {
-    if (s.empty()) return false;
-    const char* end = s.data() + s.size();
-    const auto [ptr, ec] = std::from_chars(s.data(), end, out, std::chars_format::general);
-    return ec == std::errc() && ptr == end && std::isfinite(out);
-}
-
-std::string Shortest(float v) {
-    char buffer[32];
-    const auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
-    return ec == std::errc() ? std::string(buffer, ptr) : std::string("0");
-}
-
 const char* KindWord(InputEvent::Kind kind) {
     switch (kind) {
         case InputEvent::Kind::Down:
@@ -59,6 +49,9 @@ const char* KindWord(InputEvent::Kind kind) {
             return "up";
         case InputEvent::Kind::Back:
             return "back";
+        case InputEvent::Kind::KeyDown:
+        case InputEvent::Kind::KeyUp:
+            return "key";
     }
     return "back";
 }
@@ -71,7 +64,7 @@ struct LineReader {
 
     std::string Header(const std::vector<std::string_view>& t) {
         const std::string_view word = t[0];
-        if (seenEvent) return "'" + std::string(word) + "' must come before the first event";
+        if (seenEvent) return Quoted(word) + " must come before the first event";
         if (word == "seed") {
             if (seenSeed) return "a second 'seed' line";
             std::uint64_t seed = 0;
@@ -84,8 +77,11 @@ struct LineReader {
         if (word == "size") {
             if (seenSize) return "a second 'size' line";
             int w = 0, h = 0;
-            if (t.size() != 3 || !ParseWhole(t[1], w) || !ParseWhole(t[2], h) || w < 1 || h < 1)
-                return "'size' takes a width and a height in pixels, both >= 1";
+            constexpr int kLargest = ScreenSize::kLargestSide;
+            if (t.size() != 3 || !ParseWhole(t[1], w) || !ParseWhole(t[2], h) || w < 1 || h < 1 ||
+                w > kLargest || h > kLargest)
+                return "'size' takes a width and a height in pixels, each from 1 to " +
+                       std::to_string(kLargest) + " (the largest window there is)";
             seenSize = true;
             script.width = w;
             script.height = h;
@@ -101,8 +97,7 @@ struct LineReader {
     std::string Event(const std::vector<std::string_view>& t) {
         InputEvent e;
         if (!ParseWhole(t[0], e.frame) || e.frame < 1)
-            return "'" + std::string(t[0]) +
-                   "' is neither seed, size, args nor a frame number >= 1";
+            return Quoted(t[0]) + " is neither seed, size, args nor a frame number >= 1";
         if (!script.events.empty() && e.frame < script.events.back().frame)
             return "frame " + std::to_string(e.frame) + " comes after frame " +
                    std::to_string(script.events.back().frame);
@@ -111,6 +106,13 @@ struct LineReader {
         if (word == "back") {
             if (t.size() != 2) return "'back' takes nothing after it";
             e.kind = InputEvent::Kind::Back;
+        } else if (word == "key") {
+            const std::optional<Key> key = t.size() == 4 ? KeyNamed(t[2]) : std::nullopt;
+            if (!key || (t[3] != "down" && t[3] != "up"))
+                return "'key' takes a key's name (Up, Down, Left, Right, W, A, S, D, Space, "
+                       "Enter, Tab, Shift, P), then down or up";
+            e.kind = t[3] == "down" ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
+            e.key = *key;
         } else {
             if (word == "down")
                 e.kind = InputEvent::Kind::Down;
@@ -119,10 +121,10 @@ struct LineReader {
             else if (word == "up")
                 e.kind = InputEvent::Kind::Up;
             else
-                return "'" + std::string(word) + "' is not down, move, up or back";
-            if (t.size() != 4 || !ParseCoordinate(t[2], e.position.x) ||
-                !ParseCoordinate(t[3], e.position.y))
-                return "'" + std::string(word) + "' takes the pointer's x and y in pixels";
+                return Quoted(word) + " is not down, move, up, back or key";
+            if (t.size() != 4 || !ParseFloat(t[2], e.position.x) || !ParseFloat(t[3], e.position.y))
+                return "'" + std::string(KindWord(e.kind)) +
+                       "' takes the pointer's x and y in pixels";
         }
         seenEvent = true;
         script.events.push_back(e);
@@ -134,6 +136,8 @@ struct LineReader {
 
 InputScriptResult ReadInputScript(std::string_view text) {
     InputScriptResult result;
+    // Editors on some systems start a UTF-8 file with a byte-order mark; it is no word.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     LineReader reader{result.script};
     int number = 0;
     for (std::size_t start = 0; start <= text.size();) {
@@ -161,7 +165,8 @@ InputScriptResult ReadInputScript(std::string_view text) {
 }
 
 std::string WriteInputScript(const InputScript& script) {
-    std::string out = "# Jewel Cascade input script: frame, then down/move/up X Y or back\n";
+    std::string out =
+        "# Jewel Cascade input script: frame, then down/move/up X Y, back, or key NAME down/up\n";
     if (script.seed) out += "seed " + std::to_string(*script.seed) + "\n";
     if (script.width && script.height)
         out +=
@@ -174,8 +179,11 @@ std::string WriteInputScript(const InputScript& script) {
     }
     for (const InputEvent& e : script.events) {
         out += std::to_string(e.frame) + " " + KindWord(e.kind);
-        if (e.kind != InputEvent::Kind::Back)
-            out += " " + Shortest(e.position.x) + " " + Shortest(e.position.y);
+        if (e.kind == InputEvent::Kind::KeyDown || e.kind == InputEvent::Kind::KeyUp)
+            out += " " + std::string(KeyName(e.key)) +
+                   (e.kind == InputEvent::Kind::KeyDown ? " down" : " up");
+        else if (e.kind != InputEvent::Kind::Back)
+            out += " " + ShortestFloat(e.position.x) + " " + ShortestFloat(e.position.y);
         out += "\n";
     }
     return out;
@@ -198,6 +206,21 @@ std::vector<InputEvent> EventsBetween(const InputFrame& before, const InputFrame
         add(Kind::Move);
     }
     if (now.back) add(Kind::Back);
+    for (int i = 0; i < kKeyCount; ++i) {
+        const Key k = static_cast<Key>(i);
+        const auto key = [&](Kind kind) { out.push_back({frame, kind, {}, k}); };
+        const bool down = now.keysPressed.has(k), up = now.keysReleased.has(k);
+        if (down && up) {
+            // As with the pointer: the order that leaves the key as the frame ends.
+            const bool held = now.keysHeld.has(k);
+            key(held ? Kind::KeyUp : Kind::KeyDown);
+            key(held ? Kind::KeyDown : Kind::KeyUp);
+        } else if (down) {
+            key(Kind::KeyDown);
+        } else if (up) {
+            key(Kind::KeyUp);
+        }
+    }
     return out;
 }
 
@@ -218,6 +241,16 @@ void ApplyInputEvent(InputFrame& frame, const InputEvent& event) {
             break;
         case InputEvent::Kind::Back:
             frame.back = true;
+            break;
+        case InputEvent::Kind::KeyDown:
+            if (frame.keysHeld.has(event.key)) break;
+            frame.keysPressed.add(event.key);
+            frame.keysHeld.add(event.key);
+            break;
+        case InputEvent::Kind::KeyUp:
+            if (!frame.keysHeld.has(event.key)) break;
+            frame.keysReleased.add(event.key);
+            frame.keysHeld.remove(event.key);
             break;
     }
 }

@@ -1,5 +1,5 @@
-// Input scripts: a game's pointer and back-key input as plain text, so that a run can be recorded
-// and played back to the same game, and so that a person can write a bug report by hand.
+// Input scripts: a game's pointer, back-key and key input as plain text, so that a run can be
+// recorded and played back to the same game, and so that a person can write a bug report by hand.
 //
 //     # a comment runs to the end of its line
 //     seed 7
@@ -9,6 +9,8 @@
 //     331 move 500 630
 //     332 up 500 630
 //     400 back
+//     410 key Right down       the key goes down (names: platform/input.h's KeyName)
+//     412 key Right up
 //
 // Frames count from 1, the first frame a run steps; events apply in file order at the start of
 // their frame, and frame numbers never decrease. The one tricky idea: a recording is made from the
@@ -28,10 +30,11 @@
 namespace jc {
 
 struct InputEvent {
-    enum class Kind { Down, Move, Up, Back };
+    enum class Kind { Down, Move, Up, Back, KeyDown, KeyUp };
     long long frame = 1;
     Kind kind = Kind::Down;
-    Vec2 position;  // screen pixels; unused for Back
+    Vec2 position;      // screen pixels; only for Down, Move and Up
+    Key key = Key::Up;  // only for KeyDown and KeyUp
     friend bool operator==(const InputEvent&, const InputEvent&) = default;
 };
 
@@ -57,7 +60,8 @@ std::string WriteInputScript(const InputScript& script);
 std::vector<InputEvent> EventsBetween(const InputFrame& before, const InputFrame& now,
                                       long long frame);
 // Applies one event to the snapshot being built for its frame. The position moves only while the
-// pointer is down and on the press and the release themselves, as a finger's does.
+// pointer is down and on the press and the release themselves, as a finger's does. A key that
+// goes down while down, or up while up, changes nothing: a key has no second press.
 void ApplyInputEvent(InputFrame& frame, const InputEvent& event);
 
 }  // namespace jc

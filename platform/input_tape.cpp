@@ -38,7 +38,10 @@ InputReplay::InputReplay(std::vector<InputEvent> events, int width, int height)
     : events_(std::move(events)), width_(width), height_(height) {}
 
 InputFrame InputReplay::Next(long long frame, const Camera& live) {
-    InputFrame f{.held = carried_.held, .position = carried_.position};
+    InputFrame f;
+    f.held = carried_.held;
+    f.position = carried_.position;
+    f.keysHeld = carried_.keysHeld;
     while (next_ < events_.size() && events_[next_].frame <= frame)
         ApplyInputEvent(f, events_[next_++]);
     carried_ = f;

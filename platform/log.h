@@ -11,12 +11,14 @@ namespace jc {
 enum class LogCode : int {
     Message = 0,                 // a plain line, such as the advertising event messages
     StoreUnavailable = 100,      // the save file cannot be opened; playing on with memory only
-    StoreWriteFailed = 101,      // a value could not be committed to the save file
+    StoreWriteFailed = 101,      // the save file refused a save; kept in memory, tried again
     LevelDataUnreadable = 102,   // the stored level table is not a level document; reseeded
     LevelRecordMalformed = 103,  // a value inside a stored level record is malformed
     LevelTableCompleted = 104,   // a stored level table had too few records; completed
     StoredScoreInvalid = 105,    // a stored best score is not a decimal integer; counts as 0
     StoreReadOnly = 106,         // the save file is read-only: its values are used, not updated
+    StoreWritesResumed = 107,    // the save file takes saves again after refusing one
+    StoreLostAtExit = 108,       // the game ended with saves the file still refused
     AssetRefused = 200,          // a text asset path that would leave the assets folder
     AssetMissing = 201,          // a text asset that does not exist or cannot be read
     StepFault = 300,             // a component step stopped on a fault; the frame went on
@@ -28,6 +30,7 @@ enum class LogCode : int {
     AudioUnavailable = 500,      // no audio device; the game plays on silently
     VideoFault = 600,            // the window or renderer could not be made or lost its device
     ArtMissing = 601,            // a sprite or font could not be loaded
+    GamepadsUnavailable = 602,   // gamepads cannot be watched; the keyboard and pointer play
 };
 
 struct LogEntry {

@@ -34,4 +34,20 @@ void MemoryStore::DeleteKey(std::string_view key) {
     if (it != values_.end()) values_.erase(it);
 }
 
+void MemoryStore::MergeString(std::string_view key, TextMerge merge) {
+    const auto it = values_.find(key);
+    std::string merged = merge(Text(key));
+    if (it != values_.end())
+        it->second = Value(std::move(merged));
+    else
+        values_.emplace(std::string(key), Value(std::move(merged)));
+}
+
+std::optional<std::string_view> MemoryStore::Text(std::string_view key) const {
+    const auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    if (const auto* s = std::get_if<std::string>(&it->second)) return std::string_view(*s);
+    return std::nullopt;
+}
+
 }  // namespace jc

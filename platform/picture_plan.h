@@ -29,6 +29,7 @@ class PicturePlan {
     // `built`: it is the scene on screen, so what it picked as it was built (a classic game's
     // background) can be read; before that only what is sure is listed.
     virtual std::vector<PlannedPicture> Opening(std::string_view scene, bool built) const = 0;
+    // Asked only of the scene on screen, once it is built.
     virtual std::vector<PlannedPicture> Later(std::string_view scene) const = 0;
     // The pictures the screens a player can open next from `scene` open with: those are made
     // while `scene` shows. A screen that cannot be left soon (the loading screen) may reach

@@ -78,7 +78,7 @@ class Overlay final : public Behaviour<Overlay> {
 };
 
 // A 2D box the hit test finds; centred on the object plus `offset`, in local units.
-class BoxHitArea : public Behaviour<BoxHitArea> {
+class BoxHitArea final : public Behaviour<BoxHitArea> {
   public:
     Vec2 size{1, 1};
     Vec2 offset{0, 0};

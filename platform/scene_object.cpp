@@ -94,6 +94,7 @@ void SceneObject::AdoptComponent(std::unique_ptr<Component> component) {
     assert(engine_ && "component added to an object the engine did not make");
     Component& c = *component;
     c.owner_ = this;
+    componentKinds_ |= ComponentKind::Of(typeid(c)).bit;
     components_.push_back(std::move(component));
     engine_->RegisterComponent(c);
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -47,6 +48,15 @@ inline WorldTransform WorldTransform::Place(Vec3 position, Vec3 scale, float deg
     w.scaleZ = scaleZ * scale.z;
     return w;
 }
+
+// A component class as one bit of a 64-bit filter, from its type's hash: two classes may share
+// a bit, but an object without the bit of a class holds no component of that class.
+struct ComponentKind {
+    std::uint64_t bit = 0;
+    static ComponentKind Of(const std::type_info& type) {
+        return {std::uint64_t{1} << (type.hash_code() % 64)};
+    }
+};
 
 class SceneObject final : public Tracked {
   public:
@@ -92,6 +102,9 @@ class SceneObject final : public Tracked {
     T& AddComponent(Args&&... args);
     int componentCount() const { return static_cast<int>(components_.size()); }
     Component& componentAt(int i) const { return *components_[static_cast<std::size_t>(i)]; }
+    // False when no component of exactly that class is on the object; true when one may be. A
+    // walk that looks for one class among many objects passes most of them by on this alone.
+    bool MayHoldComponent(ComponentKind kind) const { return (componentKinds_ & kind.bit) != 0; }
 
     bool isTemplate() const { return template_; }
     bool isPersistent() const;
@@ -117,6 +130,7 @@ class SceneObject final : public Tracked {
     SceneObject* parent_ = nullptr;
     std::vector<SceneObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::uint64_t componentKinds_ = 0;  // the kinds of components_, OR-ed
 };
 
 template <class T>

@@ -1,11 +1,14 @@
-// Process-wide state lives in static fields of the game's classes. Each class with some
-// registers a reset to its program-start values here, and the test harness calls them all
-// between tests so no test sees another's leftovers.
+// Process-wide state lives in static fields of the game's classes. A class declares them in one
+// struct, each field once with its value as the program starts, and names each one as a static
+// reference into the process's single copy of that struct:
 //
-//     namespace { struct Start { bool isRun = false; ... }; }   // the values, written once
-//     bool Menu::isRun = Start{}.isRun;
-//     void Menu::ResetStatics() { const Start start; isRun = start.isRun; ... }
-//     JC_REGISTER_STATICS(Menu);   // in Menu.cpp
+//     struct SoundFields { Ref<Sound> sound; bool isSound = false; };
+//     class Sound { public: static inline bool& isSound = staticFields<SoundFields>.isSound; };
+//
+// The copy signs itself up for the reset the first time a class names it, and the reset puts a
+// fresh struct in its place, so a field is reset by being declared: there is no list of fields
+// to keep in step. The test harness resets them all between tests, so no test sees another's
+// leftovers.
 #pragma once
 
 namespace jc {
@@ -17,8 +20,21 @@ class Statics {
     static void ResetAll();
 };
 
-}  // namespace jc
+namespace detail {
+template <class Fields>
+struct StaticFieldsCopy : Fields {
+    StaticFieldsCopy() : Fields() { Statics::Register(&Reset); }
+    static void Reset();
+};
+}  // namespace detail
 
-#define JC_REGISTER_STATICS(Class)                                   \
-    [[maybe_unused]] static const bool jcStaticsRegistered_##Class = \
-        ::jc::Statics::Register(&Class::ResetStatics)
+// The process's single copy of Fields.
+template <class Fields>
+inline detail::StaticFieldsCopy<Fields> staticFields{};
+
+template <class Fields>
+void detail::StaticFieldsCopy<Fields>::Reset() {
+    static_cast<Fields&>(staticFields<Fields>) = Fields{};
+}
+
+}  // namespace jc

@@ -2,7 +2,9 @@
 // outside the grid (a ghost, a jewel being cleared) walk the board root's children, where every
 // jewel object lives from the spawner's copy to its removal. A PosMap that differs from its
 // entry is looked at twice: the same jewel in another entry is the sharper report. The bot
-// checks every frame, so the walk makes no handles and casts nothing.
+// checks every frame, so the walks make no handles and cast nothing, and a quick pass that can
+// only say "all kept" goes first: the full check, which names the first broken rule, runs
+// only when the quick pass cannot say so.
 #include "play/BoardInvariants.h"
 
 #include <typeinfo>
@@ -39,8 +41,10 @@ std::optional<BoardViolation> CheckEntry(int x, int y, const Jewel& j) {
         return BoardViolation{"a jewel being cleared is in no entry",
                               At(x, y) + " holds a jewel being cleared"};
     if (j.PosMap == Vec2{static_cast<float>(x), static_cast<float>(y)}) {
+        // Nearly every jewel is drawn where it belongs, so its place is compared before it is
+        // asked whether it moves.
         const Vec3 p = j.object().localPosition;
-        if (!j.isMoving() && (p.x != j.PosMap.x || p.y != j.PosMap.y))
+        if ((p.x != j.PosMap.x || p.y != j.PosMap.y) && !j.isMoving())
             return BoardViolation{"a jewel at rest is drawn on its PosMap",
                                   "the jewel of " + At(x, y) + " rests at " + Place(p)};
         return std::nullopt;
@@ -72,7 +76,7 @@ bool InItsEntry(const Jewel& j) {
 
 // The jewel's own check found a run while its cell had a lock or ice.
 bool RanOnOverlay(const Jewel& j) {
-    return (!j.listX.empty() || !j.listY.empty()) && HasOverlay(j.checkedCode);
+    return HasOverlay(j.checkedCode) && (!j.listX.empty() || !j.listY.empty());
 }
 
 BoardViolation OwnRunOnOverlay(const Jewel& j) {
@@ -81,9 +85,43 @@ BoardViolation OwnRunOnOverlay(const Jewel& j) {
                 std::to_string(j.checkedCode) + " found a run"};
 }
 
-}  // namespace
+// True only when every rule but the cell count holds; false also when it cannot tell. One walk
+// over the board root's children checks each jewel that is in its entry as the grid walk would
+// and each other jewel as the ghost walk would; the entries that name a jewel, counted, then
+// show that the checked ones were all the grid holds. An entry whose jewel lives elsewhere,
+// or whose jewel is gone, leaves it to the full check.
+bool JewelsKeepTheRules() {
+    const SceneObject* root = BoardRoot();
+    if (!root) return false;
+    const ComponentKind jewelKind = ComponentKind::Of(typeid(Jewel));
+    int checked = 0;
+    bool kept = true;
+    root->ForEachChild([&](const SceneObject& o) {
+        // The cells are as many as the jewels: their components are not looked through.
+        const Jewel* j = kept && o.MayHoldComponent(jewelKind) ? JewelOf(o) : nullptr;
+        if (!j) return;
+        if (!InItsEntry(*j)) {
+            kept = j->isDestroy && !RanOnOverlay(*j);
+            return;
+        }
+        const Vec2 at = j->PosMap;
+        const int x = static_cast<int>(at.x), y = static_cast<int>(at.y);
+        const Vec3 p = o.localPosition;
+        kept = !IsHole(CellScript::map[x][y]) && !j->isDestroy && at.x == static_cast<float>(x) &&
+               at.y == static_cast<float>(y) && ((p.x == at.x && p.y == at.y) || j->isMoving()) &&
+               !RanOnOverlay(*j);
+        ++checked;
+    });
+    if (!kept) return false;
+    int named = 0;
+    for (const auto& column : JewelSpawn::JewelList)
+        for (const Ref<Jewel>& entry : column)
+            named += entry.id().generation != 0 ? 1 : 0;
+    return named == checked;
+}
 
-std::optional<BoardViolation> CheckBoardInvariants() {
+// The first broken rule of the grid walk and the ghost walk, in that order.
+std::optional<BoardViolation> FirstBrokenJewelRule() {
     for (int x = 0; x < kColumns; ++x)
         for (int y = 0; y < kRows; ++y)
             if (const Jewel* j = JewelSpawn::JewelList[x][y].get()) {
@@ -92,9 +130,10 @@ std::optional<BoardViolation> CheckBoardInvariants() {
             }
     // The jewels out of the grid: being cleared, or ghosts.
     std::optional<BoardViolation> found;
+    const ComponentKind jewelKind = ComponentKind::Of(typeid(Jewel));
     if (const SceneObject* root = BoardRoot())
         root->ForEachChild([&](const SceneObject& o) {
-            const Jewel* j = found ? nullptr : JewelOf(o);
+            const Jewel* j = found || !o.MayHoldComponent(jewelKind) ? nullptr : JewelOf(o);
             if (!j || InItsEntry(*j)) return;
             if (!j->isDestroy)
                 found = BoardViolation{
@@ -105,8 +144,16 @@ std::optional<BoardViolation> CheckBoardInvariants() {
             else if (RanOnOverlay(*j))
                 found = OwnRunOnOverlay(*j);
         });
-    if (found) return found;
-    if (MapLoader::Mode != 1) return std::nullopt;
+    return found;
+}
+
+}  // namespace
+
+std::optional<BoardViolation> CheckBoardInvariants() {
+    // Most frames break nothing, and the quick pass says so at a fraction of the two walks.
+    if (!JewelsKeepTheRules())
+        if (auto v = FirstBrokenJewelRule()) return v;
+    if (MapLoader::Mode != PlayMode::kCampaign) return std::nullopt;
     int uncleared = 0;
     for (int x = 0; x < kColumns; ++x)
         for (int y = 0; y < kRows; ++y) {

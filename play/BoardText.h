@@ -1,12 +1,12 @@
-// The board as text, for the command line and for tests: 9 lines, top row first, one
-// character per position: the jewel's colour digit, B a colour bomb, S the star jewel,
-// . a cell without a jewel, # a hole.
+// The board as text, for the command line and for tests: 9 lines, top row first, one letter per
+// position (board/BoardLetters.h): a jewel by its colour, or by its power-up where
+// `showPowerUps` (a bomb or a clock jewel), else the cell or the hole.
 #pragma once
 
 #include <string>
 
 namespace jc {
 
-std::string BoardText();
+std::string BoardText(bool showPowerUps = false);
 
 }  // namespace jc

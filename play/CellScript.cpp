@@ -4,37 +4,14 @@
 
 #include <algorithm>
 
-#include "board/LevelMapText.h"
+#include "board/LevelMapAsset.h"
 #include "clearing/GameEditor.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/presentation.h"
-#include "platform/statics.h"
 #include "play/MapLoader.h"
 
 namespace jc {
-
-namespace {
-// CellScript's statics as the program starts: their definitions and ResetStatics both take
-// their values from here.
-struct Start {
-    BoardGrid<int> map{};
-    BoardGrid<Ref<Cell>> Cells{};
-    bool movedone = true;
-};
-}  // namespace
-
-BoardGrid<int> CellScript::map = Start{}.map;
-BoardGrid<Ref<Cell>> CellScript::Cells = Start{}.Cells;
-bool CellScript::movedone = Start{}.movedone;
-
-void CellScript::ResetStatics() {
-    const Start start;
-    map = start.map;
-    Cells = start.Cells;
-    movedone = start.movedone;
-}
-JC_REGISTER_STATICS(CellScript);
 
 namespace {
 constexpr float kRestX = -2.87f;
@@ -42,15 +19,8 @@ constexpr float kSlideSpeed = 8;
 }  // namespace
 
 std::optional<BoardGrid<int>> CellScript::loadLevelMap(const std::string& mapname) {
-    const std::string asset = "Maps/" + mapname;
-    // A missing or refused asset has been reported by the asset reader itself.
-    const std::optional<std::string> text = TextAssets::Load(asset);
-    if (!text) return std::nullopt;
-    const LevelMapRead read = ReadLevelMapText(*text);
-    if (!read.codes)
-        Log::Write(LogCode::MapInvalid, "level map '" + asset + "': " + read.error +
-                                            "; the board stays empty and input is locked");
-    return read.codes;
+    return ReadLevelMap(Engine::current().assets(), mapname,
+                        "the board stays empty and input is locked");
 }
 
 BoardGrid<int> CellScript::mapReader(const std::string& mapname) {
@@ -69,7 +39,7 @@ void CellScript::OnStart() {
         // Nothing to play on: keep touches off the board, and build no cells at all (a
         // campaign board counts none left to clear).
         GameEditor::down = true;
-        if (MapLoader::Mode == 1) MapLoader::CellNotEmpty = 0;
+        if (MapLoader::Mode == PlayMode::kCampaign) MapLoader::CellNotEmpty = 0;
         return;
     }
     GribCreate(map);
@@ -88,7 +58,7 @@ void CellScript::GribCreate(const BoardGrid<int>& codes) {
         if (c) c->Type = v;
         Cells[x][y] = c;
     };
-    if (MapLoader::Mode == 1) {
+    if (MapLoader::Mode == PlayMode::kCampaign) {
         MapLoader::CellNotEmpty = 0;
         const int rows = std::min(static_cast<int>(Size.y), kRows);
         const int columns = std::min(static_cast<int>(Size.x), kColumns);

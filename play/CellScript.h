@@ -6,21 +6,19 @@
 #include <string>
 
 #include "board/Board.h"
+#include "board/BoardState.h"
+#include "clearing/Cell.h"
 #include "platform/component.h"
 #include "platform/handle.h"
 #include "platform/math.h"
-#include "play/Cell.h"
 
 namespace jc {
 
 class SceneObject;
 
-class CellScript : public Behaviour<CellScript> {
+// map, Cells and movedone are the board's shared state (board/BoardState.h).
+class CellScript : public Behaviour<CellScript>, public shared::CellScript {
   public:
-    static BoardGrid<int> map;          // cell code of every board position
-    static BoardGrid<Ref<Cell>> Cells;  // the cell object at each position; none at holes
-    static bool movedone;               // the slide-in has ended
-
     Ref<SceneObject> cell;       // cell template: a sprite, an animation player and a Cell
     Vec2 Size{kColumns, kRows};  // columns and rows walked by the campaign build
     Ref<SceneObject> parent;     // the board root, which slides in and holds cells and jewels
@@ -36,8 +34,6 @@ class CellScript : public Behaviour<CellScript> {
     static std::optional<BoardGrid<int>> loadLevelMap(const std::string& mapname);
     void GribCreate(const BoardGrid<int>& codes);
     void GribMove();
-
-    static void ResetStatics();
 };
 
 }  // namespace jc

@@ -10,36 +10,10 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/presentation.h"
-#include "platform/statics.h"
 #include "play/CellScript.h"
 #include "play/MapLoader.h"
 
 namespace jc {
-
-namespace {
-// JewelSpawn's statics as the program starts: their definitions and ResetStatics both take
-// their values from here.
-struct Start {
-    BoardGrid<Ref<Jewel>> JewelList{};
-    std::array<int, kColumns> posX{};
-    bool spawnStart = false;
-    bool isRespawn = false;
-};
-}  // namespace
-
-BoardGrid<Ref<Jewel>> JewelSpawn::JewelList = Start{}.JewelList;
-std::array<int, kColumns> JewelSpawn::posX = Start{}.posX;
-bool JewelSpawn::spawnStart = Start{}.spawnStart;
-bool JewelSpawn::isRespawn = Start{}.isRespawn;
-
-void JewelSpawn::ResetStatics() {
-    const Start start;
-    JewelList = start.JewelList;
-    posX = start.posX;
-    spawnStart = start.spawnStart;
-    isRespawn = start.isRespawn;
-}
-JC_REGISTER_STATICS(JewelSpawn);
 
 namespace {
 constexpr float kSpawnHeight = 11;  // new jewels start this many rows above the board's bottom
@@ -53,7 +27,7 @@ void JewelSpawn::OnStart() {
 }
 
 int JewelSpawn::RandomJewel() const {
-    return Random::Range(0, MapLoader::Mode == 1 ? 6 : 7);
+    return Random::Range(0, MapLoader::Mode == PlayMode::kCampaign ? 6 : 7);
 }
 
 Ref<Jewel> JewelSpawn::MakeJewel(int type, Vec3 localPosition) {
@@ -173,7 +147,7 @@ void JewelSpawn::Spawn(int x, int y) {
     j->isMove = true;
     JewelList[x][y] = j;
     // A rare clock jewel; the draw happens in both modes so a seed plays the same either way.
-    if (Random::Range(0, 100) == 83 && MapLoader::Mode == 1) {
+    if (Random::Range(0, 100) == 83 && MapLoader::Mode == PlayMode::kCampaign) {
         Effect::SpawnClock(clock, j, {0, 0, 0});
         j->PowerUp = PowerUpCode::kClock;
     }

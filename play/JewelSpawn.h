@@ -6,23 +6,20 @@
 #include <string>
 
 #include "board/Board.h"
-#include "input/Supporter.h"
+#include "board/BoardState.h"
 #include "platform/component.h"
 #include "platform/handle.h"
 #include "platform/math.h"
+#include "play/Supporter.h"
 
 namespace jc {
 
 class Jewel;
 class SceneObject;
 
-class JewelSpawn : public Behaviour<JewelSpawn> {
+// JewelList, posX, spawnStart and isRespawn are the board's shared state (board/BoardState.h).
+class JewelSpawn : public Behaviour<JewelSpawn>, public shared::JewelSpawn {
   public:
-    static BoardGrid<Ref<Jewel>> JewelList;  // the jewel resting at each position
-    static std::array<int, kColumns> posX;   // jewels the current refill made per column
-    static bool spawnStart;                  // refills allowed
-    static bool isRespawn;                   // request: rebuild the whole board next frame
-
     // A first fill gives up looking for a board with a move after this many boards.
     static constexpr int kMaxFillTries = 1000;
 
@@ -45,8 +42,6 @@ class JewelSpawn : public Behaviour<JewelSpawn> {
     void Respawn();
     void SpawnJe();
     void Spawn(int x, int y);
-
-    static void ResetStatics();
 
   private:
     Ref<Jewel> MakeJewel(int type, Vec3 localPosition);

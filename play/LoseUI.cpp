@@ -15,17 +15,15 @@ void LoseUI::OnStart() {
     HideBanner();
     GameEditor::down = true;
     if (Text* t = text[0].get()) t->text = std::to_string(MapLoader::score);
+    // A campaign level is lost only to its clock, a classic game only to a board without a move.
+    if (Text* t = reason.get())
+        t->text = MapLoader::Mode == PlayMode::kCampaign ? "Time's up" : "No more moves";
     std::int64_t best = 0;
-    if (MapLoader::Mode == 1) {
+    if (MapLoader::Mode == PlayMode::kCampaign) {
         best = MapLoader::MapPlayer ? MapLoader::MapPlayer->HightScore : 0;
     } else {
-        // A higher score, not an equal one, is a new best. A damaged stored value reads as 0,
-        // so any score above 0 replaces it.
-        best = ReadClassicHightScore();
-        if (best < MapLoader::score) {
-            Store::SetString("ClassicHightScore", std::to_string(MapLoader::score));
-            best = MapLoader::score;
-        }
+        // A damaged stored value reads as 0, so any score above 0 replaces it.
+        best = KeepClassicHightScore(MapLoader::score);
     }
     if (Text* t = text[1].get()) t->text = std::to_string(best);
 }
@@ -38,12 +36,14 @@ void LoseUI::OnFrame() {
 }
 
 void LoseUI::ButtonAction(const std::string& buttonname) {
+    // Whatever stopped the time before the end, the next screen runs.
+    if (buttonname == "menu" || buttonname == "restart") Time::SetTimeScale(1);
     if (buttonname == "menu") {
         StartFlash(0, 1, 0);
         LeaveForMenu();
     } else if (buttonname == "restart") {
         StartFlash(1, 3, 2);
-        if (MapLoader::Mode == 1)
+        if (MapLoader::Mode == PlayMode::kCampaign)
             LoadScene(GlobalConsts::SCENE_PLAY);
         else
             classicmode();
@@ -55,7 +55,7 @@ void LoseUI::ButtonAction(const std::string& buttonname) {
 
 void LoseUI::classicmode() {
     MapLoader::MapPlayer = MapLoader::NewClassicRecord(1);
-    MapLoader::Mode = 0;
+    MapLoader::Mode = PlayMode::kClassic;
     MapLoader::score = 0;
     LoadScene(GlobalConsts::SCENE_PLAY);
 }

@@ -1,5 +1,6 @@
-// The lose panel: the clock ran out, or a classic board has no move left. It shows the score
-// and the best score (keeping a new best classic score), and offers "menu" and "restart".
+// The lose panel: the clock ran out, or a classic board has no move left. It says which, shows
+// the score and the best score (keeping a new best classic score), and offers "menu" and
+// "restart".
 #pragma once
 
 #include <array>
@@ -17,6 +18,7 @@ class LoseUI : public Behaviour<LoseUI, PanelButtons> {
     // Button: [0] "menu", [1] "restart". ButtonSprite: [0] "menu", [1] "menu" pressed,
     // [2] "restart", [3] "restart" pressed.
     std::array<Ref<Text>, 2> text;  // [0] the score, [1] the best score
+    Ref<Text> reason;               // why the game ended: the clock, or no move left
 
     // Shown once per play screen.
     void OnStart() override;

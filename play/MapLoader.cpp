@@ -10,67 +10,29 @@
 
 #include "clearing/Effect.h"
 #include "clearing/Jewel.h"
-#include "input/Touch.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/presentation.h"
-#include "platform/statics.h"
 #include "play/CellScript.h"
 #include "play/JewelSpawn.h"
 #include "play/Menu.h"
 #include "play/Process.h"
+#include "progress/CampaignShape.h"
 #include "progress/ClassicHightScore.h"
 
 namespace jc {
 
-namespace {
-// MapLoader's statics as the program starts: their definitions and ResetStatics both take
-// their values from here.
-struct Start {
-    std::uint8_t Mode = 1;
-    PlayerRef MapPlayer{};
-    float TIMEPLAYER = 200;
-    float time = 200;
-    std::int64_t score = 0;
-    std::int32_t CellNotEmpty = 0;
-    bool Starwin = false;
-    Ref<Jewel> starwin{};
-};
-}  // namespace
-
-std::uint8_t MapLoader::Mode = Start{}.Mode;
-PlayerRef MapLoader::MapPlayer = Start{}.MapPlayer;
-float MapLoader::TIMEPLAYER = Start{}.TIMEPLAYER;
-float MapLoader::time = Start{}.time;
-std::int64_t MapLoader::score = Start{}.score;
-std::int32_t MapLoader::CellNotEmpty = Start{}.CellNotEmpty;
-bool MapLoader::Starwin = Start{}.Starwin;
-Ref<Jewel> MapLoader::starwin = Start{}.starwin;
-
-void MapLoader::ResetStatics() {
-    const Start start;
-    Mode = start.Mode;
-    MapPlayer = start.MapPlayer;
-    TIMEPLAYER = start.TIMEPLAYER;
-    time = start.time;
-    score = start.score;
-    CellNotEmpty = start.CellNotEmpty;
-    Starwin = start.Starwin;
-    starwin = start.starwin;
-}
-JC_REGISTER_STATICS(MapLoader);
-
 Routine MapLoader::startRoutine() {
     Time::SetTimeScale(1);
-    Touch::supportTime = 7.5f;
-    if (Mode == 1) {
+    shared::Touch::supportTime = HintTimes::kFirstIdle;
+    if (Mode == PlayMode::kCampaign) {
         // Campaign only: a classic level-up keeps the score of the classic game.
         starwin = nullptr;
         score = 0;
         Starwin = false;
     }
     Menu::IsWin = false;
-    Touch::isPause = false;
+    shared::Touch::isPause = false;
     Menu::IsLose = false;
     Effect::SetCount = 0;
     Effect::bonusLighting = 0;
@@ -87,7 +49,7 @@ Routine MapLoader::startRoutine() {
 void MapLoader::setbackground() {
     if (BackGroundSprite.empty()) return;
     int index = 1;
-    if (Mode == 1) {
+    if (Mode == PlayMode::kCampaign) {
         const std::string name = MapPlayer ? MapPlayer->Name : std::string();
         index = name.empty() ? 0 : name.front() - '0';
         if (index < 1 || index > static_cast<int>(BackGroundSprite.size())) {
@@ -121,7 +83,7 @@ PlayerRef MapLoader::NewClassicRecord(int level) {
 
 void MapLoader::StartCampaign(PlayerRef record) {
     MapPlayer = std::move(record);
-    Mode = 1;
+    Mode = PlayMode::kCampaign;
 }
 
 void MapLoader::StartCampaign(const std::string& mapName, int level) {
@@ -134,19 +96,13 @@ void MapLoader::StartCampaign(const std::string& mapName, int level) {
 
 void MapLoader::StartClassic() {
     MapPlayer = NewClassicRecord(1);
-    Mode = 0;
+    Mode = PlayMode::kClassic;
     score = 0;
-}
-
-int MapLoader::ShownLevel(int level) {
-    if (level < 100) return level;
-    if (level < 199) return level - 99;
-    return level - 198;
 }
 
 void MapLoader::setLvlabel() {
     if (!MapPlayer) return;
-    const int n = ShownLevel(MapPlayer->Level);
+    const int n = Campaign::NumberInWorld(MapPlayer->Level);
     if (Text* best = TextMenu[1].get()) best->text = std::to_string(MapPlayer->HightScore);
     if (Text* level = TextMenu[2].get()) level->text = std::to_string(n);
     // The banner has two digits; a classic level past 297 shows the last two.

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "board/BoardState.h"
+#include "clearing/ScreenCalls.h"
 #include "platform/component.h"
 #include "platform/handle.h"
 #include "platform/routine.h"
@@ -20,17 +22,10 @@ class SceneObject;
 class Sprite;
 class Text;
 
-class MapLoader : public Behaviour<MapLoader> {
+// Mode, MapPlayer, TIMEPLAYER, time, score, CellNotEmpty, Starwin and starwin are the
+// board's shared state (board/BoardState.h).
+class MapLoader : public Behaviour<MapLoader, ScoreText>, public shared::MapLoader {
   public:
-    static std::uint8_t Mode;    // 1 campaign, 0 classic
-    static PlayerRef MapPlayer;  // the level being played; none at program start
-    static float TIMEPLAYER;     // seconds allowed for a campaign level
-    static float time;           // seconds left on the clock
-    static std::int64_t score;
-    static std::int32_t CellNotEmpty;  // campaign cells with layers left
-    static bool Starwin;               // every campaign cell has been cleared
-    static Ref<Jewel> starwin;         // the star jewel, once it is on the board
-
     Ref<Sprite> BackGround;
     std::vector<std::string> BackGroundSprite;  // at least three
     std::array<Ref<Text>, 3> TextMenu;          // score, best score, level number
@@ -42,7 +37,7 @@ class MapLoader : public Behaviour<MapLoader> {
 
     void setbackground();
     void setLvlabel();
-    void Scoreupdate();
+    void Scoreupdate() override;
 
     // A fresh classic record for classic level `level`, with the stored best classic score.
     static PlayerRef NewClassicRecord(int level);
@@ -53,11 +48,6 @@ class MapLoader : public Behaviour<MapLoader> {
     // the level table (the command line, tests and benchmarks).
     static void StartCampaign(const std::string& mapName, int level);
     static void StartClassic();
-
-    // The level number as shown: 1 to 99 within each world of 99 levels.
-    static int ShownLevel(int level);
-
-    static void ResetStatics();
 
   private:
     Routine startRoutine();

@@ -4,49 +4,27 @@
 #include "play/Menu.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "clearing/Jewel.h"
 #include "frontend/GlobalConsts.h"
 #include "frontend/Sound.h"
-#include "input/Touch.h"
 #include "platform/engine.h"
-#include "platform/statics.h"
+#include "platform/presentation.h"
 #include "play/JewelSpawn.h"
 #include "play/MapLoader.h"
 
 namespace jc {
 
 namespace {
-// Menu's statics as the program starts: their definitions and ResetStatics both take
-// their values from here.
-struct Start {
-    bool isRun = false;
-    bool IsWin = false;
-    bool IsLose = false;
-    std::int64_t scorebar = 0;
-};
-
 constexpr float kClassicValue = 0.00564f;  // kFullBar / kLevelPoints
 constexpr float kBarDepthScale = 0.2f;
 }  // namespace
 
-bool Menu::isRun = Start{}.isRun;
-bool Menu::IsWin = Start{}.IsWin;
-bool Menu::IsLose = Start{}.IsLose;
-std::int64_t Menu::scorebar = Start{}.scorebar;
-
-void Menu::ResetStatics() {
-    const Start start;
-    isRun = start.isRun;
-    IsWin = start.IsWin;
-    IsLose = start.IsLose;
-    scorebar = start.scorebar;
-}
-JC_REGISTER_STATICS(Menu);
-
 void Menu::OnStart() {
     onetime = false;
-    if (MapLoader::Mode == 1) {
+    if (MapLoader::Mode == PlayMode::kCampaign) {
         // The play screen's creation set the clock to TIMEPLAYER.
         value = kFullBar / MapLoader::time;
     } else {
@@ -58,8 +36,19 @@ void Menu::OnStart() {
 }
 
 void Menu::OnFrame() {
-    if (isRun && MapLoader::Mode == 1) timeCountdown();
-    if (isRun && MapLoader::Mode == 0) ScoreInc();
+    if (isRun && MapLoader::Mode == PlayMode::kCampaign) timeCountdown();
+    if (isRun && MapLoader::Mode == PlayMode::kClassic) ScoreInc();
+    if (MapLoader::Mode == PlayMode::kCampaign) ShowSeconds();
+}
+
+void Menu::ShowSeconds() {
+    Text* t = clockText.get();
+    if (!t) return;
+    // Whole seconds, counting down to 0 as the clock runs out; a clock jewel's last step that
+    // carries the clock a little past its full time still reads as the full time.
+    const float left = std::clamp(MapLoader::time, 0.0f, MapLoader::TIMEPLAYER);
+    const std::string text = std::to_string(static_cast<int>(std::ceil(left)));
+    if (t->text != text) t->text = text;
 }
 
 Routine Menu::wait() {
@@ -100,7 +89,7 @@ void Menu::ScoreInc() {
 
 Routine Menu::ClassicUplevel() {
     JewelSpawn::spawnStart = false;
-    Touch::supportTimeRp = 5;
+    shared::Touch::supportTimeRp = HintTimes::kSearchAfterRefill;
     // These clears score as any other.
     for (const auto& column : JewelSpawn::JewelList)
         for (const Ref<Jewel>& j : column)
@@ -110,7 +99,7 @@ Routine Menu::ClassicUplevel() {
     // The score carries on into the next classic level; the best classic score is kept only
     // when the game ends.
     MapLoader::MapPlayer = MapLoader::NewClassicRecord(level + 1);
-    MapLoader::Mode = 0;
+    MapLoader::Mode = PlayMode::kClassic;
     LoadScene(GlobalConsts::SCENE_PLAY);
 }
 

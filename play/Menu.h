@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "board/BoardState.h"
+#include "clearing/ScreenCalls.h"
 #include "platform/component.h"
 #include "platform/handle.h"
 #include "platform/routine.h"
@@ -16,14 +18,11 @@
 namespace jc {
 
 class SceneObject;
+class Text;
 
-class Menu : public Behaviour<Menu> {
+// isRun, IsWin, IsLose and scorebar are the board's shared state (board/BoardState.h).
+class Menu : public Behaviour<Menu, ClockAndScoreBar>, public shared::Menu {
   public:
-    static bool isRun;  // the clock (campaign) or the score bar (classic) runs
-    static bool IsWin;
-    static bool IsLose;
-    static std::int64_t scorebar;  // classic level progress, 0 to 5001
-
     // The bar's length is its local x scale: this much when the clock shows 200 s or the score
     // bar 5000 points.
     static constexpr float kFullBar = 28.2f;
@@ -31,6 +30,8 @@ class Menu : public Behaviour<Menu> {
 
     // [1] is the bar, stretched along x from its own anchor.
     std::vector<Ref<SceneObject>> TimeBar;
+    // The campaign's seconds left, as a number beside the bar; none in classic.
+    Ref<Text> clockText;
     float value = 0;  // bar length per second of clock (campaign) or per point (classic)
     Ref<SceneObject> WinUI;
     Ref<SceneObject> LoseUI;
@@ -42,16 +43,15 @@ class Menu : public Behaviour<Menu> {
     void timeCountdown();
     void ScoreInc();
     // The star jewel has reached the bottom of its column.
-    void Win();
+    void Win() override;
     // A clock jewel's bonus: the clock rises 0.4 s at a time, one step every 0.01 s, while it
     // is below TIMEPLAYER. Nothing once the level is lost.
-    void timeinc(float _time);
+    void timeinc(float _time) override;
     // Score bar points of a cleared jewel (classic): one point every 0.02 s up to 5001.
-    void scoreinc(std::int64_t _score);
-
-    static void ResetStatics();
+    void scoreinc(std::int64_t _score) override;
 
   private:
+    void ShowSeconds();
     Routine wait();
     Routine ClassicUplevel();
     Routine inctimepersecond(float t);

@@ -7,6 +7,7 @@
 #include "platform/engine.h"
 #include "platform/presentation.h"
 #include "play/MapLoader.h"
+#include "progress/CampaignShape.h"
 #include "progress/WorldData.h"
 
 namespace jc {
@@ -74,11 +75,11 @@ void PanelButtons::Click() {
 
 void PanelButtons::SetWorldOfLevel() {
     const int level = MapLoader::MapPlayer ? MapLoader::MapPlayer->Level : 1;
-    WorldData::world = (level - 1) / 99;
+    WorldData::world = Campaign::WorldOf(level);
 }
 
 void PanelButtons::LeaveForMenu() {
-    if (MapLoader::Mode == 1) {
+    if (MapLoader::Mode == PlayMode::kCampaign) {
         SetWorldOfLevel();
         LoadScene(GlobalConsts::SCENE_MAP_SELECT);
     } else {

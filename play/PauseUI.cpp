@@ -3,9 +3,9 @@
 // scale back to 1 before the scene changes.
 #include "play/PauseUI.h"
 
+#include "board/BoardState.h"
 #include "clearing/GameEditor.h"
 #include "frontend/GlobalConsts.h"
-#include "input/Touch.h"
 #include "platform/engine.h"
 #include "play/MapLoader.h"
 #include "play/Menu.h"
@@ -15,14 +15,22 @@ namespace jc {
 void PauseUI::Opening() {
     lockBefore_ = GameEditor::down;
     runBefore_ = Menu::isRun;
+    // The start step stops the game at the first showing; every later one needs it as much,
+    // or the banner shows over the dimmed screen and the board takes presses under the panel.
+    if (shownOnce_) StopTheGame();
 }
 
-void PauseUI::OnStart() {
+void PauseUI::StopTheGame() {
     HideBanner();
     GameEditor::down = true;
     Time::SetTimeScale(0);
     Menu::isRun = false;
-    if (MapLoader::Mode != 1) {
+}
+
+void PauseUI::OnStart() {
+    shownOnce_ = true;
+    StopTheGame();
+    if (MapLoader::Mode != PlayMode::kCampaign) {
         // Classic has no level to restart: "menu" and "resume" share the row.
         if (Button.size() > 2 && Button[2]) Button[2]->SetActive(false);
         if (Button.size() > 1 && Button[0] && Button[1]) {
@@ -38,7 +46,7 @@ void PauseUI::OnFrame() {
     // the one that closes it: only a panel that was already open in the last frame closes.
     const bool wasOpen = lastFrame_ == Time::frameCount() - 1;
     lastFrame_ = Time::frameCount();
-    if (Input::BackPressed() && Touch::isPause && wasOpen) {
+    if (Input::BackPressed() && shared::Touch::isPause && wasOpen) {
         Click();
         Close();
         if (br) br->localPosition = {0, 0, 0};
@@ -46,8 +54,10 @@ void PauseUI::OnFrame() {
 }
 
 void PauseUI::Close() {
+    // A panel opened again in the next frame is a new opening, not the one that ran last.
+    lastFrame_ = -1;
     GameEditor::down = lockBefore_;
-    Touch::isPause = false;
+    shared::Touch::isPause = false;
     Menu::isRun = runBefore_;
     Time::SetTimeScale(1);
     if (pauseUI) pauseUI->SetActive(false);
@@ -60,7 +70,7 @@ void PauseUI::ButtonAction(const std::string& buttonname) {
         Click();
         StartFlash(0, 1, 0);
         LeaveForMenu();
-        if (MapLoader::Mode == 1) ShowBanner();
+        if (MapLoader::Mode == PlayMode::kCampaign) ShowBanner();
     } else if (buttonname == "resume") {
         Click();
         Close();

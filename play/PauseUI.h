@@ -21,9 +21,9 @@ class PauseUI : public Behaviour<PauseUI, PanelButtons> {
     // Called by the opener at every showing, just before it: closing gives the board back the
     // input lock and the clock as they were then. A pause in the middle of a colour bomb's
     // sweep or of the no-move rebuild, or before the clock has started, must not unlock the
-    // board or start the clock when it closes.
+    // board or start the clock when it closes. Every showing stops the game as the first.
     void Opening();
-    // The first showing on a play screen; later ones are the opener's alone.
+    // The first showing on a play screen: the game stopped, and classic's row of two buttons.
     void OnStart() override;
     void OnFrame() override;
 
@@ -32,11 +32,14 @@ class PauseUI : public Behaviour<PauseUI, PanelButtons> {
     void unSelect() override;
 
   private:
+    // Hides the banner, locks the board, stops the time and the clock.
+    void StopTheGame();
     void Close();
 
     std::int64_t lastFrame_ = -1;  // the last frame this panel ran in
     bool lockBefore_ = false;      // GameEditor::down when the panel opened
     bool runBefore_ = true;        // Menu::isRun when the panel opened
+    bool shownOnce_ = false;       // the first showing has run the start step
 };
 
 }  // namespace jc

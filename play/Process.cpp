@@ -9,31 +9,11 @@
 #include "clearing/Jewel.h"
 #include "platform/engine.h"
 #include "platform/presentation.h"
-#include "platform/statics.h"
 #include "play/CellScript.h"
 #include "play/JewelSpawn.h"
 #include "play/MapLoader.h"
 
 namespace jc {
-
-namespace {
-// Process's statics as the program starts: their definitions and ResetStatics both take
-// their values from here.
-struct Start {
-    float DropTimer = 0;
-    bool showstar = false;
-};
-}  // namespace
-
-float Process::DropTimer = Start{}.DropTimer;
-bool Process::showstar = Start{}.showstar;
-
-void Process::ResetStatics() {
-    const Start start;
-    DropTimer = start.DropTimer;
-    showstar = start.showstar;
-}
-JC_REGISTER_STATICS(Process);
 
 void Process::OnCreate() {
     isdroped = true;

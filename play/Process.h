@@ -4,6 +4,7 @@
 // component starts disabled; the start routine enables it with the first fill.
 #pragma once
 
+#include "board/BoardState.h"
 #include "platform/component.h"
 #include "platform/handle.h"
 #include "platform/routine.h"
@@ -12,11 +13,9 @@ namespace jc {
 
 class SceneObject;
 
-class Process : public Behaviour<Process> {
+// DropTimer and showstar are the board's shared state (board/BoardState.h).
+class Process : public Behaviour<Process>, public shared::Process {
   public:
-    static float DropTimer;  // settle delay; every clear sets it to 0.45 s
-    static bool showstar;    // request: place the star jewel
-
     bool isdroped = true;      // the drop of this settle delay has been done
     bool one = false;          // the star placement has been started on this play screen
     Ref<SceneObject> star;     // star mark template
@@ -33,8 +32,6 @@ class Process : public Behaviour<Process> {
     static int MaxCell(int x);
     // Column x has no cell at all.
     static bool ColumnNull(int x);
-
-    static void ResetStatics();
 
   private:
     // Turns the jewel on the top cell of a random column into the star jewel, one frame after

@@ -53,6 +53,9 @@ void WinUI::SavePlayer() {
 }
 
 void WinUI::ButtonAction(const std::string& buttonname) {
+    // Whatever stopped the time before the end, the next screen runs.
+    if (buttonname == "menu" || buttonname == "restart" || buttonname == "next")
+        Time::SetTimeScale(1);
     if (buttonname == "menu") {
         StartFlash(0, 1, 0);
         LeaveForMenu();

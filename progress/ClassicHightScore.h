@@ -15,4 +15,9 @@ std::optional<std::int64_t> ParseHightScore(std::string_view text);
 // integer.
 std::int64_t ReadClassicHightScore();
 
+// The end of a classic game: a score higher than the stored best (not an equal one) becomes
+// the best, merged into the save so that a higher best another copy of the game stored
+// meanwhile stays. Returns the best this copy knows now.
+std::int64_t KeepClassicHightScore(std::int64_t score);
+
 }  // namespace jc

@@ -10,18 +10,12 @@
 
 #include "platform/engine.h"
 #include "platform/presentation.h"
-#include "platform/statics.h"
 #include "progress/PlayerPrefsSerializer.h"
 #include "progress/StoredLevelTable.h"
 
 namespace jc {
 
 namespace {
-
-// The table before any world screen has loaded it.
-std::vector<PlayerRef> InitialDataPlayer() {
-    return {};
-}
 
 // The first-run flag: "True" or "False", in any case.
 std::optional<bool> ParseFirstTime(std::string_view text) {
@@ -37,13 +31,6 @@ std::optional<bool> ParseFirstTime(std::string_view text) {
 }
 
 }  // namespace
-
-std::vector<PlayerRef> DataLoader::DataPlayer = InitialDataPlayer();
-
-void DataLoader::ResetStatics() {
-    DataPlayer = InitialDataPlayer();
-}
-JC_REGISTER_STATICS(DataLoader);
 
 void DataLoader::OnCreate() {
     DataPlayer = {};
@@ -68,10 +55,11 @@ void DataLoader::DataDefaultLoader() {
 void DataLoader::SaveDataToList() {
     std::vector<PlayerRef> stored = LoadLevelTable();
     // Records past the table's end stay in the save, untouched by later saves.
-    if (stored.size() > static_cast<std::size_t>(kLevels)) stored.resize(kLevels);
+    if (stored.size() > static_cast<std::size_t>(Campaign::kLevels))
+        stored.resize(Campaign::kLevels);
     DataPlayer = std::move(stored);
     // Only a damaged default table leaves levels without a record; they stay closed.
-    while (DataPlayer.size() < static_cast<std::size_t>(kLevels)) {
+    while (DataPlayer.size() < static_cast<std::size_t>(Campaign::kLevels)) {
         auto closed = std::make_shared<Player>();
         closed->Level = static_cast<std::int32_t>(DataPlayer.size()) + 1;
         DataPlayer.push_back(std::move(closed));
@@ -80,10 +68,10 @@ void DataLoader::SaveDataToList() {
 }
 
 void DataLoader::setWorldUnlock() {
-    for (int w = 0; w < kWorlds; ++w) {
+    for (int w = 0; w < Campaign::kWorlds; ++w) {
         SceneObject* button = worlds[static_cast<std::size_t>(w)].get();
         if (!button) continue;
-        const std::size_t first = static_cast<std::size_t>(w * kLevelsPerWorld);
+        const std::size_t first = static_cast<std::size_t>(w * Campaign::kLevelsPerWorld);
         const bool open =
             first < DataPlayer.size() && DataPlayer[first] && DataPlayer[first]->UnLocked;
         Ref<SceneObject> lock = button->childCount() > 0 ? button->Child(0) : Ref<SceneObject>();
@@ -92,7 +80,7 @@ void DataLoader::setWorldUnlock() {
             if (lock) lock->SetActive(false);
             if (counter)
                 if (Ref<Text> text = counter->GetComponent<Text>())
-                    text->text = std::to_string(UnlockCount(DataPlayer, w)) + "/99";
+                    text->text = Campaign::UnlockCounter(UnlockCount(DataPlayer, w));
         } else {
             if (Ref<BoxHitArea> hit = button->GetComponent<BoxHitArea>()) hit->SetEnabled(false);
             if (counter) counter->SetActive(false);
@@ -102,8 +90,8 @@ void DataLoader::setWorldUnlock() {
 
 int DataLoader::UnlockCount(const std::vector<PlayerRef>& l, int worldindex) {
     int count = 0;
-    const std::size_t first = static_cast<std::size_t>(worldindex * kLevelsPerWorld);
-    for (std::size_t i = first; i < first + kLevelsPerWorld && i < l.size(); ++i)
+    const std::size_t first = static_cast<std::size_t>(worldindex * Campaign::kLevelsPerWorld);
+    for (std::size_t i = first; i < first + Campaign::kLevelsPerWorld && i < l.size(); ++i)
         count += l[i] && l[i]->UnLocked ? 1 : 0;
     return count;
 }

@@ -9,22 +9,25 @@
 #include "platform/component.h"
 #include "platform/handle.h"
 #include "platform/scene_object.h"
+#include "platform/statics.h"
+#include "progress/CampaignShape.h"
 #include "progress/Player.h"
 
 namespace jc {
 
-class DataLoader : public Behaviour<DataLoader> {
-  public:
-    static constexpr int kLevelsPerWorld = 99;
-    static constexpr int kWorlds = 3;
-    static constexpr int kLevels = kLevelsPerWorld * kWorlds;
-
+// DataLoader's process-wide field, with its value as the program starts.
+struct DataLoaderFields {
     // The 297 records in level order: level n at index n-1. Rebuilt by every world screen;
     // empty until the first one.
-    static std::vector<PlayerRef> DataPlayer;
+    std::vector<PlayerRef> DataPlayer{};
+};
+
+class DataLoader : public Behaviour<DataLoader> {
+  public:
+    static inline std::vector<PlayerRef>& DataPlayer = staticFields<DataLoaderFields>.DataPlayer;
 
     // World 1 first. Each has child 0 the lock mark, child 1 the counter text and a hit area.
-    std::array<Ref<SceneObject>, kWorlds> worlds;
+    std::array<Ref<SceneObject>, Campaign::kWorlds> worlds;
 
     void OnCreate() override;
 
@@ -33,10 +36,8 @@ class DataLoader : public Behaviour<DataLoader> {
     // The stored table into DataPlayer, then the world buttons.
     void SaveDataToList();
     void setWorldUnlock();
-    // Unlocked records among l[99 w] .. l[99 w + 98].
+    // Unlocked records among the world's: l[99 w] .. l[99 w + 98].
     static int UnlockCount(const std::vector<PlayerRef>& l, int worldindex);
-
-    static void ResetStatics();
 };
 
 }  // namespace jc

@@ -176,6 +176,7 @@ std::string WriteLevelDocument(const std::vector<PlayerRef>& maps, std::string_v
 
 LevelDocumentRead ReadLevelDocument(std::string text) {
     LevelDocumentRead out;
+    if (text.size() > kLargestLevelDocument) return out;
     pugi::xml_document doc;
     // Without attribute whitespace normalisation, the slowest part of the parse: numbers and
     // booleans are trimmed here anyway, and names are map names, which hold no line breaks.

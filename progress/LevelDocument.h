@@ -3,6 +3,7 @@
 // a hand-edited or foreign-written table still loads.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,9 +12,14 @@
 
 namespace jc {
 
+// A table of every level is some 30 KB: a text over this size is no table, and parsing it
+// would cost the memory and time of a table hundreds of times over.
+inline constexpr std::size_t kLargestLevelDocument = 16 * 1024 * 1024;
+
 struct LevelDocumentRead {
     // False when the text is no level document at all: nothing parsable, no root or more than
-    // one, or a root other than "WorldMap". Such a text has no records.
+    // one, a root other than "WorldMap", or over kLargestLevelDocument bytes (not parsed).
+    // Such a text has no records.
     bool readable = false;
     std::vector<PlayerRef> Maps;  // new records, in document order
     // Values inside records that could not be read (a non-number, a boolean other than

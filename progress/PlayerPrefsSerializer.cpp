@@ -6,11 +6,13 @@
 
 #include "platform/log.h"
 #include "platform/store.h"
+#include "progress/LevelTableMerge.h"
 
 namespace jc {
 
 void PlayerPrefsSerializer::SavePref() const {
-    Store::SetString(key, WriteLevelDocument(Maps, key));
+    // Merged, not replaced: another copy of the game on the same save keeps its wins.
+    Store::MergeString(key, LevelTableMerge(Maps, key));
 }
 
 LevelDocumentRead PlayerPrefsSerializer::LoadDocument() const {

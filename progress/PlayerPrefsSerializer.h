@@ -1,5 +1,6 @@
-// The level table in the key-value store: one level document under `key`. Every save replaces
-// the whole document; a load gives new record objects and leaves `Maps` alone.
+// The level table in the key-value store: one level document under `key`. Every save writes
+// the whole document, merged into the stored one so that no level's unlocked flag, stars or
+// best score goes down; a load gives new record objects and leaves `Maps` alone.
 #pragma once
 
 #include <string>
@@ -15,7 +16,8 @@ class PlayerPrefsSerializer {
     std::vector<PlayerRef> Maps;
     std::string key = "DATA";
 
-    // Writes `Maps` and `key` as the level document under `key`.
+    // Writes `Maps` and `key` as the level document under `key`, merged into what the save
+    // holds there at that moment (MergeLevelTables).
     void SavePref() const;
     // The records stored under `key`; none when the text there is no level document. A value
     // that cannot be read inside a record is logged once and left at its initial value.

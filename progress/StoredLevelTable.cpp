@@ -6,10 +6,13 @@
 #include <utility>
 
 #include "platform/assets.h"
+#include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/store.h"
+#include "progress/CampaignShape.h"
 #include "progress/DataLoader.h"
 #include "progress/LevelDocument.h"
+#include "progress/LevelTableMerge.h"
 #include "progress/PlayerPrefsSerializer.h"
 
 namespace jc {
@@ -40,9 +43,13 @@ std::optional<std::string> DefaultTableText(LevelDocumentRead* parsed = nullptr)
 }  // namespace
 
 bool SeedLevelTable() {
-    const std::optional<std::string> text = DefaultTableText();
+    LevelDocumentRead defaults;
+    const std::optional<std::string> text = DefaultTableText(&defaults);
     if (!text) return false;
-    Store::SetString(PlayerPrefsSerializer().key, *text);
+    // Copied as it is, unless another copy of the game on the same save has put a table there
+    // since this one looked: then its progress stays.
+    const std::string key = PlayerPrefsSerializer().key;
+    Store::MergeString(key, LevelTableMerge(defaults.Maps, *text, key));
     Store::SetString("FIRSTTIME", "False");
     return true;
 }
@@ -55,24 +62,35 @@ std::vector<PlayerRef> LoadLevelTable() {
     if (!Store::HasKey(prefs.key) && !Store::HasKey("FIRSTTIME")) SeedLevelTable();
     LevelDocumentRead read = prefs.LoadDocument();
     if (!read.readable) {
-        const std::string text = Store::GetString(prefs.key, "");
-        // An empty text holds nothing to keep, and must not replace an earlier one that does.
-        if (!text.empty()) Store::SetString(kUnreadableDataKey, text);
+        std::string text = Store::GetString(prefs.key, "");
+        const std::string what = text.size() > kLargestLevelDocument
+                                     ? "the saved level table is " + std::to_string(text.size()) +
+                                           " bytes, more than any level table"
+                                     : "the saved level table is not a level document";
         Log::Once(LogCode::LevelDataUnreadable, prefs.key,
                   text.empty() ? "the saved level table is missing; starting from the default "
                                  "table"
-                               : "the saved level table is not a level document; it is kept "
-                                 "under '" +
-                                     std::string(kUnreadableDataKey) +
+                               : what + "; it is kept under '" + std::string(kUnreadableDataKey) +
                                      "' and the default table takes its place");
-        if (SeedLevelTable()) read = prefs.LoadDocument();
+        bool seeded = false;
+        {
+            // One commit: the default table never takes the place of a text not kept aside.
+            // Seeded first, so that memory lets go of the text under "DATA" before it holds
+            // the copy: a text of any size is held twice at most.
+            StoreBatch mend(Engine::current().store());
+            seeded = SeedLevelTable();
+            // An empty text holds nothing to keep, and must not replace an earlier one that does.
+            if (!text.empty()) Store::SetString(kUnreadableDataKey, text);
+            text = {};
+        }
+        if (seeded) read = prefs.LoadDocument();
     }
     const std::size_t stored = read.Maps.size();
-    if (read.readable && stored < static_cast<std::size_t>(DataLoader::kLevels)) {
+    if (read.readable && stored < static_cast<std::size_t>(Campaign::kLevels)) {
         LevelDocumentRead defaults;
         if (DefaultTableText(&defaults)) {
             for (std::size_t i = stored;
-                 i < static_cast<std::size_t>(DataLoader::kLevels) && i < defaults.Maps.size(); ++i)
+                 i < static_cast<std::size_t>(Campaign::kLevels) && i < defaults.Maps.size(); ++i)
                 read.Maps.push_back(defaults.Maps[i]);
             if (read.Maps.size() > stored) {
                 prefs.Maps = read.Maps;

@@ -3,12 +3,14 @@
 // record into the table, so the table catches up then.
 #include "progress/WonLevel.h"
 
+#include <algorithm>
 #include <cassert>
 #include <string>
 
 #include "frontend/GlobalConsts.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "progress/CampaignShape.h"
 #include "progress/DataLoader.h"
 #include "progress/PlayerPrefsSerializer.h"
 #include "progress/StoredLevelTable.h"
@@ -28,11 +30,11 @@ void RecordWonLevel(PlayerRef& current, std::int64_t score, std::int32_t stars) 
     assert(stars >= 0 && stars <= 3 && "a level earns 0 to 3 stars");
     Player& cur = *current;
     // The last level has no next one to open: its win is not recorded at all.
-    if (cur.Level == DataLoader::kLevels) {
+    if (cur.Level == Campaign::kLevels) {
         GoHome();
         return;
     }
-    if (cur.Level < 1 || cur.Level > DataLoader::kLevels) {
+    if (cur.Level < 1 || cur.Level > Campaign::kLevels) {
         Log::Once(LogCode::LevelRecordMalformed, "Level " + std::to_string(cur.Level),
                   "a won level numbered " + std::to_string(cur.Level) +
                       " has no place in the level table; nothing is recorded");
@@ -59,6 +61,17 @@ void RecordWonLevel(PlayerRef& current, std::int64_t score, std::int32_t stars) 
             GoHome();
             return;
         }
+        // A map played on its own under this number (from the command line) is not this
+        // level of the save: its win would put another map in the level's place.
+        const Player& stored = *prefs.Maps[index];
+        if (stored.Name != cur.Name) {
+            GoHome();
+            return;
+        }
+        // A record that did not come from the save (a start by map name) may know less than
+        // the save does; what was reached once is never taken back.
+        cur.HightScore = std::max(cur.HightScore, stored.HightScore);
+        cur.Stars = std::max(cur.Stars, stored.Stars);
         prefs.Update(cur.Level, current);
         next = prefs.Maps[index + 1];
         next->UnLocked = true;

@@ -3,30 +3,11 @@
 #include "progress/WorldData.h"
 
 #include "platform/engine.h"
-#include "platform/statics.h"
+#include "progress/CampaignShape.h"
 #include "progress/DataLoader.h"
 #include "progress/level.h"
 
 namespace jc {
-
-namespace {
-constexpr int kLevelsPerWorld = 99;
-// WorldData's statics as the program starts, for their definitions and ResetStatics alike.
-struct WorldDataStart {
-    std::vector<PlayerRef> Maps{};
-    int world = 0;
-};
-}  // namespace
-
-std::vector<PlayerRef> WorldData::Maps = WorldDataStart{}.Maps;
-int WorldData::world = WorldDataStart{}.world;
-
-void WorldData::ResetStatics() {
-    WorldDataStart start;
-    Maps = std::move(start.Maps);
-    world = start.world;
-}
-JC_REGISTER_STATICS(WorldData);
 
 void WorldData::OnCreate() {
     Maps.clear();
@@ -42,8 +23,8 @@ void WorldData::WorldMapdataloader() {
     // A table shorter than it should be (it never is once a world screen has loaded it) lays
     // out the levels it has.
     const std::vector<PlayerRef>& table = DataLoader::DataPlayer;
-    const std::size_t first = static_cast<std::size_t>(kLevelsPerWorld * world);
-    for (std::size_t i = first; i < first + kLevelsPerWorld && i < table.size(); ++i)
+    const std::size_t first = static_cast<std::size_t>(Campaign::kLevelsPerWorld * world);
+    for (std::size_t i = first; i < first + Campaign::kLevelsPerWorld && i < table.size(); ++i)
         Maps.push_back(table[i]);
 }
 
@@ -51,7 +32,7 @@ void WorldData::LoadLevelToGroup(int i) {
     const int placed = static_cast<int>(Maps.size());
     for (int r = 0; r < 5; ++r)
         for (int c = -1; c <= 2; ++c) {
-            if (dem >= kLevelsPerWorld || dem >= placed) return;
+            if (dem >= Campaign::kLevelsPerWorld || dem >= placed) return;
             InsLevel(dem, i, static_cast<float>(c), -1.15f * static_cast<float>(r));
             ++dem;
         }

@@ -10,14 +10,21 @@
 #include "platform/handle.h"
 #include "platform/presentation.h"
 #include "platform/scene_object.h"
+#include "platform/statics.h"
 #include "progress/Player.h"
 
 namespace jc {
 
+// WorldData's process-wide fields, with their values as the program starts.
+struct WorldDataFields {
+    std::vector<PlayerRef> Maps{};  // the chosen world's records, shared with the table
+    int world = 0;                  // the chosen world, 0..2
+};
+
 class WorldData final : public Behaviour<WorldData> {
   public:
-    static std::vector<PlayerRef> Maps;  // the chosen world's records, shared with the table
-    static int world;                    // the chosen world, 0..2
+    static inline std::vector<PlayerRef>& Maps = staticFields<WorldDataFields>.Maps;
+    static inline int& world = staticFields<WorldDataFields>.world;
 
     Ref<SceneObject> levelprefeb;                 // the level button template
     std::array<Ref<SceneObject>, 5> groupparent;  // the pages, in order
@@ -30,8 +37,6 @@ class WorldData final : public Behaviour<WorldData> {
     void WorldMapdataloader();
     void LoadLevelToGroup(int i);
     void InsLevel(int lv, int groupindex, float x, float y);
-
-    static void ResetStatics();
 };
 
 }  // namespace jc

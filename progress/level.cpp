@@ -4,14 +4,9 @@
 #include <algorithm>
 
 #include "platform/presentation.h"
+#include "progress/CampaignShape.h"
 
 namespace jc {
-
-int level::NumberInWorld(int lv) {
-    if (lv < 100) return lv;
-    if (lv < 199) return lv - 99;
-    return lv - 198;
-}
 
 void level::OnCreate() {
     // A copy of the template still points at the template's star; take this button's own.
@@ -21,7 +16,7 @@ void level::OnCreate() {
         // A stored star count outside 0..3 shows the nearest picture.
         const int stars = std::clamp(map->Stars, 0, 3);
         star->GetComponent<Sprite>()->sprite = starSprite[static_cast<std::size_t>(stars)];
-        lvshow = NumberInWorld(map->Level);
+        lvshow = Campaign::NumberInWorld(map->Level);
         number->text = std::to_string(lvshow);
     } else {
         GetComponent<Sprite>()->sprite = mapsprite.at(1);

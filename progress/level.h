@@ -25,9 +25,6 @@ class level final : public Behaviour<level> {
     // The layout sets `map` on the template before it copies it, so the copy's creation step
     // sees the real record.
     void OnCreate() override;
-
-    // 1 to 99 within each world of 99 levels.
-    static int NumberInWorld(int lv);
 };
 
 }  // namespace jc

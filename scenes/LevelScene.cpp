@@ -38,6 +38,8 @@ Ref<SceneObject> LevelButtonTemplate() {
     for (int i = 0; i < 4; ++i)
         l.starSprite[static_cast<std::size_t>(i)] = SpritePath("level_stars" + std::to_string(i));
     b->AddComponent<PressEffect>();
+    // The newest open level of the page takes the focus first.
+    MakeFocusable(b, Focusable::Ring::Octagon, true);
     return b;
 }
 
@@ -50,6 +52,7 @@ void BuildLevelScene() {
     Ref<SceneObject> back =
         AddButton("btn_back", "button_back", {-2.85f, 5.75f, -0.1f}, {1.0f, 1.0f}, 20);
     back->AddComponent<PressEffect>().pressed = SpritePath("button_back_pressed");
+    MakeFocusable(back);
 
     Ref<SceneObject> pages = CreateObject("Pages");
     pages->localPosition = {0, -0.35f, 0};
@@ -78,6 +81,12 @@ void BuildLevelScene() {
             AddPicture("Dot" + std::to_string(i + 1), "dot",
                        {-1.2f + 0.6f * static_cast<float>(i), -5.25f, 0}, {0.3f, 0.3f}, 20);
     touch.botButtonSprite = {SpritePath("dot"), SpritePath("dot_current")};
+
+    // Left or right from the page's edge turns the page, as a drag does.
+    AddKeyFocus().pastEdge = [screen = Ref<SelectMapTouch>(touch)](const Ref<SceneObject>& from,
+                                                                   int dx, int dy) {
+        return screen && dy == 0 ? screen->PageByKeys(from, dx) : Ref<SceneObject>();
+    };
 }
 
 }  // namespace jc

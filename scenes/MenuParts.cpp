@@ -4,6 +4,7 @@
 #include "frontend/Fading.h"
 #include "frontend/Screenresuluton.h"
 #include "platform/engine.h"
+#include "scenes/Backdrop.h"
 
 namespace jc {
 
@@ -14,6 +15,14 @@ std::string SpritePath(const std::string& name) {
 Ref<SceneObject> AddBackground(const std::string& sprite) {
     Ref<SceneObject> bg = AddPicture("BackGround", sprite, {0, 0, 5}, {7.2f, 12.8f}, -100);
     bg->AddComponent<Screenresuluton>().cube = bg;
+    // A window of another shape shows the art carried on around the view, as the play screen
+    // does; drawn over the whole screen just in front of the background, it also covers the
+    // black the fitter leaves beside a background it has narrowed on a tall screen.
+    Ref<SceneObject> backdrop = AddPicture("Backdrop", "", {0, 0, 4.9f}, {22.8f, 16.8f}, -99);
+    const Ref<Sprite> wide = backdrop->GetComponent<Sprite>();
+    wide->sprite.clear();  // the Backdrop names it after the background
+    wide->backdrop = true;
+    backdrop->AddComponent<Backdrop>().of = bg->GetComponent<Sprite>();
     return bg;
 }
 
@@ -57,6 +66,20 @@ Ref<SceneObject> AddFadeScreen(float alpha) {
     overlay.texture = fade.fadeOutTexture;
     overlay.depth = fade.drawDept;
     return screen;
+}
+
+KeyFocus& AddKeyFocus() {
+    KeyFocus& focus = CreateObject("KeyFocus")->AddComponent<KeyFocus>();
+    focus.ringSprite = {SpritePath("focus_round"), SpritePath("focus_pill"),
+                        SpritePath("focus_octagon")};
+    return focus;
+}
+
+void MakeFocusable(const Ref<SceneObject>& button, Focusable::Ring ring, bool first, float margin) {
+    Focusable& f = button->AddComponent<Focusable>();
+    f.ring = ring;
+    f.first = first;
+    f.margin = margin;
 }
 
 }  // namespace jc

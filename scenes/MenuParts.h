@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "frontend/Focusable.h"
+#include "frontend/KeyFocus.h"
 #include "platform/handle.h"
 #include "platform/presentation.h"
 #include "platform/scene_object.h"
@@ -13,7 +15,8 @@ namespace jc {
 
 std::string SpritePath(const std::string& name);
 
-// The full-view background picture, fitted to the screen's shape.
+// The full-view background picture, fitted to the screen's shape, and its art carried on
+// around the view for a window of another shape.
 Ref<SceneObject> AddBackground(const std::string& sprite);
 
 Ref<SceneObject> AddPicture(const std::string& name, const std::string& sprite, Vec3 at, Vec2 size,
@@ -28,6 +31,12 @@ Ref<Text> AddText(const std::string& name, const std::string& text, Vec3 at, flo
 
 // The fade overlay "Screen", starting at `alpha` and clearing.
 Ref<SceneObject> AddFadeScreen(float alpha);
+
+// The keys' focus ring of a scene, over whichever of its buttons can be focused.
+KeyFocus& AddKeyFocus();
+// Lets the keys focus `button`, with a ring of that shape reaching `margin` past it.
+void MakeFocusable(const Ref<SceneObject>& button, Focusable::Ring ring = Focusable::Ring::Round,
+                   bool first = false, float margin = 0.1f);
 
 // The colours of the menus' words.
 inline constexpr Color kGold{1.0f, 0.86f, 0.45f, 1};

@@ -2,9 +2,11 @@
 // power-up, goes off or scores, the selection marker, and the combo clock.
 #pragma once
 
-#include "platform/engine.h"
+#include "platform/handle.h"
 
 namespace jc {
+
+class SceneObject;
 
 // Gives the jewel template its mark and effect templates and its points pictures.
 void AddJewelEffects(Ref<SceneObject> jewelTemplate);

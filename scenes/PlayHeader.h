@@ -2,15 +2,14 @@
 // the pause button under the board.
 #pragma once
 
-#include "platform/engine.h"
-
 namespace jc {
 
 class Menu;
 class Touch;
 
-// The bar's frame and its strip, which `menu` stretches, with its two round ends.
-void AddTimeBar(Menu& menu);
+// The bar's frame and its strip, which `menu` stretches, with its two round ends; in the
+// campaign a shorter bar, and beside it the seconds left.
+void AddTimeBar(Menu& menu, bool campaign);
 // The overlay "PlayingUI" holding the pause button "pause", wired into `touch`.
 void AddPlayingUI(Touch& touch);
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "input/Touch.h"
+#include "platform/engine.h"
 #include "play/LoseUI.h"
 #include "play/Menu.h"
 #include "play/PauseUI.h"
@@ -46,7 +47,8 @@ struct ButtonSpec {
     const char* name;  // the object's name, which the panel's code acts on
     const char* art;   // button_<art>, button_<art>_pressed
     const char* label;
-    float x;  // in row units
+    float x;             // in row units
+    bool first = false;  // the keys' focus starts here
 };
 
 // The row of buttons at height `y` of the panel; fills `panel`'s Button and ButtonSprite in
@@ -64,6 +66,7 @@ void ButtonRow(Ref<SceneObject> root, PanelButtons& panel, float y,
         Ref<SceneObject> button =
             AddButton(b.name, art, {b.x, 0, 0}, {kButtonSize, kButtonSize}, 53, row);
         AddText("Label", b.label, {0, -0.53f, 0}, 0.2f, 54, button);
+        MakeFocusable(button, Focusable::Ring::Round, b.first, 0.06f);
         panel.Button.push_back(button);
         panel.ButtonSprite.push_back(SpritePath(art));
         panel.ButtonSprite.push_back(SpritePath(pressed));
@@ -97,7 +100,7 @@ void AddPausePanel(Touch& touch) {
     line->color = kGold;
     ButtonRow(root, ui, -1.95f,
               {{"menu", "menu", "Menu", -kButtonStep},
-               {"resume", "resume", "Resume", 0},
+               {"resume", "resume", "Resume", 0, true},
                {"restart", "restart", "Restart", kButtonStep}});
     touch.PauseUI = root;
     root->SetActive(false);
@@ -108,8 +111,10 @@ void AddLosePanel(Menu& menu, Touch& touch) {
     LoseUI& ui = root->AddComponent<LoseUI>();
     ui.text = {ScoreLine(root, "FinalScore", "SCORE", 1.2f),
                ScoreLine(root, "BestLine", "BEST", 0.2f)};
+    ui.reason = AddText("Reason", "", {0, 2.25f, -0.2f}, 0.42f, 52, root);
+    ui.reason->color = kGold;
     ButtonRow(root, ui, -1.95f,
-              {{"menu", "menu", "Menu", -0.6f}, {"restart", "restart", "Restart", 0.6f}});
+              {{"menu", "menu", "Menu", -0.6f}, {"restart", "restart", "Restart", 0.6f, true}});
     menu.LoseUI = root;
     touch.LoseUI = root;
     root->SetActive(false);
@@ -133,7 +138,7 @@ void AddWinPanel(Menu& menu) {
     ButtonRow(root, ui, -2.2f,
               {{"menu", "menu", "Menu", -kButtonStep},
                {"restart", "restart", "Restart", 0},
-               {"next", "next", "Next", kButtonStep}});
+               {"next", "next", "Next", kButtonStep, true}});
     menu.WinUI = root;
     root->SetActive(false);
 }

@@ -1,6 +1,8 @@
 // The play screen's small makers.
 #include "scenes/PlayParts.h"
 
+#include "platform/engine.h"
+
 namespace jc {
 
 Sprite& AddSprite(Ref<SceneObject> o, const std::string& name, Vec2 size, int order) {

@@ -4,7 +4,8 @@
 
 #include <string>
 
-#include "platform/engine.h"
+#include "platform/handle.h"
+#include "platform/math.h"
 #include "platform/presentation.h"
 #include "scenes/MenuParts.h"
 

@@ -1,6 +1,7 @@
 // "5. Play": the object "Screen" with the game state, the spawner and the drop timer; "top"
 // with the outcome; the board root with its cell and jewel templates; the combo clock; the
-// board input with its selection marker; the background, the score texts and the level banner.
+// board input with its selection marker and the keys' cursor; the background, the score texts
+// and the level banner.
 // Portrait layout on the 7.2 x 12.8 view: the board's nine rows sit a little below the middle, with
 // the texts above and room for a banner below.
 #include "scenes/PlayScene.h"
@@ -10,12 +11,13 @@
 #include <tuple>
 
 #include "ads/Ads.h"
+#include "clearing/Cell.h"
 #include "clearing/EffectTimer.h"
 #include "clearing/Jewel.h"
 #include "content/JewelLooks.h"
 #include "input/Touch.h"
+#include "platform/engine.h"
 #include "platform/presentation.h"
-#include "play/Cell.h"
 #include "play/CellScript.h"
 #include "play/JewelSpawn.h"
 #include "play/MapLoader.h"
@@ -23,6 +25,7 @@
 #include "play/Process.h"
 #include "play/StarMove.h"
 #include "scenes/Backdrop.h"
+#include "scenes/MenuParts.h"
 #include "scenes/PersistentObjects.h"
 #include "scenes/PlayEffects.h"
 #include "scenes/PlayHeader.h"
@@ -117,6 +120,16 @@ Ref<SceneObject> BannerTemplates(Ref<SceneObject>& number) {
     return label;
 }
 
+// The keys' cursor: a frame round a cell, just outside it so a selection inside stays in view,
+// in front of the jewels, the selection marker and the effects; hidden until the keys show it.
+Ref<SceneObject> CursorMark(Ref<SceneObject> board) {
+    Ref<SceneObject> mark = CreateObject("Cursor", board);
+    mark->localPosition = {3, 4, -1.4f};
+    AddSprite(mark, "cursor", {1.3f, 1.3f}, 4);
+    mark->SetActive(false);
+    return mark;
+}
+
 }  // namespace
 
 void BuildPlayScene() {
@@ -182,7 +195,7 @@ void BuildPlayScene() {
 
     Ref<SceneObject> top = CreateObject("top");
     Menu& menu = top->AddComponent<Menu>();
-    AddTimeBar(menu);
+    AddTimeBar(menu, MapLoader::Mode == PlayMode::kCampaign);
 
     CellScript& cells = board->AddComponent<CellScript>();
     cells.cell = CellTemplate();
@@ -192,9 +205,12 @@ void BuildPlayScene() {
     CreateObject("EffectTimer")->AddComponent<EffectTimer>();
     Touch& touch = CreateObject("Touch")->AddComponent<Touch>();
     touch.vienxanh = SelectMarkerTemplate();
+    touch.cursor.mark = CursorMark(board);
     touch.nomove = NoMoveTemplate();
     AddPlayingUI(touch);
     AddPanels(menu, touch);
+    // The panels' buttons; without a panel the board's cursor has the keys.
+    AddKeyFocus();
 }
 
 }  // namespace jc

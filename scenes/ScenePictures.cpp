@@ -5,6 +5,8 @@
 // the game "restart" or "next" starts.
 #include "scenes/ScenePictures.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "frontend/GlobalConsts.h"
@@ -67,12 +69,14 @@ Pictures HomeOpening() {
     for (const char* b :
          {"button_arcade", "button_arcade_pressed", "button_classic", "button_classic_pressed"})
         Add(p, b, {4.2f, 1.4f});
-    for (const char* b : {"button_sound_on", "button_sound_off", "button_help", "button_music_on",
-                          "button_music_off", "button_drawer", "button_more"})
+    for (const char* b :
+         {"button_sound_on", "button_sound_off", "button_help", "button_music_on",
+          "button_music_off", "button_calm_off", "button_calm_on", "button_drawer", "button_more"})
         Add(p, b, {1.1f, 1.1f});
     // The drawer folded: its bar at a fifth of its picture's width.
-    Add(p, "drawer_bar", {0.265f * 0.2f, 1.2f});
-    Add(p, "drawer_bg", {1.0f, 1.2f});
+    Add(p, "drawer_bar", {0.24f * 0.2f, 1.2f});
+    for (const char* end : {"drawer_bg", "drawer_cap"})
+        Add(p, end, {1.0f, 1.2f});
     Fade(p);
     return p;
 }
@@ -80,10 +84,9 @@ Pictures HomeOpening() {
 Pictures WorldOpening() {
     Pictures p;
     Add(p, "bg3", kView);
-    for (int w = 1; w <= kWorlds; ++w) {
-        Add(p, Numbered("title_world", w), {4.5f, 0.9f});
+    Add(p, "title_worlds", {4.5f, 0.9f});
+    for (int w = 1; w <= kWorlds; ++w)
         Add(p, Numbered("world", w), {2.9f, 2.9f});
-    }
     Add(p, "world_lock", {1.3f, 1.3f});
     Add(p, "counter_plate", {1.6f, 0.53f});
     for (const char* b : {"button_back", "button_back_pressed"})
@@ -118,7 +121,8 @@ std::vector<std::string> BackgroundsOf(int world) {
 
 // What a game shows in its first seconds: its background, the header, the clock bar, the
 // level banner, the board's cells and marks and the jewels that fall in.
-Pictures PlayOpening(const std::vector<std::string>& backgrounds) {
+enum class Campaign { kNo, kYes, kEither };
+Pictures PlayOpening(const std::vector<std::string>& backgrounds, Campaign campaign) {
     Pictures p;
     for (const std::string& bg : backgrounds) {
         p.push_back({bg, kView});
@@ -129,8 +133,16 @@ Pictures PlayOpening(const std::vector<std::string>& backgrounds) {
     for (int d = 0; d <= 9; ++d)
         Add(p, Numbered("digit", d), {0.7f, 1.0f});
     Add(p, "hud", {7.2f, 2.5f});
-    Add(p, "timebar_frame", {6.4f, 0.36f});
-    Add(p, "timebar_fill", {6.0f, 0.22f});
+    // The bar across the header in classic, and beside the clock's plate in the campaign.
+    if (campaign != Campaign::kNo) {
+        Add(p, "timebar_frame_short", {5.5f, 0.36f});
+        Add(p, "timebar_fill", {5.1f, 0.22f});
+        Add(p, "timebar_clock", {1.1f, 0.5f});
+    }
+    if (campaign != Campaign::kYes) {
+        Add(p, "timebar_frame", {6.4f, 0.36f});
+        Add(p, "timebar_fill", {6.0f, 0.22f});
+    }
     Add(p, "timebar_cap", {0.22f, 0.22f});
     for (const char* b : {"pause", "pause_pressed"})
         Add(p, b, {0.72f, 0.72f});
@@ -178,7 +190,7 @@ Pictures PlayLater() {
 
 // The world of the level under way, 1..3, as its background is picked; 0 in classic.
 int PlayedWorld() {
-    if (MapLoader::Mode != 1) return 0;
+    if (MapLoader::Mode != PlayMode::kCampaign) return 0;
     const std::string name = MapLoader::MapPlayer ? MapLoader::MapPlayer->Name : std::string();
     const int world = name.empty() ? 1 : name.front() - '0';
     return world >= 1 && world <= kWorlds ? world : 1;
@@ -189,7 +201,7 @@ Pictures MenusAhead() {
     Pictures p = HomeOpening();
     Append(p, WorldOpening());
     Append(p, LevelOpening());
-    Append(p, PlayOpening(BackgroundsOf(0)));
+    Append(p, PlayOpening(BackgroundsOf(0), Campaign::kEither));
     return p;
 }
 
@@ -198,15 +210,46 @@ Pictures PanelAhead() {
     const int world = PlayedWorld();
     if (world == 0) {
         Pictures p = HomeOpening();
-        Append(p, PlayOpening(BackgroundsOf(0)));
+        Append(p, PlayOpening(BackgroundsOf(0), Campaign::kNo));
         return p;
     }
     Pictures p = LevelOpening();
-    Append(p, PlayOpening(BackgroundsOf(world)));
+    Append(p, PlayOpening(BackgroundsOf(world), Campaign::kYes));
     const int level = MapLoader::MapPlayer ? MapLoader::MapPlayer->Level : 0;
     if (level % kLevelsAWorld == 0 && world < kWorlds)
-        Append(p, PlayOpening(BackgroundsOf(world + 1)));
+        Append(p, PlayOpening(BackgroundsOf(world + 1), Campaign::kYes));
     return p;
+}
+
+// Whether `size` is the size of one of the planned pictures of that sprite, or near enough to
+// be drawn from it (a background the screen fitter widened by a hair).
+bool Planned(const Pictures& list, const std::string& sprite, Vec2 size) {
+    return std::any_of(list.begin(), list.end(), [&](const PlannedPicture& p) {
+        return p.sprite == sprite && std::fabs(p.size.x - size.x) <= 0.02f * p.size.x &&
+               std::fabs(p.size.y - size.y) <= 0.02f * p.size.y;
+    });
+}
+
+// Every picture the scene on screen holds that `known` leaves out, shown or not (a panel waits
+// hidden until it opens), at the size its parents give it at rest; pictures larger than the
+// view each way are left out: they are shades of one colour, drawn as a fill from any size.
+Pictures HeldPictures(const Pictures& known) {
+    Pictures held;
+    Engine::current().ForEachObject([&](SceneObject& o) {
+        for (int i = 0; i < o.componentCount(); ++i) {
+            const auto* s = dynamic_cast<const Sprite*>(&o.componentAt(i));
+            if (!s || s->sprite.empty() || s->backdrop) continue;
+            Vec2 size{std::fabs(s->size.x), std::fabs(s->size.y)};
+            for (const SceneObject* p = &o; p; p = p->parent().get()) {
+                size.x *= std::fabs(p->localScale.x);
+                size.y *= std::fabs(p->localScale.y);
+            }
+            if (size.x > kView.x * 1.1f && size.y > kView.y * 1.1f) continue;
+            if (!Planned(known, s->sprite, size) && !Planned(held, s->sprite, size))
+                held.push_back({s->sprite, size});
+        }
+    });
+    return held;
 }
 
 }  // namespace
@@ -218,7 +261,7 @@ std::vector<PlannedPicture> ScenePicturePlan::Opening(std::string_view scene, bo
     if (scene == GlobalConsts::SCENE_MAP_SELECT) return LevelOpening();
     if (scene != GlobalConsts::SCENE_PLAY) return {};
     const int world = PlayedWorld();
-    if (world != 0) return PlayOpening(BackgroundsOf(world));
+    if (world != 0) return PlayOpening(BackgroundsOf(world), Campaign::kYes);
     // A classic game picks one of the three backgrounds as it starts: the one it shows.
     std::vector<std::string> picked;
     if (built) {
@@ -226,11 +269,16 @@ std::vector<PlannedPicture> ScenePicturePlan::Opening(std::string_view scene, bo
         if (const Ref<Sprite> shown = bg ? bg->GetComponent<Sprite>() : Ref<Sprite>())
             picked.push_back(shown->sprite);
     }
-    return PlayOpening(picked);
+    return PlayOpening(picked, Campaign::kNo);
 }
 
 std::vector<PlannedPicture> ScenePicturePlan::Later(std::string_view scene) const {
-    return scene == GlobalConsts::SCENE_PLAY ? PlayLater() : Pictures{};
+    Pictures later = scene == GlobalConsts::SCENE_PLAY ? PlayLater() : Pictures{};
+    // What the builders made hidden (the home menu's panels, the game's), from the scene itself.
+    Pictures known = Opening(scene, true);
+    Append(known, later);
+    Append(later, HeldPictures(known));
+    return later;
 }
 
 std::vector<PlannedPicture> ScenePicturePlan::Ahead(std::string_view scene) const {

@@ -25,9 +25,10 @@ for arg in "$@"; do
   esac
 done
 
-game_packages=(g++ cmake ninja-build pkg-config libsqlite3-dev libpugixml-dev zlib1g-dev
+game_packages=(g++ cmake ninja-build pkg-config libsqlite3-dev libpugixml-dev
                libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libvorbis-dev)
-test_packages=(libgtest-dev libgmock-dev libbenchmark-dev)
+# The level tools draw the docs' pictures with Cairo; the game never links it.
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev)
 
 # shellcheck source=scripts/packages.sh
 source "$here/scripts/packages.sh"

@@ -10,21 +10,24 @@ namespace jc {
 namespace {
 
 TEST(AdsChoiceTest, TheWindowShowsHouseAdsAScreenshotNoneAndAHeadlessRunRecords) {
-    // Test that each way of running picks its SDK, that --ads overrides it, and that the
-    // backend is handed the house SDK exactly when the house ads run.
+    // Test that each way of running picks its SDK, that --ads overrides it, that the backend
+    // is handed the house SDK exactly when the house ads run, and that their card closes by
+    // itself when no player is there to close it (headless, a screenshot, a replay).
     enum Kind { House, Offline, Recording };
     struct Case {
         std::vector<std::string> args;
         Kind kind;
+        bool closesItself = false;
     };
     const Case cases[] = {
         {{}, House},
         {{"--screenshot", "x.png", "--frames", "1"}, Offline},
         {{"--headless"}, Recording},
         {{"--ads", "offline"}, Offline},
-        {{"--screenshot", "x.png", "--frames", "1", "--ads", "house"}, House},
-        {{"--headless", "--ads", "house"}, House},
+        {{"--screenshot", "x.png", "--frames", "1", "--ads", "house"}, House, true},
+        {{"--headless", "--ads", "house"}, House, true},
         {{"--headless", "--ads", "offline"}, Offline},
+        {{"--replay", "x.txt", "--ads", "house"}, House, true},
     };
     for (const Case& c : cases) {
         std::string line;
@@ -37,6 +40,9 @@ TEST(AdsChoiceTest, TheWindowShowsHouseAdsAScreenshotNoneAndAHeadlessRunRecords)
         AdsSdk* sdk = choice.sdk.get();
         EXPECT_EQ(dynamic_cast<HouseAdsSdk*>(sdk) != nullptr, c.kind == House);
         EXPECT_EQ(choice.house, c.kind == House ? sdk : nullptr);
+        if (choice.house) {
+            EXPECT_EQ(choice.house->closesAfter() > 0, c.closesItself);
+        }
         EXPECT_EQ(dynamic_cast<RecordingAdsSdk*>(sdk) != nullptr, c.kind == Recording);
         EXPECT_EQ(dynamic_cast<OfflineAdsSdk*>(sdk) != nullptr, c.kind == Offline);
     }

@@ -1,6 +1,10 @@
 // The fixture board.
 #include "tests/board_fixture.h"
 
+#include <cassert>
+#include <optional>
+
+#include "board/BoardLetters.h"
 #include "platform/engine.h"
 #include "platform/presentation.h"
 
@@ -26,7 +30,9 @@ FixtureBoard BuildFixtureBoard(const std::array<std::string, 9>& rows,
         const int y = 8 - row;
         for (int x = 0; x < 7; ++x) {
             const char c = rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(x)];
-            if (c == ' ') continue;
+            const std::optional<BoardPlace> place = ReadBoardLetter(c);
+            assert(place && "a fixture board is spelt in the board's letters");
+            if (!place->cell) continue;
             const int layer =
                 layers ? (*layers)[static_cast<std::size_t>(row)][static_cast<std::size_t>(x)] - '0'
                        : 1;
@@ -39,12 +45,12 @@ FixtureBoard BuildFixtureBoard(const std::array<std::string, 9>& rows,
             cell->AddComponent<AnimationPlayer>().clips = {"redtoblue", "bluetogray",
                                                            "graytotranf"};
             b.cells[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = cell;
-            if (c == '-') continue;
+            if (place->type < 0) continue;
             auto jewel = CreateObject("Jewel", b.root);
             jewel->localPosition = {static_cast<float>(x), static_cast<float>(y), -1};
             auto render = CreateObject("Render", jewel);
             Sprite& js = render->AddComponent<Sprite>();
-            js.sprite = c == '*' ? "Sprites/jewel99" : std::string("Sprites/jewel") + c;
+            js.sprite = "Sprites/jewel" + std::to_string(place->type);
             js.size = {0.9f, 0.9f};
             render->AddComponent<Animator>().controller = "jewel";
             b.jewels[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = jewel;

@@ -22,8 +22,9 @@ struct FixtureBoard {
     Vec2 World(int x, int y) const;                         // the centre of a board position
 };
 
-// Rows top first, 7 characters each: ' ' a hole, '-' a cell without a jewel, '0'..'6' and '9'
-// a jewel of that type, '*' the star jewel. `layers`, when given, holds '1'..'3' per cell.
+// Rows top first, 7 letters each (board/BoardLetters.h): a hole, a cell without a jewel, or a
+// cell with a jewel of that colour, a colour bomb or the star jewel. `layers`, when given, holds
+// '1'..'3' per cell.
 FixtureBoard BuildFixtureBoard(const std::array<std::string, 9>& rows,
                                const std::array<std::string, 9>* layers = nullptr);
 

@@ -1,6 +1,11 @@
 // Board test helpers.
 #include "tests/board_fixtures.h"
 
+#include <cassert>
+#include <optional>
+
+#include "board/BoardLetters.h"
+#include "board/JewelCodes.h"
 #include "clearing/Effect.h"
 #include "frontend/GlobalConsts.h"
 #include "platform/presentation.h"
@@ -11,6 +16,14 @@
 #include "play/Process.h"
 
 namespace jc::test {
+
+namespace {
+BoardPlace Letter(char c) {
+    const std::optional<BoardPlace> place = ReadBoardLetter(c);
+    assert(place && "a fixture board is spelt in the board's letters (board/BoardLetters.h)");
+    return *place;
+}
+}  // namespace
 
 std::string MapText(const std::vector<std::vector<int>>& rowsTopFirst) {
     std::string text;
@@ -70,8 +83,9 @@ void BuildBoard(TestGame& game, const std::vector<std::string>& rowsTopFirst, in
         for (int r = 0; r < static_cast<int>(rowsTopFirst.size()); ++r) {
             const int y = kRows - 1 - r;
             for (int x = 0; x < static_cast<int>(rowsTopFirst[r].size()); ++x) {
-                const char c = rowsTopFirst[r][x];
-                if (c == '.') continue;
+                const BoardPlace place = Letter(rowsTopFirst[r][x]);
+                if (!place.cell) CellScript::map[x][y] = 0;
+                if (place.type < 0) continue;
                 Ref<SceneObject> o = CreateObject("Jewel", root);
                 o->localPosition = {static_cast<float>(x), static_cast<float>(y), -1};
                 o->AddComponent<BoxHitArea>();
@@ -79,8 +93,10 @@ void BuildBoard(TestGame& game, const std::vector<std::string>& rowsTopFirst, in
                 render->AddComponent<Sprite>();
                 render->AddComponent<Animator>().controller = "jewel";
                 Jewel& j = o->AddComponent<Jewel>();
-                j.type = c == 'B' ? 9 : c == 'S' ? 99 : c - '0';
-                j.PowerUp = c == 'B' ? 9 : c == 'S' ? 99 : 0;
+                j.type = place.type;
+                j.PowerUp = place.type == JewelType::kColourBomb ? PowerUpCode::kColourBomb
+                            : place.type == JewelType::kStar     ? PowerUpCode::kStar
+                                                                 : PowerUpCode::kNone;
                 j.PosMap = {static_cast<float>(x), static_cast<float>(y)};
                 JewelSpawn::JewelList[x][y] = Ref<Jewel>(j);
             }
@@ -146,9 +162,8 @@ void StartPlayBoard(TestGame& game, TempAssets& assets, int mode,
     const int rows = static_cast<int>(jewels.size());
     for (int r = 0; r < rows; ++r)
         for (int x = 0; x < static_cast<int>(jewels[r].size()); ++x) {
-            const char c = jewels[r][x];
-            if (c == '.') continue;
-            PlaceJewel(x, rows - 1 - r, c == 'B' ? 9 : c == 'S' ? 99 : c - '0');
+            const BoardPlace place = Letter(jewels[r][x]);
+            if (place.type >= 0) PlaceJewel(x, rows - 1 - r, place.type);
         }
     game.Frames(1);  // cells and jewels start
 }

@@ -30,8 +30,9 @@ bool UntilBoardRests(TestGame& game, int maxFrames = 1200);
 bool UntilBoardQuiet(TestGame& game, int maxFrames = 6000);
 int JewelCount();
 
-// A fixture board: cell codes everywhere `code`, and one jewel per character of `rowsTopFirst`
-// ('0'..'6' colours, 'B' colour bomb, 'S' star jewel, '.' none), resting at its position.
+// A fixture board: cell codes everywhere `code`, and the board's letters (board/BoardLetters.h)
+// in `rowsTopFirst`: a jewel of a colour, a colour bomb or the star jewel resting at its
+// position, a cell without one, or a hole.
 void BuildBoard(TestGame& game, const std::vector<std::string>& rowsTopFirst, int code = 1);
 Ref<Jewel> JewelAt(int x, int y);
 

@@ -3,7 +3,6 @@
 
 #include <functional>
 
-#include "app/bot.h"
 #include "clearing/GameEditor.h"
 #include "clearing/Jewel.h"
 #include "play/BoardInvariants.h"
@@ -13,6 +12,7 @@
 #include "play/MapLoader.h"
 #include "play/Process.h"
 #include "tests/board_fixtures.h"
+#include "tools/players/bot.h"
 
 namespace jc {
 namespace {
@@ -32,6 +32,12 @@ TEST(BoardRulesTest, EachBrokenRuleIsReportedByName) {
         {"PosMap elsewhere",
          [] {
              test::JewelAt(1, 0)->PosMap = {5, 5};
+         },
+         "every jewel has PosMap equal to its entry"},
+        {"PosMap, and the jewel drawn there, between its cell and the next",
+         [] {
+             test::JewelAt(1, 0)->PosMap = {1.5f, 0};
+             test::JewelAt(1, 0)->object().localPosition.x = 1.5f;
          },
          "every jewel has PosMap equal to its entry"},
         {"one jewel in two entries",
@@ -57,6 +63,16 @@ TEST(BoardRulesTest, EachBrokenRuleIsReportedByName) {
              Jewel& j = *test::JewelAt(1, 0);
              j.checkedCode = 25;
              for (const Vec2 p : {Vec2{0, 0}, Vec2{1, 0}, Vec2{2, 0}})
+                 j.listX.push_back(p);
+         },
+         "no jewel on an overlay cell is cleared by its own match check"},
+        {"a jewel being cleared, out of the grid, whose run was on ice",
+         [] {
+             Jewel& j = *test::JewelAt(3, 0);
+             JewelSpawn::JewelList[3][0] = nullptr;
+             j.isDestroy = true;
+             j.checkedCode = 25;
+             for (const Vec2 p : {Vec2{1, 0}, Vec2{2, 0}, Vec2{3, 0}})
                  j.listX.push_back(p);
          },
          "no jewel on an overlay cell is cleared by its own match check"},

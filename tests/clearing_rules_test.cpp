@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <sstream>
 
 #include "clearing/EffectTimer.h"
 #include "clearing/Jewel.h"
 #include "frontend/Sound.h"
 #include "platform/presentation.h"
+#include "play/BoardText.h"
 #include "play/CellScript.h"
 #include "play/JewelSpawn.h"
 #include "play/MapLoader.h"
@@ -18,28 +20,14 @@
 namespace jc {
 namespace {
 
-// The bottom rows of the board, top first: '.' none, a colour digit, 'b' a bomb, 'c' a clock
-// jewel, 'B' a colour bomb.
+// The bottom rows of the board, top first, in the board's letters with the power-ups shown: '.'
+// none, a colour digit, 'b' a bomb, 'c' a clock jewel, 'B' a colour bomb.
 std::vector<std::string> Picture(int rows) {
-    std::vector<std::string> out;
-    for (int y = rows - 1; y >= 0; --y) {
-        std::string line;
-        for (int x = 0; x < kColumns; ++x) {
-            const Jewel* j = JewelSpawn::JewelList[x][y].get();
-            char c = '.';
-            if (j && j->type == 9)
-                c = 'B';
-            else if (j && j->PowerUp == 1)
-                c = 'b';
-            else if (j && j->PowerUp == 4)
-                c = 'c';
-            else if (j)
-                c = static_cast<char>('0' + j->type);
-            line += c;
-        }
-        out.push_back(line);
-    }
-    return out;
+    std::vector<std::string> lines;
+    std::istringstream text(BoardText(true));
+    for (std::string line; std::getline(text, line);)
+        lines.push_back(line);
+    return std::vector<std::string>(lines.end() - rows, lines.end());
 }
 
 // Campaign cells of three layers; the top row's first three cells are iced and hold three

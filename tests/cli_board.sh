@@ -1,7 +1,7 @@
 #!/bin/sh
 # Test that `jewels --print-board` prints nine rows of seven positions after the asked frames,
-# the same board for the same seed, the holes and lock gaps of a campaign map, and an empty
-# board (and exit code 0) for a map that does not exist.
+# the same board for the same seed and the holes and lock gaps of a campaign map, and that a
+# map that does not exist prints no board: the run ends with exit code 2 and the E201 line.
 set -eu
 jewels="$1"
 board() { "$jewels" --headless --store :memory: --frames 400 --print-board "$@" 2>/dev/null; }
@@ -18,6 +18,10 @@ holes=$(board --map 1-holes --seed 5)
 locks=$(board --mode campaign --map 2-locks --seed 5)
 [ "$(printf '%s\n' "$locks" | tail -n 1 | cut -c1)" = "." ] || { echo "lock gap missing:"; echo "$locks"; exit 1; }
 
-none=$(board --map 1-no-such-map --seed 5)
-[ "$none" = "$(printf '#######\n#######\n#######\n#######\n#######\n#######\n#######\n#######\n#######')" ] || { echo "missing map:"; echo "$none"; exit 1; }
+rc=0
+none=$("$jewels" --headless --store :memory: --frames 400 --print-board --map 1-no-such-map \
+    2>&1) || rc=$?
+[ "$rc" -eq 2 ] || { echo "missing map: exit code $rc, not 2"; echo "$none"; exit 1; }
+[ "$none" = "$(printf '%s\n' "$none" | grep '^jewels \[E201\] .*1-no-such-map')" ] ||
+    { echo "missing map: not its one E201 line:"; echo "$none"; exit 1; }
 echo "cli board: ok"

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Test that `jewels --bot` prints its one summary line, the same line for the same seed and
-# another for another seed, on a classic and a campaign map, in every style, and refuses to run
-# without --frames or to take a style without --bot.
+# another for another seed, on a classic and a campaign map, in every style, that through the
+# keys it plays the very moves it plays through the pointer, and that it refuses to run without
+# --frames or to take a style or the keys without --bot.
 set -eu
 jewels="$1"
 bot() { "$jewels" --headless --bot --frames 2400 "$@" 2>/dev/null; }
@@ -32,10 +33,22 @@ printf '%s\n' "$v" | grep -Eq "$pattern" || { echo "bad solver line: $v"; exit 1
 [ "$(bot --map 1-mixed --seed 5 --bot-style finder)" = "$(bot --map 1-mixed --seed 5)" ] ||
     { echo "finder is not the default style"; exit 1; }
 
+# Through the keys a move takes longer to type, so only the moves and what they made are alike:
+# the points are not, since a cascade's combo counts on while the next move is typed.
+moves() { sed 's/^frames=[0-9]* //; s/score=[0-9]* //; s/ time=[0-9.]*//'; }
+p=$("$jewels" --headless --bot --bot-style solver --map 1-001 --seed 3 --frames 12000 | moves)
+q=$("$jewels" --headless --bot --bot-style solver --bot-keys --map 1-001 --seed 3 --frames 12000 |
+    moves)
+[ "$p" = "$q" ] || { echo "the keys played other moves: $p / $q"; exit 1; }
+case "$q" in *"outcome=won"*) ;; *) echo "the keys' solver did not win: $q"; exit 1 ;; esac
+
 if "$jewels" --headless --bot --mode classic 2>/dev/null; then
     echo "--bot ran without --frames"; exit 1
 fi
 if "$jewels" --headless --bot-style monkey --mode classic --frames 5 2>/dev/null; then
     echo "--bot-style ran without --bot"; exit 1
+fi
+if "$jewels" --headless --bot-keys --mode classic --frames 5 2>/dev/null; then
+    echo "--bot-keys ran without --bot"; exit 1
 fi
 echo "cli bot: ok"

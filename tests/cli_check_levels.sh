@@ -1,9 +1,11 @@
 #!/bin/sh
-# Test that `jewels --check-levels` passes a sound map and catches, each on its own line with
-# its rule, a column that cannot take the star, a cell that can never receive a jewel, a
-# malformed map, a map with a code that is no cell code, a first fill that gives up (E401) and
-# a map the solver never wins; that it exits with code 1 then, writes a CSV line per game and
-# rewrites only its own part of the summary file.
+# Test that `jewels --check-levels` (served by jewels_tools beside it) passes a sound map and
+# catches, each on its own line with its rule, a column that cannot take the star, a cell that
+# can never receive a jewel, a malformed map, a map with a code that is no cell code, a first
+# fill that gives up (E401) and a map the instant solver never wins; that it exits with code 1
+# then, writes a CSV line per level and seed with both players' games (the instant solver's and
+# the paced player's) and rewrites only its own part of the summary file; and that a
+# `jewels` without jewels_tools beside it says so and exits with code 2.
 set -eu
 jewels="$1"
 dir=$(mktemp -d)
@@ -34,11 +36,13 @@ check() { "$jewels" --check-levels --assets "$dir/assets" --check-seeds 2 --jobs
 
 out=$(check --check-maps 1-sound --csv "$dir/sound.csv") ||
     { echo "a sound map failed the check: $out"; exit 1; }
-printf '%s\n' "$out" | grep -q '^1-sound ok won=2/2 ' || { echo "bad line: $out"; exit 1; }
-[ "$(wc -l < "$dir/sound.csv")" -eq 3 ] || { echo "not a line per game:"; cat "$dir/sound.csv"; exit 1; }
-head -1 "$dir/sound.csv" | grep -q '^level,name,world,seed,outcome,time_left,score,final_score,stars$' ||
+printf '%s\n' "$out" | grep -q '^1-sound ok instant-won=2/2 .* paced-won=2/2 ' ||
+    { echo "bad line: $out"; exit 1; }
+[ "$(wc -l < "$dir/sound.csv")" -eq 3 ] || { echo "not a line per seed:"; cat "$dir/sound.csv"; exit 1; }
+head -1 "$dir/sound.csv" | grep -q '^level,name,world,seed,instant_outcome,instant_time_left,instant_score,instant_final_score,instant_stars,paced_outcome,paced_time_left,paced_score,paced_final_score,paced_stars$' ||
     { echo "bad CSV header"; exit 1; }
-grep -q '^1,1-sound,1,1,won,' "$dir/sound.csv" || { echo "bad CSV line"; cat "$dir/sound.csv"; exit 1; }
+grep -q '^1,1-sound,1,1,won,[0-9.]*,[0-9]*,[0-9]*,[1-3],\(won\|lost\),' "$dir/sound.csv" ||
+    { echo "bad CSV line"; cat "$dir/sound.csv"; exit 1; }
 
 printf '# Levels\n\nkept above\n' > "$dir/levels.md"
 if out=$(check --check-maps 1-sound,1-spire,1-sealed,1-malformed,1-badcode,3-frozen,1-tiny --summary "$dir/levels.md"); then
@@ -52,11 +56,21 @@ expect '^1-spire BROKEN.*| star-stuck: column 0'
 expect '^1-sealed BROKEN.*| never-jewel: '
 expect '^1-malformed BROKEN | map: '
 expect '^1-badcode BROKEN | map: .*7'
-expect '^1-tiny BROKEN.*| first-fill-bound: seed 1: .*(E401)'
-expect '^3-frozen BROKEN won=0/2 .*| never-won: won in 0 of 2 seeds'
+expect '^1-tiny BROKEN.*| first-fill-bound: instant seed 1: .*(E401)'
+expect '^1-tiny BROKEN.*| first-fill-bound: paced seed 1: .*(E401)'
+expect '^3-frozen BROKEN instant-won=0/2 .*| never-won: the instant solver won in 0 of 2 seeds'
 printf '%s\n' "$out" | grep '^1-sound' | grep -vq 'never-won' || { echo "1-sound reported unwon"; exit 1; }
 grep -q '^kept above$' "$dir/levels.md" || { echo "the summary file lost its own text"; exit 1; }
-grep -q '^| games won |' "$dir/levels.md" || { echo "no summary written"; exit 1; }
+grep -q '^| levels | games won |' "$dir/levels.md" || { echo "no summary written"; exit 1; }
 check --check-maps 1-sound --summary "$dir/levels.md" >/dev/null
-[ "$(grep -c '^| games won |' "$dir/levels.md")" -eq 1 ] || { echo "the summary was added twice"; exit 1; }
+# One table a player.
+[ "$(grep -c '^| levels | games won |' "$dir/levels.md")" -eq 2 ] ||
+    { echo "the summary was added twice"; exit 1; }
+
+mkdir "$dir/alone"
+cp "$jewels" "$dir/alone/jewels"
+rc=0
+"$dir/alone/jewels" --check-levels --assets "$dir/assets" --check-maps 1-sound >/dev/null 2>"$dir/err" || rc=$?
+[ "$rc" -eq 2 ] || { echo "without jewels_tools: exit code $rc, not 2"; cat "$dir/err"; exit 1; }
+grep -q 'jewels_tools' "$dir/err" || { echo "without jewels_tools, not said:"; cat "$dir/err"; exit 1; }
 echo "cli check-levels: ok"

@@ -1,9 +1,10 @@
 #!/bin/sh
-# Test that `jewels --soak` passes a short soak of real games, whose session goes on from level
-# to level, and leaves no scripts behind; and that with games that fail (a stand-in binary that
-# reports a broken board rule for seed 2, and a sanitizer's report for the classic games of
-# seed 1) it exits with code 1, names each failing game, keeps the input script of those that
-# wrote one and the command line of all, and removes the scripts of the games that passed.
+# Test that `jewels --soak` (served by jewels_tools beside it) passes a short soak of real games,
+# whose session goes on from level to level, and leaves no scripts behind; and that with games
+# that fail (a stand-in binary that reports a broken board rule for seed 2, and a sanitizer's
+# report for the classic games of seed 1) it exits with code 1, names each failing game, keeps
+# the input script of those that wrote one and the command line of all, and removes the scripts
+# of the games that passed.
 set -eu
 jewels="$1"
 dir=$(mktemp -d)

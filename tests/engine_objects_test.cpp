@@ -158,6 +158,43 @@ TEST_F(ObjectsTest, HitTestFindsTheFrontMostEnabledArea) {
     EXPECT_SAME_OBJECT(engine().HitTest({-3.9f, -3.9f}), child);
 }
 
+TEST_F(ObjectsTest, HitTestFollowsAreasAsTheyComeAndGo) {
+    // Test that an area added later to an older object still loses a tie to a newer object's,
+    // that a template is never hit but its copy is, that a destroyed object is hit until its
+    // frame ends, and that after a scene load only what came through it is hit.
+    Ref<SceneObject> older, newer, tpl, kept;
+    game.BuildFixture([&] {
+        older = CreateObject("older");
+        older->localPosition = {0, 0, -1};
+        newer = CreateObject("newer");
+        newer->localPosition = {0, 0, -1};
+        newer->AddComponent<BoxHitArea>();
+        tpl = engine().CreateTemplate("template");
+        tpl->localPosition = {5, 0, -2};
+        tpl->AddComponent<BoxHitArea>();
+        kept = CreateObject("kept");
+        kept->localPosition = {-5, 0, -1};
+        kept->AddComponent<BoxHitArea>();
+        DontDestroyOnLoad(kept);
+    });
+    older->AddComponent<BoxHitArea>();
+    EXPECT_SAME_OBJECT(engine().HitTest({0, 0}), newer);
+
+    EXPECT_FALSE(engine().HitTest({5, 0}));
+    const Ref<SceneObject> copy = Instantiate(tpl);
+    EXPECT_SAME_OBJECT(engine().HitTest({5, 0}), copy);
+
+    Destroy(newer);
+    EXPECT_SAME_OBJECT(engine().HitTest({0, 0}), newer);
+    game.Frames(1);
+    EXPECT_SAME_OBJECT(engine().HitTest({0, 0}), older);
+
+    game.BuildFixture([] {}, "next");
+    EXPECT_FALSE(engine().HitTest({0, 0}));
+    EXPECT_FALSE(engine().HitTest({5, 0}));
+    EXPECT_SAME_OBJECT(engine().HitTest({-5, 0}), kept);
+}
+
 TEST_F(ObjectsTest, CameraMapsScreenPixelsToWorldAndFitsOtherShapes) {
     // Test that the 720x1280 reference screen is 100 px per unit, centred, y up, and that a
     // wider or taller screen shows more world rather than cropping the board.

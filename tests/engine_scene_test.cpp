@@ -168,7 +168,8 @@ TEST_F(SceneTest, LoadFirstSceneInsideAFrameIsAProgrammerError) {
     game.engine().RegisterScene("A", [] { CreateObject("eager")->AddComponent<Eager>(); });
     game.engine().RegisterScene("B", [] {});
     game.Load("A");
-    EXPECT_DEATH(game.Frames(1), "LoadFirstScene called from inside a frame; use LoadScene");
+    EXPECT_DEATH_IF_SUPPORTED(game.Frames(1),
+                              "LoadFirstScene called from inside a frame; use LoadScene");
 #endif
 }
 

@@ -6,7 +6,6 @@
 #include <set>
 
 #include "clearing/Jewel.h"
-#include "input/Supporter.h"
 #include "input/Touch.h"
 #include "platform/log.h"
 #include "platform/presentation.h"
@@ -15,6 +14,7 @@
 #include "play/CellScript.h"
 #include "play/JewelSpawn.h"
 #include "play/MapLoader.h"
+#include "play/Supporter.h"
 #include "tests/board_fixtures.h"
 
 namespace jc {

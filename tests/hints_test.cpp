@@ -3,10 +3,12 @@
 // and the back key, and the two scene controls autoplay and classiclose.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 #include "clearing/GameEditor.h"
 #include "clearing/Jewel.h"
+#include "frontend/GlobalConsts.h"
 #include "frontend/Sound.h"
 #include "input/Touch.h"
 #include "platform/presentation.h"
@@ -14,6 +16,8 @@
 #include "play/JewelSpawn.h"
 #include "play/MapLoader.h"
 #include "play/Menu.h"
+#include "progress/DataLoader.h"
+#include "progress/StoredLevelTable.h"
 #include "tests/board_fixtures.h"
 
 namespace jc {
@@ -175,9 +179,11 @@ TEST(HintsTest, ACampaignBoardWithoutMovesIsRebuiltWithTheClockStandingStill) {
     const Ref<SceneObject> notice = Find("NoMove(Clone)");
     EXPECT_TRUE(GameEditor::down);
     EXPECT_FALSE(Menu::isRun);
+    EXPECT_EQ(Touch::supportTimeRp, 5) << "the next search waits 5 s";
 
     game.FramesUntil([&] { return Time::time() >= shown + 2.5 - 1.5 / 60; });
     EXPECT_TRUE(old) << "not rebuilt before 2.5 s";
+    EXPECT_EQ(Touch::supportTimeRp, 5) << "the search timer stood still with the clock";
     game.Frames(2);
     EXPECT_FALSE(notice);
     EXPECT_FALSE(old);
@@ -193,6 +199,30 @@ TEST(HintsTest, ACampaignBoardWithoutMovesIsRebuiltWithTheClockStandingStill) {
     EXPECT_EQ(MapLoader::time, clock);
     game.Seconds(1);
     EXPECT_NEAR(MapLoader::time, clock - 1, 0.02f);
+}
+
+TEST(HintsTest, AColourBombWhoseOnlyNeighbourIsTheStarIsNoMoveAndTheBoardIsRebuilt) {
+    // Test that a campaign board whose one would-be move is a colour bomb beside the star (a
+    // swap the board refuses) never hints that pair and gets the no-move notice and rebuild.
+    test::TempAssets assets;
+    test::TestGame game({.assets = assets.path()});
+    std::vector<std::string> rows = test::NoMoveRows();
+    std::vector<std::vector<int>> codes = test::Codes(1);
+    rows[0][0] = 'B';  // (0, 8), the top left corner
+    rows[0][1] = 'S';
+    rows[1][0] = '.';  // (0, 7) is a hole: the star is the bomb's one neighbour
+    codes[1][0] = 0;
+    test::StartPlayBoard(game, assets, 1, codes, rows, /*refill=*/true);
+    bool bombHinted = false;
+    const bool rebuilt = game.FramesUntil(
+        [&] {
+            for (const Ref<Jewel>& j : TheTouch().SupportObj)
+                bombHinted = bombHinted || (j && j->type == 9);
+            return static_cast<bool>(Find("NoMove(Clone)"));
+        },
+        test::FramesIn(15));
+    EXPECT_TRUE(rebuilt);
+    EXPECT_FALSE(bombHinted);
 }
 
 TEST(HintsTest, APauseGivesBackTheLockAndTheStillClockItFound) {
@@ -298,6 +328,49 @@ TEST(HintsTest, NeitherPauseNorTheBackKeyPausesAWonOrLostGame) {
     }
 }
 
+TEST(HintsTest, APauseButtonPressedJustBeforeTheEndOpensNothingAndTheMenusStayAlive) {
+    // Test that when the clock runs out or the level is won in the 0.15 s between a press on
+    // the pause button and its panel, no pause panel opens and time runs on, so the end
+    // panel's "menu" leads to a level screen whose levels start.
+    for (const bool won : {false, true}) {
+        SCOPED_TRACE(won ? "won" : "lost");
+        test::TempAssets assets;
+        std::filesystem::copy_file(std::filesystem::path(JC_SOURCE_ASSETS) / "WorldData",
+                                   assets.path() / "WorldData");
+        test::TestGame game({.assets = assets.path()});
+        DataLoader::DataPlayer = LoadLevelTable();
+        test::StartPlayBoard(game, assets, 1, test::Codes(1), test::NoMoveRows());
+        Menu::isRun = true;
+        MapLoader::time = won ? 100 : 2.5f / 60;  // runs out in the third frame
+        Tap(game, PauseButton());
+        ASSERT_TRUE(Touch::isPause);
+        if (won) Find("top")->GetComponent<Menu>()->Win();
+        game.Seconds(0.3);
+        ASSERT_TRUE(won ? Menu::IsWin : Menu::IsLose);
+        EXPECT_FALSE(Find("PausePanel"));
+        EXPECT_FALSE(Touch::isPause);
+        EXPECT_EQ(Time::timeScale(), 1);
+
+        // A press in one frame and its release in the next, as a finger taps.
+        const auto tap = [&](const char* name) {
+            const Ref<SceneObject> o = Find(name);
+            ASSERT_TRUE(o) << name;
+            const Vec2 at = o->position().xy();
+            game.PressAt(at);
+            game.Frames(1);
+            game.ReleaseAt(at);
+        };
+        const auto until = [&](std::string_view scene) {
+            return game.FramesUntil([&] { return game.engine().sceneName() == scene; }, 30);
+        };
+        tap("menu");
+        ASSERT_TRUE(until(GlobalConsts::SCENE_MAP_SELECT));
+        game.Frames(1);
+        tap("level1(Clone)");
+        EXPECT_TRUE(until(GlobalConsts::SCENE_PLAY));
+    }
+}
+
 TEST(HintsTest, AutoplayPlaysTheHeldPairAndAColourBombLeavesNoClearedJewelInTheGrid) {
     // Test that autoplay swaps the held pair in the grid and plays it like a move, and that a
     // pair led by a colour bomb sweeps the partner's colour and clears both jewels, which then
@@ -341,8 +414,11 @@ TEST(HintsTest, ClassicloseKeepsAHigherScoreAndShowsTheEndWithoutLosing) {
         std::int64_t score;
         const char* after;
     };
-    const Case cases[] = {
-        {"100", 250, "250"}, {"250", 250, "250"}, {"900", 250, "900"}, {"junk", 5, "5"}};
+    const Case cases[] = {{"100", 250, "250"},
+                          {"249", 250, "250"},
+                          {"250", 250, "250"},
+                          {"900", 250, "900"},
+                          {"junk", 5, "5"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         test::TempAssets assets;

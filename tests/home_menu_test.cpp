@@ -2,20 +2,23 @@
 // switches and their store, the drawer, and the back key.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <filesystem>
 #include <string>
 
 #include "frontend/GlobalConsts.h"
-#include "frontend/Menumove.h"
 #include "frontend/Render.h"
 #include "frontend/Sound.h"
 #include "frontend/brScale.h"
 #include "frontend/button.h"
+#include "frontend/menu/Menumove.h"
 #include "platform/log.h"
-#include "platform/sqlite/sqlite_store.h"
 #include "play/MapLoader.h"
 #include "tests/menu_driver.h"
+#include "tests/scratch_folder.h"
+
+#if JC_SQLITE_STORE
+#include "platform/sqlite/sqlite_store.h"
+#endif
 
 namespace jc {
 namespace {
@@ -134,7 +137,7 @@ TEST(HomeMenuTest, ClassicStartsAClassicGameWithTheStoredBestScore) {
         EXPECT_EQ(MapLoader::MapPlayer->Stars, 0);
         EXPECT_EQ(MapLoader::MapPlayer->Name, "classic");
         EXPECT_TRUE(MapLoader::MapPlayer->UnLocked);
-        EXPECT_EQ(MapLoader::Mode, 0);
+        EXPECT_EQ(MapLoader::Mode, PlayMode::kClassic);
         EXPECT_EQ(Log::Count(LogCode::StoredScoreInvalid), c.logged ? 1 : 0);
     }
 }
@@ -184,12 +187,12 @@ TEST(HomeMenuTest, TheSoundTapThatTurnsSoundOffClicksAndTheOneThatTurnsItOnIsSil
     EXPECT_EQ(PictureOf("sound"), "button_sound_on");
 }
 
+#if JC_SQLITE_STORE
 TEST(HomeMenuTest, TheSwitchesSurviveARestartOfTheGameOnASaveFile) {
     // Test that music and sound switched off on the home menu are off again, pictures and
     // audio, when the game is started anew on the same save file.
-    const std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                       ("jc_switches_" + std::to_string(::getpid()) + ".db");
-    std::filesystem::remove(file);
+    const std::filesystem::path folder = test::NewScratchFolder("jc-switches-");
+    const std::filesystem::path file = folder / "save.db";
     {
         SqliteStore store(file);
         test::TestGame game({.store = &store});
@@ -209,8 +212,9 @@ TEST(HomeMenuTest, TheSwitchesSurviveARestartOfTheGameOnASaveFile) {
         Sound::sound->click();
         EXPECT_EQ(Clicks(game), 0);
     }
-    std::filesystem::remove(file);
+    std::filesystem::remove_all(folder);
 }
+#endif
 
 TEST(HomeMenuTest, TheDrawerHandleSlidesTheSideButtonsOutAndFoldsThemBack) {
     // Test that the drawer handle opens the drawer, one part a frame, the parts gliding to

@@ -23,9 +23,11 @@ class Watcher : public Behaviour<Watcher> {
     int routineSteps = 0;
     int presses = 0;
     int backs = 0;
+    int keys = 0;  // Enter or Space presses
     void OnStart() override { StartRoutine(Tick()); }
     void OnFrame() override {
         ++frames;
+        keys += Input::KeyPressed(Key::Enter) || Input::KeyPressed(Key::Space) ? 1 : 0;
         presses += Input::PointerPressed() ? 1 : 0;
         backs += Input::BackPressed() ? 1 : 0;
     }
@@ -132,6 +134,24 @@ TEST_F(HouseAdsTest, TheCardHoldsTheGamesFramesAndClosingGoesOnFromTheSameFrame)
     EXPECT_EQ(watcher->backs, 0) << "the back key that closed the card reached the game";
 }
 
+TEST_F(HouseAdsTest, WithNoPlayerThereTheCardClosesItselfAndTheGameGoesOn) {
+    // Test that a card set to close by itself, as in a run no player watches, holds the game's
+    // frames until its seconds have passed on the SDK's clock and then closes with its Closed
+    // event, the game going on from the frame it was in.
+    sdk.CloseByItselfAfter(HouseAdsSdk::kUnattendedCloseSeconds);
+    LoadCard();
+    sdk.ShowInterstitial(card);
+    const std::int64_t frame = game.engine().time().frame;
+    game.Steps(test::FramesIn(HouseAdsSdk::kUnattendedCloseSeconds) - 1);
+    EXPECT_TRUE(sdk.interstitialShowing());
+    EXPECT_EQ(game.engine().time().frame, frame);
+    game.Steps(1);  // the card goes as the step begins, and the game's frame runs in it
+    EXPECT_FALSE(sdk.interstitialShowing());
+    EXPECT_EQ(game.engine().time().frame, frame + 1);
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().substr(0, events.back().find(' ')), "closed");
+}
+
 TEST_F(HouseAdsTest, TheCardTakesThePointerAndOnlyItsCloseButtonClosesIt) {
     // Test that a press and release on the close button closes the card, that a press that
     // begins or ends elsewhere does not, and that the game sees none of those touches.
@@ -161,6 +181,41 @@ TEST_F(HouseAdsTest, TheCardTakesThePointerAndOnlyItsCloseButtonClosesIt) {
         game.Steps(2);
         EXPECT_EQ(watcher->presses, 0) << "a touch on the card reached the game";
     }
+}
+
+TEST_F(HouseAdsTest, OnTheKeysTheCardsCloseButtonHasTheFocusAndEnterOrSpaceClosesIt) {
+    // Test that a player on the keys finds the close button focused and closes the card with
+    // Enter or Space when the key comes up, not before; that a key held down from before the
+    // card opened closes nothing when it comes up; that the pointer takes the ring away; and
+    // that the game sees none of those keys.
+    for (const Key k : {Key::Enter, Key::Space}) {
+        SCOPED_TRACE(std::string(KeyName(k)));
+        LoadCard();
+        game.backend().KeyDown(Key::Tab);  // onto the keys, and held across the opening
+        game.Steps(1);
+        sdk.ShowInterstitial(card);
+        game.Steps(1);
+        EXPECT_TRUE(sdk.keyFocus());
+        game.backend().KeyUp(Key::Tab);
+        game.Steps(1);
+        EXPECT_TRUE(sdk.interstitialShowing()) << "a key pressed before the card closed it";
+        game.backend().KeyDown(k);
+        game.Steps(3);
+        EXPECT_TRUE(sdk.interstitialShowing()) << "closed on the press";
+        game.backend().KeyUp(k);
+        game.Steps(1);
+        EXPECT_FALSE(sdk.interstitialShowing());
+        game.Steps(2);
+    }
+    LoadCard();
+    sdk.ShowInterstitial(card);
+    game.Steps(1);
+    ASSERT_TRUE(sdk.keyFocus());
+    game.backend().Press(CardPixel());
+    game.backend().Release(CardPixel());
+    game.Steps(1);
+    EXPECT_FALSE(sdk.keyFocus()) << "the pointer left the ring on";
+    EXPECT_EQ(watcher->keys, 0) << "a key on the card reached the game";
 }
 
 TEST_F(HouseAdsTest, EventsReachTheListenerWhileTheCardShows) {

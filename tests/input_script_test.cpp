@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -49,38 +50,59 @@ TEST(InputScriptTest, CommentsBlankLinesAndCarriageReturnsAreIgnored) {
                   {10, Kind::Down, {1, 2}}, {11, Kind::Up, {1, 2}}, {12, Kind::Back, {}}}));
 }
 
+TEST(InputScriptTest, AByteOrderMarkIsNoWordAndTheLargestWindowReads) {
+    // Test that a script an editor began with a UTF-8 byte-order mark reads as without it, and
+    // that a size of 16384 pixels a side, the largest window there is, reads.
+    const InputScriptResult r = ReadInputScript("\xEF\xBB\xBFsize 16384 16384\n3 back\n");
+    ASSERT_TRUE(r.ok()) << r.errorLine << ": " << r.error;
+    EXPECT_EQ(r.script.width, 16384);
+    EXPECT_EQ(r.script.height, 16384);
+    EXPECT_EQ(r.script.events, (std::vector<InputEvent>{{3, Kind::Back, {}}}));
+}
+
 TEST(InputScriptTest, AMalformedLineIsNamedByItsNumberAndNothingIsKept) {
     // Test that each kind of bad line is refused with its line number, so that a replay never
-    // starts on half a script.
+    // starts on half a script, and that what is said of it shows no control byte of the line.
     struct Case {
         const char* text;
         int line;
     };
     const Case cases[] = {
-        {"seed 1\nseed 2\n", 2},               // a header twice
-        {"seed -1\n", 1},                      // a seed below 0
-        {"seed 1 2\n", 1},                     // a seed with more after it
-        {"size 720\n", 1},                     // one side only
-        {"size 0 1280\n", 1},                  // no width
-        {"5 down 1 2\nseed 3\n", 2},           // a header after the events
-        {"5 down 1 2\n4 up 1 2\n", 2},         // frames going back
-        {"0 down 1 2\n", 1},                   // frames count from 1
-        {"#\n\n7 tap 1 2\n", 3},               // an unknown event
-        {"7 down 1\n", 1},                     // a point without y
-        {"7 down 1 2 3\n", 1},                 // a point with more after it
-        {"7 down nan 2\n", 1},                 // not a number a pointer can be at
-        {"7 move inf 2\n", 1},                 //
-        {"7 back 1 2\n", 1},                   // the back key has no point
-        {"7\n", 1},                            // a frame without an event
-        {"seven down 1 2\n", 1},               // neither a header nor a frame
-        {"7 down 0x10 2\n", 1},                // decimal only
-        {"args --mode classic\nargs -x\n", 2}  // a second argument line
+        {"seed 1\nseed 2\n", 2},                // a header twice
+        {"seed -1\n", 1},                       // a seed below 0
+        {"seed 1 2\n", 1},                      // a seed with more after it
+        {"size 720\n", 1},                      // one side only
+        {"size 0 1280\n", 1},                   // no width
+        {"size 42949673 1\n", 1},               // wider than any window
+        {"size 720 16385\n", 1},                // taller than any window
+        {"3 \x1b[2Jdown 1 2\n", 1},             // an escape sequence in a word
+        {"5 down 1 2\nseed 3\n", 2},            // a header after the events
+        {"5 down 1 2\n4 up 1 2\n", 2},          // frames going back
+        {"0 down 1 2\n", 1},                    // frames count from 1
+        {"#\n\n7 tap 1 2\n", 3},                // an unknown event
+        {"7 down 1\n", 1},                      // a point without y
+        {"7 down 1 2 3\n", 1},                  // a point with more after it
+        {"7 down nan 2\n", 1},                  // not a number a pointer can be at
+        {"7 move inf 2\n", 1},                  //
+        {"7 back 1 2\n", 1},                    // the back key has no point
+        {"7\n", 1},                             // a frame without an event
+        {"seven down 1 2\n", 1},                // neither a header nor a frame
+        {"7 down 0x10 2\n", 1},                 // decimal only
+        {"args --mode classic\nargs -x\n", 2},  // a second argument line
+        {"7 key Jump down\n", 1},               // no such key
+        {"7 key up down\n", 1},                 // names are as written: Up
+        {"7 key Up\n", 1},                      // neither down nor up
+        {"7 key Up sideways\n", 1},             //
+        {"7 key Up down now\n", 1},             // more after it
     };
     for (const Case& c : cases) {
         const InputScriptResult r = ReadInputScript(c.text);
         EXPECT_EQ(r.errorLine, c.line) << c.text;
         EXPECT_FALSE(r.error.empty()) << c.text;
         EXPECT_TRUE(r.script.events.empty()) << c.text;
+        EXPECT_TRUE(std::none_of(r.error.begin(), r.error.end(), [](char b) {
+            return static_cast<unsigned char>(b) < 0x20;
+        })) << c.text;
     }
 }
 
@@ -114,6 +136,81 @@ TEST(InputScriptTest, RecordedEventsRebuildEveryFramesInput) {
         carried = rebuilt;
         before = frames[f];
     }
+}
+
+TEST(InputScriptTest, KeysSurviveTheTextAndRebuildEveryFramesKeys) {
+    // Test that key lines are written and read back as they were, every key by its name, and
+    // that the key events recorded between snapshots give back each snapshot's keys: a key held
+    // over frames, a tap within one frame, a lift and press within one frame, two keys at once.
+    InputScript s;
+    for (int i = 0; i < kKeyCount; ++i)
+        s.events.push_back({i + 1, i % 2 ? Kind::KeyUp : Kind::KeyDown, {}, static_cast<Key>(i)});
+    const InputScriptResult r = ReadInputScript(WriteInputScript(s));
+    ASSERT_TRUE(r.ok()) << r.errorLine << ": " << r.error;
+    EXPECT_EQ(r.script.events, s.events);
+    EXPECT_EQ(ReadInputScript("5 key Enter down\n6 key Enter up").script.events,
+              (std::vector<InputEvent>{{5, Kind::KeyDown, {}, Key::Enter},
+                                       {6, Kind::KeyUp, {}, Key::Enter}}));
+
+    const auto keys = [](std::initializer_list<Key> list) {
+        KeySet set;
+        for (const Key k : list)
+            set.add(k);
+        return set;
+    };
+    std::vector<InputFrame> frames(6);
+    frames[1].keysPressed = frames[1].keysHeld = keys({Key::Left});
+    frames[2].keysHeld = keys({Key::Left});
+    frames[3].keysReleased = keys({Key::Left});
+    frames[3].keysPressed = frames[3].keysHeld = keys({Key::Shift, Key::Tab});
+    frames[4].keysPressed = frames[4].keysReleased = keys({Key::Space, Key::Tab});
+    frames[4].keysHeld = keys({Key::Shift, Key::Tab});
+    frames[5].keysReleased = keys({Key::Shift, Key::Tab});
+    InputFrame carried, before;
+    for (std::size_t f = 0; f < frames.size(); ++f) {
+        InputFrame rebuilt;
+        rebuilt.keysHeld = carried.keysHeld;
+        for (const InputEvent& e : EventsBetween(before, frames[f], static_cast<long long>(f + 1)))
+            ApplyInputEvent(rebuilt, e);
+        EXPECT_TRUE(rebuilt.keysPressed == frames[f].keysPressed) << "frame " << f;
+        EXPECT_TRUE(rebuilt.keysReleased == frames[f].keysReleased) << "frame " << f;
+        EXPECT_TRUE(rebuilt.keysHeld == frames[f].keysHeld) << "frame " << f;
+        carried = rebuilt;
+        before = frames[f];
+    }
+}
+
+TEST(KeyTrackerTest, AKeyPutsThePlayerOnTheKeysAndThePointersPressBackOnThePointer) {
+    // Test that the key mode starts off and stays off through the back key, comes on with a
+    // key's press and stays on through key releases, the back key and a pointer merely moving,
+    // and goes off with a pointer's press;
+    // and that a held key repeats only from its repeat delay on, every repeat interval.
+    KeyTracker t;
+    const auto step = [&](auto change) {
+        InputFrame f;
+        change(f);
+        t.Update(f);
+        return f;
+    };
+    EXPECT_FALSE(step([](InputFrame&) {}).keyMode);
+    EXPECT_FALSE(step([](InputFrame& f) { f.back = true; }).keyMode);
+    EXPECT_TRUE(step([](InputFrame& f) { f.keysPressed.add(Key::P); }).keyMode);
+    EXPECT_TRUE(step([](InputFrame& f) { f.keysReleased.add(Key::P); }).keyMode);
+    EXPECT_TRUE(step([](InputFrame& f) { f.back = true; }).keyMode);
+    EXPECT_TRUE(step([](InputFrame& f) { f.position = {5, 5}; }).keyMode);
+    EXPECT_FALSE(step([](InputFrame& f) { f.pressed = f.held = true; }).keyMode);
+
+    std::vector<int> repeats;
+    for (int frame = 0; frame < kKeyRepeatDelayFrames + 2 * kKeyRepeatEveryFrames + 1; ++frame) {
+        const InputFrame f = step([&](InputFrame& in) {
+            if (frame == 0) in.keysPressed.add(Key::Down);
+            in.keysHeld.add(Key::Down);
+        });
+        if (f.keysRepeated.has(Key::Down)) repeats.push_back(frame);
+    }
+    EXPECT_EQ(repeats, (std::vector<int>{0, kKeyRepeatDelayFrames,
+                                         kKeyRepeatDelayFrames + kKeyRepeatEveryFrames,
+                                         kKeyRepeatDelayFrames + 2 * kKeyRepeatEveryFrames}));
 }
 
 TEST(InputScriptTest, ThePointerMovesOnlyWhileItIsDown) {

@@ -55,6 +55,41 @@ TEST(LevelClockTest, ACampaignLevelIsLost205SecondsInWithTheBarShrinkingTo0) {
     EXPECT_EQ(game.audio().CountPlayed("Sound/fail"), 1);
 }
 
+TEST(LevelClockTest, TheHeaderShowsTheWholeSecondsLeftBesideTheBar) {
+    // Test that beside the campaign bar the header shows the seconds left, counted up to the
+    // whole second (200 until the clock has run a moment, 1 in its last second, 0 at the end),
+    // and no more than the level's time while a clock jewel's last step carries it past; and
+    // that classic has no such number.
+    test::TempAssets assets;
+    assets.WriteMap("1-slow", test::UniformMap(3));
+    {
+        test::TestGame classic({.assets = assets.path()});
+        test::StartPlay(classic, 0, "1-slow");
+        classic.Seconds(6);
+        EXPECT_FALSE(Find("Seconds"));
+    }
+    test::TestGame game({.assets = assets.path()});
+    test::StartPlay(game, 1, "1-slow");
+    const auto shown = [] { return Find("Seconds")->GetComponent<Text>()->text; };
+    game.Frames(1);
+    EXPECT_EQ(shown(), "200");
+    game.Seconds(5.5);
+    EXPECT_EQ(shown(), "200");
+    struct Case {
+        float time;
+        const char* text;
+    };
+    for (const Case& c : {Case{199.01f, "200"}, Case{199.0f, "199"}, Case{150.5f, "151"},
+                          Case{0.4f, "1"}, Case{200.4f, "200"}}) {
+        MapLoader::time = c.time + Time::frameTime();  // the next frame counts one down first
+        game.Frames(1);
+        EXPECT_EQ(shown(), c.text) << c.time;
+    }
+    ASSERT_TRUE(game.FramesUntil([] { return Menu::IsLose; }, test::FramesIn(210)));
+    game.Frames(1);
+    EXPECT_EQ(shown(), "0");
+}
+
 TEST(LevelClockTest, AClockJewelAddsTwentyTwoPointFourSecondsInFiftySixSteps) {
     // Test that 22 s of bonus, in single precision, rise the clock by 56 steps of 0.4 s, one
     // per 0.01 s wait, so by 22.4 s when no step is capped.
@@ -178,7 +213,7 @@ TEST(LevelClockTest, TheClassicBarFillsAt5000AndLevelsUpOnceAt5001KeepingTheScor
     game.Seconds(0.2);
     EXPECT_FALSE(oldTop);
     EXPECT_EQ(MapLoader::MapPlayer->Level, 5);
-    EXPECT_EQ(MapLoader::Mode, 0);
+    EXPECT_EQ(MapLoader::Mode, PlayMode::kClassic);
     EXPECT_EQ(MapLoader::score, score);
     EXPECT_EQ(Menu::scorebar, 0);
     EXPECT_EQ(BarLength(), 0);

@@ -1,6 +1,10 @@
 // Reading level maps into the board, and what a broken map leaves on the play screen.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <string_view>
+
 #include "clearing/GameEditor.h"
 #include "platform/log.h"
 #include "play/BoardText.h"
@@ -107,9 +111,10 @@ TEST(LevelMapTest, CampaignBuildsCellsOnlyWhereCodesArePositiveClassicEverywhere
 
 TEST(LevelMapTest, ABrokenMapLeavesAnEmptyLockedBoardAndSaysWhy) {
     // Test that a short map, a value that is no integer, a code outside the table, a map of
-    // holes only, a missing map or a name leading out of the assets folder each log one line
-    // (and only that line) naming the map and the value, and leave the board empty (no cells,
-    // no jewels, no rebuild loop) and locked.
+    // holes only, a map file over 64 KB (not read, though its first 63 values are good), a
+    // missing map, a folder in a map's place or a name leading out of the assets folder each
+    // log one line (and only that line) naming the map and the value, size or reason, and
+    // leave the board empty (no cells, no jewels, no rebuild loop) and locked.
     std::string nine = MapText(std::vector<std::vector<int>>(9, std::vector<int>(7, 1)));
     std::string withValue = nine;
     withValue.replace(withValue.find('1', 2 * 14), 1, "x7");
@@ -133,6 +138,9 @@ TEST(LevelMapTest, ABrokenMapLeavesAnEmptyLockedBoardAndSaysWhy) {
         {"1-gap", gap, LogCode::MapInvalid, "value 1 (row 8, column 0) is ''"},
         {"1-empty", "\n", LogCode::MapInvalid, "only 1 values"},
         {"1-holes-only", test::UniformMap(0), LogCode::MapInvalid, "no cell"},
+        {"1-huge", nine + std::string(64 * 1024, ' '), LogCode::MapInvalid,
+         "bytes, more than the 64 KB a map may have"},
+        {"1-folder", "", LogCode::AssetMissing, "cannot be read: it is a folder"},
         {"1-absent", "", LogCode::AssetMissing, "1-absent"},
         {"absent", "", LogCode::AssetMissing, "absent"},  // and no background to name either
         {"../../etc/passwd", "", LogCode::AssetRefused, "passwd"},
@@ -141,6 +149,8 @@ TEST(LevelMapTest, ABrokenMapLeavesAnEmptyLockedBoardAndSaysWhy) {
         SCOPED_TRACE(c.name);
         test::TempAssets assets;
         if (!c.text.empty()) assets.WriteMap(c.name, c.text);
+        if (std::string_view(c.name) == "1-folder")
+            std::filesystem::create_directories(assets.maps() / c.name);
         for (int mode : {1, 0}) {
             test::TestGame game({.assets = assets.path()});
             test::StartPlay(game, mode, c.name);

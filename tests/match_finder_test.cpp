@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "clearing/Jewel.h"
+#include "clearing/JewelController.h"
 #include "play/CellScript.h"
-#include "play/JewelController.h"
 #include "tests/board_fixtures.h"
 
 namespace jc {

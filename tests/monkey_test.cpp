@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/bot.h"
 #include "play/MapLoader.h"
 #include "tests/board_fixtures.h"
+#include "tools/players/bot.h"
 
 namespace jc {
 namespace {

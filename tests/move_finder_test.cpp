@@ -5,9 +5,9 @@
 #include <array>
 
 #include "clearing/Jewel.h"
-#include "input/Supporter.h"
 #include "platform/random.h"
 #include "play/CellScript.h"
+#include "play/Supporter.h"
 #include "tests/board_fixtures.h"
 
 namespace jc {
@@ -396,6 +396,20 @@ TEST(MoveFinderTest, EveryPatternAndTieBreakAnswersItsPair) {
          Ask::Search,
          {},
          "none"},
+        {"a colour bomb beside the star alone: the board refuses that swap",
+         {".......", ".......", ".......", ".......", "...BS..", ".......", ".......", ".......",
+          "......."},
+         {},
+         Ask::Search,
+         {},
+         "none"},
+        {"a colour bomb passes over the star to its next neighbour",
+         {".......", ".......", ".......", "...S...", "..2BS..", ".......", ".......", ".......",
+          "......."},
+         {},
+         Ask::Search,
+         {},
+         "(3,4)(2,4)"},
         {"a locked jewel does not complete a row",
          {".......", ".......", ".......", ".......", "..110..", "....1..", ".......", ".......",
           "......."},

@@ -1,11 +1,14 @@
-// The play screen's panels as the window shows them, at every window shape: the shade over the
-// board, the title ribbon and each button in its own colour, all inside the window.
+// The play screen's and the home menu's panels as the window shows them, at every window shape:
+// the shade over what lies beneath, the title ribbon and each button in its own colour, all
+// inside the window.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "frontend/GlobalConsts.h"
+#include "frontend/menu/HomePanel.h"
+#include "frontend/menu/PanelOpener.h"
 #include "input/Touch.h"
 #include "platform/log.h"
 #include "play/MapLoader.h"
@@ -87,6 +90,57 @@ TEST(PanelPictureTest, EachPanelShowsItsTitleAndButtonsInsideTheWindowAtEverySha
                 const float hue = FaceHue(game, with, e.button);
                 ASSERT_GE(hue, 0) << e.button << " is off the window";
                 EXPECT_LT(HueDistance(hue, e.hue), 30) << e.button << " hue " << hue;
+            }
+        }
+    }
+    EXPECT_FALSE(Log::Has(LogCode::ArtMissing));
+}
+
+TEST(PanelPictureTest, TheHomePanelsShowTheirTitleButtonsAndPiecesInsideTheWindowAtEveryShape) {
+    // Test that at a phone's shape, a landscape window and tall and small phone shapes, How to
+    // play and Records open over the home menu with their pink title ribbon and every button in
+    // its own colour inside the window, and How to play's first picture shows its jewels in
+    // their colours.
+    struct Shape {
+        int width, height;
+    };
+    struct Panel {
+        const char* opener;
+        std::vector<Expected> buttons;
+    };
+    const float pink = 345, orange = 40;
+    const Panel panels[] = {
+        {"help", {{"close", pink}, {"next", orange}}},  // "prev" is dimmed on the first page
+        {"more", {{"close", pink}}},
+    };
+    for (const Shape s : {Shape{720, 1280}, Shape{1280, 720}, Shape{600, 1300}, Shape{400, 700}}) {
+        for (const Panel& panel : panels) {
+            SCOPED_TRACE(testing::Message() << s.width << "x" << s.height << " " << panel.opener);
+            test::WindowGame game({s.width, s.height});
+            RegisterGameScenes(game.engine());
+            game.engine().LoadFirstScene(GlobalConsts::SCENE_HOME);
+            game.Frames(60);  // the home screen clears from its dimming
+            Find(panel.opener)->GetComponent<PanelOpener>()->panel->Open();
+            game.Frames(2);
+            const SdlBackend::Picture with = game.Capture();
+            game.Keep(std::string("homepanel_") + panel.opener + "_" + std::to_string(s.width) +
+                      "x" + std::to_string(s.height));
+            const Vec3 ribbon = Find("Ribbon")->position();
+            const test::Rgb r =
+                test::Patch(with, game.ToScreen({ribbon.x + 1.5f, ribbon.y - 0.28f}), 2);
+            EXPECT_LT(HueDistance(test::Hue(r.r, r.g, r.b), 325), 25)
+                << "no title ribbon: hue " << test::Hue(r.r, r.g, r.b);
+            for (const Expected& e : panel.buttons) {
+                const float hue = FaceHue(game, with, e.button);
+                ASSERT_GE(hue, 0) << e.button << " is off the window";
+                EXPECT_LT(HueDistance(hue, e.hue), 30) << e.button << " hue " << hue;
+            }
+            if (std::string(panel.opener) == "help") {
+                for (const int jewel : {1, 2, 4}) {
+                    const Vec3 at = Find("jewel" + std::to_string(jewel))->position();
+                    const test::Rgb c = test::Patch(with, game.ToScreen({at.x, at.y}), 1);
+                    EXPECT_EQ(test::JewelTypeOf(c), jewel) << "jewel " << jewel;
+                }
             }
         }
     }

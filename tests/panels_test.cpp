@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/state_line.h"
 #include "clearing/GameEditor.h"
 #include "clearing/Jewel.h"
 #include "frontend/GlobalConsts.h"
@@ -22,6 +21,7 @@
 #include "progress/StoredLevelTable.h"
 #include "progress/WorldData.h"
 #include "tests/board_fixtures.h"
+#include "tools/players/state_line.h"
 
 namespace jc {
 namespace {
@@ -72,8 +72,8 @@ struct PanelBoard {
 };
 
 TEST(PanelsTest, APressUnderTheReopenedPausePanelReachesNoJewel) {
-    // Test that after pausing, resuming and pausing again (the second opening raises no input
-    // lock), pressing two neighbouring jewels under the panel selects and swaps nothing.
+    // Test that after pausing, resuming and pausing again, pressing two neighbouring jewels
+    // under the panel selects and swaps nothing.
     PanelBoard b;
     b.Pause();
     Click(b.game, At("resume"));
@@ -90,6 +90,40 @@ TEST(PanelsTest, APressUnderTheReopenedPausePanelReachesNoJewel) {
     EXPECT_TRUE(test::JewelAt(2, 4) == left);
     EXPECT_TRUE(test::JewelAt(3, 4) == right);
     EXPECT_TRUE(Find("PausePanel"));
+}
+
+TEST(PanelsTest, EveryOpeningOfThePausePanelHidesTheBannerAndStopsTheBoard) {
+    // Test that the second pause, by the button or the back key, hides the banner, locks the
+    // board and stops the clock as the first did, and that resuming gives both back.
+    for (const bool button : {true, false}) {
+        SCOPED_TRACE(button ? "button" : "back key");
+        PanelBoard b;
+        Menu::isRun = true;
+        const auto open = [&] {
+            if (button) {
+                b.Pause();
+            } else {
+                b.game.Back();
+                b.game.Frames(2);
+            }
+        };
+        open();
+        Click(b.game, At("resume"));
+        ASSERT_TRUE(Menu::isRun);
+        b.game.Frames(3);
+        b.game.ads().ClearCalls();
+        open();
+        ASSERT_TRUE(Find("PausePanel"));
+        std::string last;
+        for (const std::string& line : b.game.ads().calls())
+            if (line.rfind("ShowBanner", 0) == 0 || line.rfind("HideBanner", 0) == 0) last = line;
+        EXPECT_EQ(last.substr(0, last.find(' ')), "HideBanner");
+        EXPECT_TRUE(GameEditor::down);
+        EXPECT_FALSE(Menu::isRun);
+        Click(b.game, At("resume"));
+        EXPECT_FALSE(GameEditor::down);
+        EXPECT_TRUE(Menu::isRun);
+    }
 }
 
 TEST(PanelsTest, APanelButtonActsOnlyWhenReleasedOverTheButtonItsPressBeganOn) {
@@ -174,6 +208,23 @@ TEST(PanelsTest, TheBackKeyClosesThePausePanelAndOpensItAgainEachOnce) {
     }
 }
 
+TEST(PanelsTest, TheBackKeyInTheFrameRightAfterAResumePausesAgain) {
+    // Test that a back key pressed in the very next frame after one that closed the pause
+    // panel opens it again and leaves it open (it must not count as the open panel's own).
+    PanelBoard b;
+    b.Pause();
+    b.game.Back();
+    b.game.Frames(1);
+    ASSERT_FALSE(Touch::isPause);
+    b.game.Back();
+    b.game.Frames(1);
+    EXPECT_TRUE(Touch::isPause);
+    EXPECT_TRUE(Find("PausePanel"));
+    EXPECT_EQ(Time::timeScale(), 0);
+    b.game.Frames(3);
+    EXPECT_TRUE(Find("PausePanel"));
+}
+
 TEST(PanelsTest, ThePausePanelsRestartPlaysTheLevelAgain) {
     // Test that "restart" on the pause panel sets the time going and loads the play screen
     // again, where the clock is full.
@@ -199,6 +250,7 @@ TEST(PanelsTest, TheClassicLosePanelStoresAHigherScoreNotAnEqualOneAndShowsTheBe
         const char* shown;
     };
     const Case cases[] = {{"300", 500, "500", "500"},
+                          {"499", 500, "500", "500"},
                           {"0500", 500, "0500", "500"},
                           {"900", 500, "900", "900"},
                           {"12x", 500, "500", "500"}};
@@ -258,7 +310,7 @@ TEST(PanelsTest, TheLosePanelsRestartReplaysTheLevelOrStartsClassicAnew) {
         b.game.Frames(1);
         b.game.PressAt(At("restart"));
         b.game.Frames(2);
-        EXPECT_EQ(MapLoader::Mode, mode);
+        EXPECT_EQ(MapLoader::Mode, static_cast<PlayMode>(mode));
         EXPECT_EQ(MapLoader::MapPlayer->Level, mode == 1 ? 7 : 1);
         EXPECT_EQ(MapLoader::score, 0);
         EXPECT_FALSE(Menu::IsLose);
@@ -268,7 +320,7 @@ TEST(PanelsTest, TheLosePanelsRestartReplaysTheLevelOrStartsClassicAnew) {
 
 TEST(PanelsTest, MenuOpensTheLevelScreenOnTheWorldOfTheLevel) {
     // Test that "menu" on each panel, from level 150 and from level 99, opens the level screen
-    // on world page (level - 1) / 99: 1 and 0.
+    // on world page (level - 1) / 99: 1 and 0, with the time running.
     for (const char* panel : {"pause", "lose", "win"}) {
         for (const int level : {150, 99}) {
             SCOPED_TRACE(std::string(panel) + " " + std::to_string(level));
@@ -284,10 +336,13 @@ TEST(PanelsTest, MenuOpensTheLevelScreenOnTheWorldOfTheLevel) {
                 if (which == "lose") TheMenu().LoseUI->SetActive(true);
                 if (which == "win") TheMenu().Win();
                 b.game.Frames(1);
+                // An end panel leaves with the time running, however it came to stand still.
+                Time::SetTimeScale(0);
                 Click(b.game, At("menu"));
             }
             EXPECT_EQ(b.game.engine().sceneName(), GlobalConsts::SCENE_MAP_SELECT);
             EXPECT_EQ(WorldData::world, level == 150 ? 1 : 0);
+            EXPECT_EQ(Time::timeScale(), 1);
         }
     }
 }

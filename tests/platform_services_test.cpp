@@ -1,7 +1,9 @@
 // The advertising SDKs and the sound output as the game sees them.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ads_sdk.h"
@@ -42,6 +44,20 @@ TEST(AdsSdkTest, OfflineSdkFailsEveryLoadWithAMessageOnTheNextPoll) {
     EXPECT_FALSE(sdk.IsInterstitialLoaded(ad));
     EXPECT_THROW(sdk.ShowInterstitial(ad), AdError);
     EXPECT_THROW(sdk.ShowBanner(999), AdError);
+}
+
+TEST(AdsSdkTest, TheAdaptiveBannerKeepsBetween50And90PixelsTallAtAnyWidth) {
+    // Test that the banner's height follows the width at 50 per 320 within 50 to 90, up to the
+    // widest a screen's number can be, with nothing overflowing on the way.
+    OfflineAdsSdk sdk;
+    const std::pair<int, int> heights[] = {{1, 50},        {360, 56},
+                                           {560, 87},      {16384, 90},
+                                           {42949673, 90}, {std::numeric_limits<int>::max(), 90}};
+    for (const auto& [width, height] : heights) {
+        const AdSize size = sdk.PortraitAnchoredAdaptiveBannerSize(width);
+        EXPECT_EQ(size.width, width);
+        EXPECT_EQ(size.height, height) << width;
+    }
 }
 
 TEST(AdsSdkTest, RecordingSdkWritesDownEveryCallAndDeliversScriptedEvents) {

@@ -2,15 +2,27 @@
 // best score, and what a new start resets.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
+#include <memory>
 #include <set>
 
 #include "clearing/Effect.h"
+#include "clearing/EffectTimer.h"
+#include "clearing/GameEditor.h"
+#include "frontend/Sound.h"
 #include "input/Touch.h"
 #include "platform/log.h"
 #include "platform/presentation.h"
 #include "play/CellScript.h"
+#include "play/JewelSpawn.h"
 #include "play/MapLoader.h"
 #include "play/Menu.h"
+#include "play/Process.h"
+#include "progress/DataLoader.h"
+#include "progress/WorldData.h"
+#include "progress/screens/SelectMapTouch.h"
+#include "progress/screens/WorldTouch.h"
 #include "tests/board_fixtures.h"
 
 namespace jc {
@@ -131,6 +143,84 @@ TEST(PlayStateTest, ACampaignStartResetsTheGameAndAClassicLevelUpKeepsTheScore) 
         Find("Screen")->GetComponent<MapLoader>()->Scoreupdate();
         EXPECT_EQ(TextOf("Score"), "4321");
     }
+}
+
+TEST(PlayStateTest, TheResetBetweenGamesPutsEverySharedFieldBackToItsProgramStartValue) {
+    // Test that whatever a game has left in the process-wide fields, the reset between tests
+    // gives each its value at program start, so no test starts from another's leftovers.
+    struct Field {
+        const char* name;
+        std::function<void()> change;
+        std::function<bool()> atStart;
+    };
+    const Field fields[] = {
+        {"MapLoader::Mode", [] { MapLoader::Mode = PlayMode::kClassic; },
+         [] { return MapLoader::Mode == PlayMode::kCampaign; }},
+        {"MapLoader::MapPlayer", [] { MapLoader::MapPlayer = std::make_shared<Player>(); },
+         [] { return !MapLoader::MapPlayer; }},
+        {"MapLoader::TIMEPLAYER", [] { MapLoader::TIMEPLAYER = 1; },
+         [] { return MapLoader::TIMEPLAYER == 200; }},
+        {"MapLoader::time", [] { MapLoader::time = 1; }, [] { return MapLoader::time == 200; }},
+        {"MapLoader::score", [] { MapLoader::score = 1; }, [] { return MapLoader::score == 0; }},
+        {"MapLoader::CellNotEmpty", [] { MapLoader::CellNotEmpty = 1; },
+         [] { return MapLoader::CellNotEmpty == 0; }},
+        {"MapLoader::Starwin", [] { MapLoader::Starwin = true; },
+         [] { return !MapLoader::Starwin; }},
+        {"Menu::isRun", [] { Menu::isRun = true; }, [] { return !Menu::isRun; }},
+        {"Menu::IsWin", [] { Menu::IsWin = true; }, [] { return !Menu::IsWin; }},
+        {"Menu::IsLose", [] { Menu::IsLose = true; }, [] { return !Menu::IsLose; }},
+        {"Menu::scorebar", [] { Menu::scorebar = 1; }, [] { return Menu::scorebar == 0; }},
+        {"CellScript::map", [] { CellScript::map[3][4] = 1; },
+         [] { return CellScript::map == BoardGrid<int>{}; }},
+        {"CellScript::movedone", [] { CellScript::movedone = false; },
+         [] { return CellScript::movedone; }},
+        {"JewelSpawn::posX", [] { JewelSpawn::posX[2] = 1; },
+         [] { return JewelSpawn::posX == std::array<int, kColumns>{}; }},
+        {"JewelSpawn::spawnStart", [] { JewelSpawn::spawnStart = true; },
+         [] { return !JewelSpawn::spawnStart; }},
+        {"JewelSpawn::isRespawn", [] { JewelSpawn::isRespawn = true; },
+         [] { return !JewelSpawn::isRespawn; }},
+        {"Process::DropTimer", [] { Process::DropTimer = 1; },
+         [] { return Process::DropTimer == 0; }},
+        {"Process::showstar", [] { Process::showstar = true; }, [] { return !Process::showstar; }},
+        {"Touch::supportTime", [] { Touch::supportTime = 1; },
+         [] { return Touch::supportTime == 3; }},
+        {"Touch::supportTimeRp", [] { Touch::supportTimeRp = 1; },
+         [] { return Touch::supportTimeRp == 1.5f; }},
+        {"Touch::isPause", [] { Touch::isPause = true; }, [] { return !Touch::isPause; }},
+        {"GameEditor::down", [] { GameEditor::down = true; }, [] { return !GameEditor::down; }},
+        {"Effect::SetCount", [] { Effect::SetCount = 1; }, [] { return Effect::SetCount == 0; }},
+        {"Effect::bonusLighting", [] { Effect::bonusLighting = 1; },
+         [] { return Effect::bonusLighting == 0; }},
+        {"EffectTimer::Combo", [] { EffectTimer::Combo = 1; },
+         [] { return EffectTimer::Combo == 0; }},
+        {"EffectTimer::isResetCombo", [] { EffectTimer::isResetCombo = false; },
+         [] { return EffectTimer::isResetCombo; }},
+        {"Sound::isSound", [] { Sound::isSound = true; }, [] { return !Sound::isSound; }},
+        {"Music::isMusic", [] { Music::isMusic = true; }, [] { return !Music::isMusic; }},
+        {"DataLoader::DataPlayer", [] { DataLoader::DataPlayer.resize(3); },
+         [] { return DataLoader::DataPlayer.empty(); }},
+        {"WorldData::Maps", [] { WorldData::Maps.resize(3); },
+         [] { return WorldData::Maps.empty(); }},
+        {"WorldData::world", [] { WorldData::world = 2; }, [] { return WorldData::world == 0; }},
+        {"SelectMapTouch::GroupIndex", [] { SelectMapTouch::GroupIndex = 3; },
+         [] { return SelectMapTouch::GroupIndex == 0; }},
+        {"SelectMapTouch::world", [] { SelectMapTouch::world = 3; },
+         [] { return SelectMapTouch::world == 1; }},
+        {"WorldTouch::WorldIndex", [] { WorldTouch::WorldIndex = 2; },
+         [] { return WorldTouch::WorldIndex == 0; }},
+    };
+    test::TempAssets assets;
+    assets.WriteMap("1-any", test::UniformMap(1));
+    {
+        test::TestGame game({.assets = assets.path()});
+        test::StartPlay(game, 1, "1-any");
+        game.Seconds(6);
+        for (const Field& f : fields)
+            f.change();
+    }  // the harness resets, as it does between tests
+    for (const Field& f : fields)
+        EXPECT_TRUE(f.atStart()) << f.name;
 }
 
 }  // namespace

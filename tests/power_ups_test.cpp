@@ -246,7 +246,8 @@ TEST(PowerUpsTest, TheLineGrantTurnsOnlyAPlainColourJewelIntoALightning) {
     // Test that the line grant passes over colour bombs, the star jewel and jewels that carry
     // a power-up, and turns one plain jewel into a row or column lightning with its line mark
     // turned across the row (110 degrees) or down the column (20 degrees); and that with no
-    // plain jewel on the board it changes nothing.
+    // plain jewel on the board it changes nothing; over the seeds both kinds are granted.
+    std::set<int> kinds;
     for (bool plain : {true, false}) {
         for (std::uint64_t seed = 1; seed <= 4; ++seed) {
             SCOPED_TRACE(std::to_string(plain) + " seed " + std::to_string(seed));
@@ -269,6 +270,7 @@ TEST(PowerUpsTest, TheLineGrantTurnsOnlyAPlainColourJewelIntoALightning) {
                     const Jewel& j = *test::JewelAt(x, y);
                     if (j.PowerUp != 2 && j.PowerUp != 3) continue;
                     ++granted;
+                    kinds.insert(j.PowerUp);
                     EXPECT_EQ(y, 4);
                     ASSERT_EQ(j.render()->childCount(), 1);
                     const Ref<SceneObject> mark = j.render()->Child(0);
@@ -279,6 +281,7 @@ TEST(PowerUpsTest, TheLineGrantTurnsOnlyAPlainColourJewelIntoALightning) {
             EXPECT_EQ(granted, plain ? 1 : 0);
         }
     }
+    EXPECT_EQ(kinds, (std::set<int>{PowerUpCode::kRowLightning, PowerUpCode::kColumnLightning}));
 }
 
 }  // namespace

@@ -2,15 +2,19 @@
 // on, and a checked run that ends at the first broken board rule.
 #include <gtest/gtest.h>
 
-#include "app/bot.h"
+#include <fstream>
+
+#include "app/input_files.h"
+#include "app/options.h"
 #include "app/run.h"
-#include "app/state_line.h"
 #include "clearing/Jewel.h"
 #include "platform/input_tape.h"
 #include "platform/presentation.h"
 #include "play/BoardText.h"
 #include "play/JewelSpawn.h"
 #include "tests/board_fixtures.h"
+#include "tools/players/bot.h"
+#include "tools/players/state_line.h"
 
 namespace jc {
 namespace {
@@ -20,9 +24,9 @@ struct Played {
 };
 
 // A classic game of `frames` frames on a screen of that size: the bot's (recorded) when
-// `script` is empty, else the script's.
+// `script` is empty, played through the pointer or the keys, else the script's.
 Played Play(ScreenSize screen, std::vector<InputEvent>* recorded,
-            const std::vector<InputEvent>* script, int frames) {
+            const std::vector<InputEvent>* script, int frames, bool keys = false) {
     test::TestGame game({.seed = 21});
     game.backend().SetScreen(screen);
     test::StartPlay(game, 0, "classic");
@@ -33,6 +37,7 @@ Played Play(ScreenSize screen, std::vector<InputEvent>* recorded,
     game.backend().SetReplay(replay ? &*replay : nullptr);
     std::optional<Bot> bot;
     if (!script) bot.emplace(game.engine(), game.backend());
+    if (bot) bot->SetKeys(keys);
     const RunResult r =
         RunFrames(game.engine(), game.backend(), frames, bot ? &*bot : nullptr, true, false);
     EXPECT_FALSE(r.broken);
@@ -43,19 +48,57 @@ Played Play(ScreenSize screen, std::vector<InputEvent>* recorded,
 }
 
 TEST(ReplayTest, ARecordedGameReplaysToTheSameBoardOnAnyScreen) {
-    // Test that the input a bot game recorded, played back on the same screen or on screens of
-    // other shapes and sizes, gives the same board and state, while the game's score changed
-    // with the moves: the points are turned through the camera into the same jewels.
-    std::vector<InputEvent> events;
-    const Played bot = Play({720, 1280}, &events, nullptr, 1800);
-    ASSERT_GT(events.size(), 20u);
-    EXPECT_EQ(bot.state.find("score=0 "), std::string::npos) << bot.state;
-    for (const ScreenSize s : {ScreenSize{720, 1280}, ScreenSize{1000, 1000}, ScreenSize{540, 1200},
-                               ScreenSize{1920, 1080}}) {
-        SCOPED_TRACE(testing::Message() << s.width << "x" << s.height);
-        const Played again = Play(s, nullptr, &events, 1800);
-        EXPECT_EQ(again.board, bot.board);
-        EXPECT_EQ(again.state, bot.state);
+    // Test that the input a bot game recorded, through the pointer or through the keys, played
+    // back on the same screen or on screens of other shapes and sizes, gives the same board and
+    // state (the cursor's cell included), while the game's score changed with the moves: the
+    // points are turned through the camera into the same jewels, and the keys are the keys.
+    for (const bool keys : {false, true}) {
+        SCOPED_TRACE(keys ? "keys" : "pointer");
+        std::vector<InputEvent> events;
+        const Played bot = Play({720, 1280}, &events, nullptr, 1800, keys);
+        ASSERT_GT(events.size(), 20u);
+        EXPECT_EQ(bot.state.find("score=0 "), std::string::npos) << bot.state;
+        if (keys) {
+            EXPECT_NE(bot.state.find(" cursor="), std::string::npos) << bot.state;
+        }
+        for (const ScreenSize s : {ScreenSize{720, 1280}, ScreenSize{1000, 1000},
+                                   ScreenSize{540, 1200}, ScreenSize{1920, 1080}}) {
+            SCOPED_TRACE(testing::Message() << s.width << "x" << s.height);
+            const Played again = Play(s, nullptr, &events, 1800);
+            EXPECT_EQ(again.board, bot.board);
+            EXPECT_EQ(again.state, bot.state);
+        }
+    }
+}
+
+TEST(ReplayTest, AReplayRunsWithoutAdsUnlessItsScriptNamesThem) {
+    // Test that a replay runs on the offline SDK, in the window as headless, so that no card
+    // holds its frames and its game is the recorded one, unless its args line or the command
+    // line names another SDK.
+    struct Case {
+        const char* what;
+        const char* args;
+        std::vector<std::string> commandLine;
+        const char* ads;
+    };
+    const Case cases[] = {
+        {"in a window", "--mode classic", {}, "offline"},
+        {"headless", "--mode classic --frames 5", {"--headless"}, "offline"},
+        {"the script names house", "--mode classic --ads house", {}, "house"},
+        {"the command line names house", "--mode classic", {"--ads", "house"}, "house"},
+    };
+    test::TempAssets dir;
+    const std::string file = (dir.path() / "game.txt").string();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(file) << "seed 3\nargs " << c.args << "\n10 down 100 200\n";
+        std::vector<std::string> args = c.commandLine;
+        args.insert(args.end(), {"--replay", file});
+        const ParseResult parsed = ParseOptions(args);
+        ASSERT_EQ(parsed.error, "");
+        const ReplayStart start = ReadReplay(parsed.options);
+        ASSERT_EQ(start.error, "");
+        EXPECT_EQ(start.options.ads, c.ads);
     }
 }
 

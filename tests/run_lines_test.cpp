@@ -2,8 +2,6 @@
 // line, and the bot's stop in the frame the game is decided.
 #include <gtest/gtest.h>
 
-#include "app/bot.h"
-#include "app/state_line.h"
 #include "clearing/Jewel.h"
 #include "frontend/GlobalConsts.h"
 #include "input/Touch.h"
@@ -11,6 +9,8 @@
 #include "play/MapLoader.h"
 #include "play/Menu.h"
 #include "tests/board_fixtures.h"
+#include "tools/players/bot.h"
+#include "tools/players/state_line.h"
 
 namespace jc {
 namespace {
@@ -56,7 +56,7 @@ TEST(RunLinesTest, TheStateLineNamesTheSceneModeLevelScoreClockOrBarOutcomeAndPa
         SCOPED_TRACE(c.what);
         test::TestGame game;
         MapLoader::StartCampaign("1-mixed", 116);
-        MapLoader::Mode = static_cast<std::uint8_t>(c.mode);
+        MapLoader::Mode = static_cast<PlayMode>(c.mode);
         MapLoader::score = 4520;
         MapLoader::time = c.time;
         Menu::scorebar = 2260;

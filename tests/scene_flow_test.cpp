@@ -101,7 +101,7 @@ TEST(SceneFlowTest, EverySceneChangeAmongTheMenusAndIntoAGame) {
          [](test::TestGame&) {
              EXPECT_EQ(MapLoader::MapPlayer->Name, "classic");
              EXPECT_EQ(MapLoader::MapPlayer->Level, 1);
-             EXPECT_EQ(MapLoader::Mode, 0);
+             EXPECT_EQ(MapLoader::Mode, PlayMode::kClassic);
              EXPECT_EQ(MapLoader::score, 0);
          }},
         {"World1",
@@ -139,14 +139,14 @@ TEST(SceneFlowTest, EverySceneChangeAmongTheMenusAndIntoAGame) {
              test::Tap(game, "World2");
          },
          [](test::TestGame& game) {
-             MapLoader::Mode = 0;
+             MapLoader::Mode = PlayMode::kClassic;
              PressThenQueueRelease(game, LevelButton(1)->position().xy());
          },
          GlobalConsts::SCENE_PLAY, 0.15, [] { EXPECT_LT(LevelButton(1)->localScale.x, 1); },
          [](test::TestGame&) {
              EXPECT_TRUE(MapLoader::MapPlayer == DataLoader::DataPlayer[99]);
              EXPECT_EQ(MapLoader::MapPlayer->Level, 100);
-             EXPECT_EQ(MapLoader::Mode, 1);
+             EXPECT_EQ(MapLoader::Mode, PlayMode::kCampaign);
          }},
         {"level btn_back",
          [](test::TestGame& game) {

@@ -1,6 +1,7 @@
 // The plan of each screen's pictures that a window makes ahead, against what the screens draw.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -59,8 +60,8 @@ class PlanCheck {
             };
             if (first) {
                 EXPECT_TRUE(planned(opening, true))
-                    << scene << " opens with " << name << " at " << size.first << "x"
-                    << size.second << ", which its plan does not";
+                    << scene << " opens with " << name << " at " << size.first << "x" << size.second
+                    << ", which its plan does not";
             }
             EXPECT_TRUE(planned(all, false)) << scene << " draws " << name << ", unplanned";
             for (const PlannedPicture& p : all)
@@ -102,8 +103,10 @@ TEST(ScenePicturesTest, EveryScreenDrawsWhatItsPlanNames) {
     InputReplay replay(read.script.events, 720, 1280);
     game.backend().SetReplay(&replay);
     game.Load(GlobalConsts::SCENE_LOADING);
+    const auto frames = std::find(read.script.args.begin(), read.script.args.end(), "--frames");
+    ASSERT_NE(frames, read.script.args.end());
     PlanCheck check;
-    for (int f = 0; f < 5006; ++f) {
+    for (int f = 0, n = std::stoi(*(frames + 1)); f < n; ++f) {
         game.Frames(1);
         check.Frame(game);
     }

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/soak.h"
+#include "tools/runners/soak.h"
 
 namespace jc {
 namespace {

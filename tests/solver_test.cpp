@@ -3,14 +3,14 @@
 // through the pointer, as a player would.
 #include <gtest/gtest.h>
 
-#include "app/bot.h"
 #include "board/JewelCodes.h"
+#include "clearing/Cell.h"
 #include "play/BoardQuiet.h"
-#include "play/Cell.h"
 #include "play/CellScript.h"
 #include "play/JewelSpawn.h"
 #include "play/MapLoader.h"
 #include "tests/board_fixtures.h"
+#include "tools/players/bot.h"
 
 namespace jc {
 namespace {

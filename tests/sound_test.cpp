@@ -1,13 +1,13 @@
 // The sound cues and the music switch, with their single persistent instances.
 #include <gtest/gtest.h>
 
-#include "app/bot.h"
 #include "app/options.h"
 #include "app/run.h"
 #include "frontend/GlobalConsts.h"
 #include "frontend/Sound.h"
 #include "platform/audio.h"
 #include "tests/harness.h"
+#include "tools/players/bot.h"
 
 namespace jc {
 namespace {
@@ -81,7 +81,8 @@ TEST(SoundTest, MusicOffMutesWithoutStopping) {
 TEST(SoundTest, AStartStraightOnTheBoardPlaysByTheStoredSwitches) {
     // Test that a game started on the board as the command line starts it, with no home
     // screen on the way, plays its cues and its music by the stored switches ("ON" when never
-    // set), and that a normal start leaves the cues silent for the home screen to switch on.
+    // set), and that a normal start leaves the cues silent for the home screen to switch on
+    // but keeps music switched off silent from the loading screen's first frame.
     struct Case {
         const char* name;
         const char* sound;  // stored value; nullptr: never set
@@ -118,9 +119,16 @@ TEST(SoundTest, AStartStraightOnTheBoardPlaysByTheStoredSwitches) {
     }
 
     test::TestGame game;
+    game.store().SetString("music", "OFF");
     LoadStartScene(game.engine(), Options{});
+    game.Frames(1);
+    ASSERT_FALSE(game.audio().requests().empty());
+    const RecordingAudio::Request& first = game.audio().requests().front();
+    EXPECT_EQ(first.clip, "Sound/music");
+    EXPECT_TRUE(game.audio().isMuted(first.voice));
     game.Frames(30);
     EXPECT_EQ(game.engine().sceneName(), GlobalConsts::SCENE_LOADING);
+    EXPECT_TRUE(game.audio().isMuted(first.voice));
     EXPECT_FALSE(Sound::isSound);
 }
 

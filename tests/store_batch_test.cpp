@@ -14,6 +14,7 @@
 
 #include "platform/log.h"
 #include "platform/sqlite/sqlite_store.h"
+#include "tests/scratch_folder.h"
 
 namespace jc {
 namespace {
@@ -25,11 +26,7 @@ class StoreBatchTest : public ::testing::Test {
     void SetUp() override {
         Log::Clear();
         Log::SetEcho(false);
-        dir_ = fs::temp_directory_path() /
-               ("jewels-batch-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = test::NewScratchFolder("jewels-batch-");
         file_ = dir_ / "save.db";
         auto store = OpenSaveStore(file_);
         store->SetString("DATA", "old table");
@@ -160,10 +157,16 @@ TEST_F(StoreBatchTest, BatchTheFileWillNotCommitIsReportedAndLeavesTheFileAsItWa
     sqlite3_close(reader);
     EXPECT_EQ(Log::Count(LogCode::StoreWriteFailed), 1);
     EXPECT_EQ(store->GetString("DATA", ""), "first write");
+    {
+        auto meanwhile = OpenSaveStore(file_);
+        EXPECT_EQ(meanwhile->GetString("DATA", ""), "old table");
+        EXPECT_EQ(meanwhile->GetString("FIRSTTIME", ""), "False");
+    }
+    // The game's end tries the file once more, and the lock is gone: both writes go in.
     store.reset();
     auto reopened = OpenSaveStore(file_);
-    EXPECT_EQ(reopened->GetString("DATA", ""), "old table");
-    EXPECT_EQ(reopened->GetString("FIRSTTIME", ""), "False");
+    EXPECT_EQ(reopened->GetString("DATA", ""), "first write");
+    EXPECT_EQ(reopened->GetString("FIRSTTIME", ""), "second write");
 }
 
 }  // namespace

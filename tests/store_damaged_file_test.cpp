@@ -59,7 +59,8 @@ class StoreDamagedFileTest : public ::testing::TestWithParam<Damage> {
 
 TEST_P(StoreDamagedFileTest, GameSaysSoOncePlaysOnInMemoryAndLeavesTheFileAsItIs) {
     // Test that a save file that is not a database, or is cut inside its header, inside a
-    // page or at a page boundary, or has a page of zeros, is reported once (E100), that the
+    // page or at a page boundary, or has a page of zeros, is reported once (E100, one line
+    // whatever SQLite's check found), that the
     // game then plays on from the default table with its wins and settings kept in memory, and
     // that the file is byte for byte what it was, with no journal beside it.
     test::SaveFolder folder;
@@ -74,8 +75,10 @@ TEST_P(StoreDamagedFileTest, GameSaysSoOncePlaysOnInMemoryAndLeavesTheFileAsItIs
         test::SavedGame game(file);
         EXPECT_FALSE(game.store().isPersistent());
         EXPECT_EQ(Log::Count(LogCode::StoreUnavailable), 1);
+        for (const LogEntry& e : Log::Entries())
+            EXPECT_EQ(e.text.find('\n'), std::string::npos) << e.text;
         game.OpenWorldScreen();
-        ASSERT_EQ(DataLoader::DataPlayer.size(), static_cast<std::size_t>(DataLoader::kLevels));
+        ASSERT_EQ(DataLoader::DataPlayer.size(), static_cast<std::size_t>(Campaign::kLevels));
         EXPECT_TRUE(DataLoader::DataPlayer[0]->UnLocked);
         game.WinLevel(1, 60000, 2);
         EXPECT_EQ(game.engine().sceneName(), GlobalConsts::SCENE_PLAY);

@@ -2,6 +2,7 @@
 #include "tests/store_fixture.h"
 
 #include <sqlite3.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cassert>
@@ -17,17 +18,14 @@
 #include "progress/LevelDocument.h"
 #include "progress/WonLevel.h"
 #include "tests/progress_fixture.h"
+#include "tests/scratch_folder.h"
 
 namespace jc::test {
 
 namespace fs = std::filesystem;
 
 SaveFolder::SaveFolder() {
-    static int made = 0;
-    path_ = fs::temp_directory_path() /
-            ("jewels-save-" + std::to_string(::getpid()) + "-" + std::to_string(made++));
-    fs::remove_all(path_);
-    fs::create_directories(path_);
+    path_ = NewScratchFolder("jewels-save-");
 }
 
 SaveFolder::~SaveFolder() {
@@ -92,6 +90,48 @@ struct RawFile {
 };
 
 }  // namespace
+
+LockingProcess::LockingProcess(const fs::path& file) {
+    int ask[2], answer[2];
+    if (::pipe(ask) != 0 || ::pipe(answer) != 0) return;
+    pid_ = ::fork();
+    if (pid_ == 0) {
+        ::close(ask[1]);
+        ::close(answer[0]);
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        for (char word = 0; ::read(ask[0], &word, 1) == 1 && word == 'L';) {
+            const bool locked =
+                sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+            const char reply = locked ? 'l' : 'e';
+            if (::write(answer[1], &reply, 1) != 1) break;
+        }
+        sqlite3_close(db);  // rolls back the empty transaction: the lock goes
+        ::_exit(0);
+    }
+    ::close(ask[0]);
+    ::close(answer[1]);
+    ask_ = ask[1];
+    answer_ = answer[0];
+}
+
+bool LockingProcess::Lock() {
+    char reply = 0;
+    return Say('L') && ::read(answer_, &reply, 1) == 1 && reply == 'l';
+}
+
+void LockingProcess::Release() {
+    if (pid_ <= 0) return;
+    Say('U');
+    ::waitpid(pid_, nullptr, 0);
+    ::close(ask_);
+    ::close(answer_);
+    pid_ = 0;
+}
+
+bool LockingProcess::Say(char word) const {
+    return ::write(ask_, &word, 1) == 1;
+}
 
 std::string IntegrityCheck(const fs::path& file) {
     RawFile raw(file);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/ads_sdk.h"
 #include "platform/engine.h"
@@ -78,12 +79,35 @@ class FileStoreInFront : public KeyValueStore {
     }
     void SetInt(std::string_view key, int value) override { file_.SetInt(key, value); }
     void DeleteKey(std::string_view key) override { file_.DeleteKey(key); }
+    void MergeString(std::string_view key, TextMerge merge) override {
+        file_.MergeString(key, std::move(merge));
+    }
     bool isPersistent() const override { return true; }
     void BeginBatch() override { file_.BeginBatch(); }
     void EndBatch(bool commit) override { file_.EndBatch(commit); }
 
   private:
     SqliteStore file_;
+};
+
+// Another program with the save: a process of its own, made before the game opens the file
+// (SQLite's locks do not survive a fork of a process that has the file open), that takes the
+// file's exclusive lock when asked, says so over a pipe, and lets go when asked.
+class LockingProcess {
+  public:
+    explicit LockingProcess(const std::filesystem::path& file);
+    ~LockingProcess() { Release(); }
+    LockingProcess(const LockingProcess&) = delete;
+    LockingProcess& operator=(const LockingProcess&) = delete;
+    // True once the other process holds the lock.
+    bool Lock();
+    void Release();
+
+  private:
+    bool Say(char word) const;
+    int pid_ = -1;
+    int ask_ = -1;
+    int answer_ = -1;
 };
 
 // A first run on a new save file: the world screen seeds it, then level 1 is won with

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/log.h"
 #include "progress/DataLoader.h"
@@ -26,7 +27,7 @@ namespace fs = std::filesystem;
 // wins go round the other 296; the scores only grow, so every win raises its level's best
 // score and leaves a mark of its own in the save.
 int LevelOf(long n) {
-    return static_cast<int>((n - 1) % (DataLoader::kLevels - 1)) + 1;
+    return static_cast<int>((n - 1) % (Campaign::kLevels - 1)) + 1;
 }
 std::int64_t ScoreOf(long n) {
     return 10 * n;
@@ -53,9 +54,9 @@ class TellingStore : public test::FileStoreInFront {
         if (::write(tell_, &told, sizeof told) != sizeof told || ::read(goOn_, &word, 1) != 1)
             ::_exit(1);
     }
-    void SetString(std::string_view key, std::string_view value) override {
+    void MergeString(std::string_view key, TextMerge merge) override {
         if (key == "DATA") Tell(Moment::DataWrite);
-        FileStoreInFront::SetString(key, value);
+        FileStoreInFront::MergeString(key, std::move(merge));
     }
     void BeginBatch() override {
         Tell(Moment::BatchBegun);
@@ -149,7 +150,7 @@ TEST(StoreKilledWriterTest, EveryAcknowledgedWinSurvivesAKillAndTheSaveStaysWhol
         ASSERT_EQ(test::IntegrityCheck(file), "ok");
         const LevelDocumentRead table = ReadLevelDocument(test::StoredText(file, "DATA"));
         ASSERT_TRUE(table.readable);
-        ASSERT_EQ(table.Maps.size(), static_cast<std::size_t>(DataLoader::kLevels));
+        ASSERT_EQ(table.Maps.size(), static_cast<std::size_t>(Campaign::kLevels));
         ASSERT_EQ(table.malformedValues, 0);
         const auto best = [&](long n) { return table.Maps[LevelOf(n) - 1]->HightScore; };
         // The win it was in the middle of may have reached the file; nothing after it can.

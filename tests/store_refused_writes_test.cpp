@@ -1,6 +1,7 @@
 // A save file that will not take the game's writes: a full disk, a read-only file, a file
-// another program holds locked. The game goes on with its progress in memory, says so once,
-// and the file keeps the save it held before, whole.
+// another program holds locked. The game goes on with its progress in memory and says so
+// once; the file keeps the save it held before, whole, until a save gets through again, which
+// writes all that was kept meanwhile.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -32,7 +33,7 @@ namespace fs = std::filesystem;
 // another win follows; all of it is in the game's store for the rest of the run.
 void PlayOnAfterTheFault(test::SavedGame& game) {
     game.OpenWorldScreen();
-    ASSERT_EQ(DataLoader::DataPlayer.size(), static_cast<std::size_t>(DataLoader::kLevels));
+    ASSERT_EQ(DataLoader::DataPlayer.size(), static_cast<std::size_t>(Campaign::kLevels));
     EXPECT_EQ(DataLoader::DataPlayer[0]->HightScore, 50000) << "the earlier progress shows";
     EXPECT_TRUE(DataLoader::DataPlayer[1]->UnLocked);
     game.WinLevel(2, 70000, 3);
@@ -154,12 +155,13 @@ void MakeClassicOnlySave(const fs::path& file) {
 class StoreFullDiskTest : public StoreRefusedWritesTest,
                           public ::testing::WithParamInterface<FullDisk> {};
 
-TEST_P(StoreFullDiskTest, GameGoesOnInMemoryAndTheFileKeepsTheEarlierSave) {
+TEST_P(StoreFullDiskTest, GameGoesOnInMemoryAndSavesEverythingOnceThereIsRoom) {
     // Test that on a full disk (the file held to the pages it has, or a small tmpfs filled up
     // where one can be mounted) the world screen still shows the table and a won level still
     // opens and starts the next one, whether the disk fills before the table is first saved or
-    // before a win is; that the game says once that the file refused a write however many
-    // saves follow; and that the file keeps the save from before the fault, whole.
+    // before a win is; that the game says once that the file refused a save however many
+    // saves follow; that the file keeps the save from before the fault, whole; and that on the
+    // tmpfs, once room is made, the next save writes everything kept meanwhile, said once.
     const FullDisk disk = GetParam();
     const bool tmpfs = disk != FullDisk::PageLimitAtTheFirstTable;
     const bool firstTable = disk != FullDisk::FullTmpfsAtAWin;
@@ -189,7 +191,7 @@ TEST_P(StoreFullDiskTest, GameGoesOnInMemoryAndTheFileKeepsTheEarlierSave) {
         if (firstTable) {
             game.OpenWorldScreen();
             EXPECT_EQ(Log::Count(LogCode::StoreWriteFailed), 1) << "the table is not saved";
-            ASSERT_EQ(DataLoader::DataPlayer.size(), static_cast<std::size_t>(DataLoader::kLevels));
+            ASSERT_EQ(DataLoader::DataPlayer.size(), static_cast<std::size_t>(Campaign::kLevels));
             game.WinLevel(1, 60000, 2);
             EXPECT_EQ(MapLoader::MapPlayer->Level, 2);
             game.store().SetString("music", "OFF");
@@ -201,14 +203,32 @@ TEST_P(StoreFullDiskTest, GameGoesOnInMemoryAndTheFileKeepsTheEarlierSave) {
         } else {
             PlayOnAfterTheFault(game);
         }
+        EXPECT_EQ(Log::Count(LogCode::StoreWriteFailed), 1);
+        EXPECT_FALSE(Log::Has(LogCode::StoreUnavailable));
+        ExpectEarlierSave(file, earlier);
+        if (firstTable) {
+            EXPECT_EQ(test::StoredText(file, "ClassicHightScore"), "12345");
+            EXPECT_EQ(test::StoredText(file, "FIRSTTIME"), "(none)") << "the next run seeds again";
+        }
+        if (tmpfs) {
+            fs::remove(folder.path() / "filler");
+            game.store().SetString("sound", "OFF");
+            EXPECT_EQ(Log::Count(LogCode::StoreWritesResumed), 1);
+            EXPECT_EQ(test::IntegrityCheck(file), "ok");
+            const int won = firstTable ? 2 : 3;
+            EXPECT_EQ(test::StoredText(file, "DATA"), game.store().GetString("DATA", ""));
+            EXPECT_EQ(game.StoredLevel(won).HightScore, firstTable ? 61000 : 71000);
+            EXPECT_TRUE(game.StoredLevel(won + 1).UnLocked);
+            EXPECT_EQ(test::StoredText(file, "music"), "OFF");
+            EXPECT_EQ(test::StoredText(file, "sound"), "OFF");
+            EXPECT_EQ(test::StoredText(file, "FIRSTTIME"), "False");
+        }
     }
     EXPECT_EQ(Log::Count(LogCode::StoreWriteFailed), 1);
-    EXPECT_FALSE(Log::Has(LogCode::StoreUnavailable));
-    ExpectEarlierSave(file, earlier);
-    if (firstTable) {
-        EXPECT_EQ(test::StoredText(file, "ClassicHightScore"), "12345");
-        EXPECT_EQ(test::StoredText(file, "FIRSTTIME"), "(none)") << "the next run seeds again";
-    }
+    EXPECT_EQ(Log::Count(LogCode::StoreWritesResumed), tmpfs ? 1 : 0);
+    // A disk still full as the game ends says once more that the progress is lost.
+    EXPECT_EQ(Log::Count(LogCode::StoreLostAtExit), tmpfs ? 0 : 1);
+    if (!tmpfs) ExpectEarlierSave(file, earlier);
 }
 
 INSTANTIATE_TEST_SUITE_P(Disks, StoreFullDiskTest,
@@ -313,59 +333,6 @@ INSTANTIATE_TEST_SUITE_P(Files, StoreReadOnlyTest,
 
 // --- a file another program holds locked
 
-// Another program with the save: a process of its own, made before the game opens the file
-// (SQLite's locks do not survive a fork of a process that has the file open), that takes the
-// file's exclusive lock when asked, says so over a pipe, and lets go when asked.
-class LockingProcess {
-  public:
-    explicit LockingProcess(const fs::path& file) {
-        int ask[2], answer[2];
-        if (::pipe(ask) != 0 || ::pipe(answer) != 0) return;
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::close(ask[1]);
-            ::close(answer[0]);
-            Serve(file, ask[0], answer[1]);
-        }
-        ::close(ask[0]);
-        ::close(answer[1]);
-        ask_ = ask[1];
-        answer_ = answer[0];
-    }
-    ~LockingProcess() { Release(); }
-    // True once the other process holds the lock.
-    bool Lock() {
-        char reply = 0;
-        return Say('L') && ::read(answer_, &reply, 1) == 1 && reply == 'l';
-    }
-    void Release() {
-        if (pid_ <= 0) return;
-        Say('U');
-        ::waitpid(pid_, nullptr, 0);
-        ::close(ask_);
-        ::close(answer_);
-        pid_ = 0;
-    }
-
-  private:
-    bool Say(char word) const { return ::write(ask_, &word, 1) == 1; }
-    [[noreturn]] static void Serve(const fs::path& file, int ask, int answer) {
-        sqlite3* db = nullptr;
-        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-        for (char word = 0; ::read(ask, &word, 1) == 1 && word == 'L';) {
-            const bool locked =
-                sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
-            const char reply = locked ? 'l' : 'e';
-            if (::write(answer, &reply, 1) != 1) break;
-        }
-        sqlite3_close(db);  // rolls back the empty transaction: the lock goes
-        ::_exit(0);
-    }
-    pid_t pid_ = -1;
-    int ask_ = -1;
-    int answer_ = -1;
-};
-
 enum class LockedAt { Start, AWin, ASetting };
 
 const char* Name(LockedAt when) {
@@ -386,18 +353,19 @@ void PrintTo(LockedAt when, std::ostream* out) {
 class StoreLockedTest : public StoreRefusedWritesTest,
                         public ::testing::WithParamInterface<LockedAt> {};
 
-TEST_P(StoreLockedTest, GameWaitsBrieflyThenGoesOnInMemoryForTheRestOfTheRun) {
-    // Test that a save another program holds locked, when the game starts, when a win is
-    // recorded or when a setting changes, is given up after the busy timeout, said once
-    // (E100 at the start, E101 later), that the game goes on in memory and that nothing more
-    // reaches the file for the rest of the run, even once the lock is gone; and that the file
-    // keeps the save from before.
+TEST_P(StoreLockedTest, GameWaitsBrieflyGoesOnInMemoryAndSavesOnceTheLockGoes) {
+    // Test that a save another program holds locked when the game starts is given up after
+    // the busy timeout, said once (E100), and left untouched for the whole run, even once the
+    // lock is gone; and that a lock met when a win is recorded or a setting changes is said
+    // once (E101) however many saves it refuses, the game going on in memory and the file
+    // keeping the save from before, until the first save after the lock has gone writes all
+    // that was kept meanwhile, said once (E107).
     test::SaveFolder folder;
     const fs::path file = folder.file();
     test::MakeSave(file);
     const std::string earlier = test::StoredText(file, "DATA");
     Log::Clear();
-    LockingProcess other(file);
+    test::LockingProcess other(file);
     {
         if (GetParam() == LockedAt::Start) {
             ASSERT_TRUE(other.Lock());
@@ -409,28 +377,78 @@ TEST_P(StoreLockedTest, GameWaitsBrieflyThenGoesOnInMemoryForTheRestOfTheRun) {
             other.Release();
             // Nothing of the save could be read: the game starts from the default table.
             game.OpenWorldScreen();
-            EXPECT_EQ(DataLoader::DataPlayer.size(), static_cast<std::size_t>(DataLoader::kLevels));
+            EXPECT_EQ(DataLoader::DataPlayer.size(), static_cast<std::size_t>(Campaign::kLevels));
             EXPECT_EQ(DataLoader::DataPlayer[0]->HightScore, 0);
             game.WinLevel(1, 60000, 2);
             EXPECT_EQ(MapLoader::MapPlayer->Level, 2);
             EXPECT_EQ(Log::Count(LogCode::StoreUnavailable), 1);
             EXPECT_FALSE(Log::Has(LogCode::StoreWriteFailed));
+            ExpectEarlierSave(file, earlier);
+            EXPECT_EQ(test::StoredText(file, "sound"), "(none)");
         } else {
             game.OpenWorldScreen();
             ASSERT_TRUE(other.Lock());
             if (GetParam() == LockedAt::AWin)
-                game.WinLevel(2, 70000, 3);
+                game.WinLevel(7, 77000, 3);
             else
                 game.store().SetString("sound", "OFF");
+            game.store().SetInt("WORLD1GROUPMAP", 1);
             EXPECT_EQ(Log::Count(LogCode::StoreWriteFailed), 1);
             other.Release();
+            ExpectEarlierSave(file, earlier);
+            EXPECT_EQ(test::StoredText(file, "sound"), "(none)");
+            EXPECT_FALSE(Log::Has(LogCode::StoreWritesResumed));
             PlayOnAfterTheFault(game);
             EXPECT_EQ(Log::Count(LogCode::StoreWriteFailed), 1);
+            EXPECT_EQ(Log::Count(LogCode::StoreWritesResumed), 1);
             EXPECT_FALSE(Log::Has(LogCode::StoreUnavailable));
+            EXPECT_EQ(test::IntegrityCheck(file), "ok");
+            EXPECT_EQ(test::StoredText(file, "DATA"), game.store().GetString("DATA", ""));
+            const Player seventh = game.StoredLevel(7);
+            EXPECT_EQ(seventh.HightScore, GetParam() == LockedAt::AWin ? 77000 : 0);
+            EXPECT_EQ(game.StoredLevel(8).UnLocked, GetParam() == LockedAt::AWin);
+            EXPECT_EQ(test::StoredText(file, "sound"),
+                      GetParam() == LockedAt::ASetting ? "OFF" : "(none)");
+            EXPECT_EQ(test::StoredText(file, "music"), "OFF");
+            EXPECT_EQ(test::StoredText(file, "WORLD1GROUPMAP"), "1");
         }
     }
-    ExpectEarlierSave(file, earlier);
-    EXPECT_EQ(test::StoredText(file, "sound"), "(none)");
+}
+
+TEST_F(StoreRefusedWritesTest, WinKeptInMemoryIsSavedAsTheGameEndsOnceTheLockHasGone) {
+    // Test that a win the file refused, with no save after the lock has gone, is written when
+    // the game ends; and that a file still locked then keeps its earlier save and is said once
+    // more, as the game ends, to have lost the progress.
+    for (const bool releasedBeforeTheEnd : {true, false}) {
+        SCOPED_TRACE(releasedBeforeTheEnd ? "lock gone before the end" : "locked at the end");
+        test::SaveFolder folder;
+        const fs::path file = folder.file();
+        test::MakeSave(file);
+        const std::string earlier = test::StoredText(file, "DATA");
+        Log::Clear();
+        test::LockingProcess other(file);
+        {
+            test::SavedGame game(file);
+            game.OpenWorldScreen();
+            ASSERT_TRUE(other.Lock());
+            game.WinLevel(7, 77000, 3);
+            EXPECT_EQ(Log::Count(LogCode::StoreWriteFailed), 1);
+            if (releasedBeforeTheEnd) other.Release();
+        }
+        if (releasedBeforeTheEnd) {
+            EXPECT_EQ(Log::Count(LogCode::StoreWriteFailed), 1);
+            EXPECT_FALSE(Log::Has(LogCode::StoreLostAtExit));
+            EXPECT_EQ(test::IntegrityCheck(file), "ok");
+            test::SavedGame again(file);
+            EXPECT_EQ(again.StoredLevel(7).HightScore, 77000);
+            EXPECT_TRUE(again.StoredLevel(8).UnLocked);
+        } else {
+            EXPECT_EQ(Log::Count(LogCode::StoreWriteFailed), 1);
+            EXPECT_EQ(Log::Count(LogCode::StoreLostAtExit), 1);
+            other.Release();
+            ExpectEarlierSave(file, earlier);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, StoreLockedTest,

@@ -14,6 +14,7 @@
 #include "platform/assets.h"
 #include "platform/log.h"
 #include "platform/sqlite/sqlite_store.h"
+#include "tests/scratch_folder.h"
 
 namespace jc {
 namespace {
@@ -22,18 +23,12 @@ namespace fs = std::filesystem;
 
 class TempDir {
   public:
-    TempDir() {
-        path_ = fs::temp_directory_path() /
-                ("jewels-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
+    TempDir() { path_ = test::NewScratchFolder("jewels-test-"); }
     ~TempDir() { fs::remove_all(path_); }
     const fs::path& path() const { return path_; }
 
   private:
     fs::path path_;
-    static inline int counter_ = 0;
 };
 
 class StoreTest : public ::testing::Test {

@@ -2,24 +2,19 @@
 // level tools' tests use it too without linking the game's tests.
 #pragma once
 
-#include <unistd.h>
-
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <system_error>
 
+#include "tests/scratch_folder.h"
+
 namespace jc::test {
 
-// A scratch assets folder with a Maps/ folder in it; removed with the object. The process id
-// and a serial keep folders apart between test programs run at once and within one.
+// A scratch assets folder with a Maps/ folder in it; removed with the object.
 class TempAssets {
   public:
-    TempAssets() {
-        static std::atomic<int> serial{0};
-        root_ = std::filesystem::temp_directory_path() /
-                ("jc-assets-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
+    TempAssets() : root_(NewScratchFolder("jc-assets-")) {
         std::filesystem::create_directories(maps());
     }
     ~TempAssets() {

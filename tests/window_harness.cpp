@@ -30,7 +30,8 @@ WindowGame::WindowGame(WindowOptions options) {
     if (!backend_) throw std::runtime_error("no offscreen window could be made");
     AdsSdk& ads = options.houseAds ? static_cast<AdsSdk&>(*options.houseAds) : ads_;
     backend_->SetHouseAds(options.houseAds);
-    engine_ = std::make_unique<Engine>(*backend_, store_, ads, EngineConfig{1, JC_SOURCE_ASSETS});
+    KeyValueStore& store = options.store ? *options.store : store_;
+    engine_ = std::make_unique<Engine>(*backend_, store, ads, EngineConfig{1, JC_SOURCE_ASSETS});
 }
 
 WindowGame::~WindowGame() {

@@ -1,7 +1,8 @@
 // A game in a real SDL window with no display: the offscreen video driver and the software
 // renderer, with the game's looks and sounds, so tests can look at the pixels the player would
 // see. Everything else is as in
-// the headless harness: an in-memory store, recording ads, statics and log reset.
+// the headless harness: an in-memory store (unless the test brings one), recording ads,
+// statics and log reset.
 #pragma once
 
 #include <functional>
@@ -25,6 +26,8 @@ struct WindowOptions {
     bool sound = false;
     // House ads to run above the scenes instead of the recording SDK; must outlive the game.
     HouseAdsSdk* houseAds = nullptr;
+    // A store instead of the game's own in-memory one (a save file); must outlive the game.
+    KeyValueStore* store = nullptr;
     // The window's picture workers as a player's window runs them, with the game's plan of
     // each screen's pictures (see SdlOptions); off, each picture is made when first drawn and
     // the pixels never hang on the workers' timing.

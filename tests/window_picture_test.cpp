@@ -20,12 +20,12 @@ const std::array<std::string, 9> kRows = {
     "0123456",  //
     "1234560",  //
     "2345601",  //
-    "34 5612",  //
-    "456-123",  //
-    "5601 34",  //
+    "34#5612",  //
+    "456.123",  //
+    "5601#34",  //
     "6012345",  //
     "0123456",  //
-    " 23456 ",  //
+    "#23456#",  //
 };
 
 TEST(WindowPictureTest, JewelsShowTheirColourWhereTheBoardSaysAndHolesShowNoCell) {

@@ -2,24 +2,34 @@
 // table and the save, the next level opens and starts at once, and the save never holds half
 // of it.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 
+#include "app/options.h"
+#include "app/run.h"
 #include "frontend/GlobalConsts.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/log.h"
-#include "platform/sqlite/sqlite_store.h"
+#include "platform/presentation.h"
 #include "platform/statics.h"
 #include "play/MapLoader.h"
 #include "progress/DataLoader.h"
 #include "progress/LevelDocument.h"
+#include "progress/StoredLevelTable.h"
 #include "progress/WonLevel.h"
 #include "tests/board_fixtures.h"
 #include "tests/progress_fixture.h"
+#include "tests/scratch_folder.h"
+
+#if JC_SQLITE_STORE
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/sqlite/sqlite_store.h"
 #include "tests/store_fixture.h"
+#endif
 
 namespace jc {
 namespace {
@@ -209,6 +219,58 @@ TEST(WonLevelFirstRunTest, AWinOnAFreshSaveSeedsTheTableSilentlyAndALostTableIsS
     }
 }
 
+TEST(WonLevelFromTheCommandLineTest, AStartByMapAndLevelPlaysTheStoredRecordAndNeverLowersIt) {
+    // Test that a start with --map and --level naming a level of the save plays that level's
+    // stored record (its best on the header) and that "next" after a poorer play keeps its
+    // best and stars; that level 1's own map alone does not lower level 1 either; and that a
+    // map the save does not hold at that number records nothing and goes home.
+    struct Case {
+        const char* what;
+        const char* map;
+        std::optional<int> level;
+        int stored;    // the level stored with 3 stars and 999999
+        bool records;  // "next" writes the save and plays the following level
+    };
+    const Case cases[] = {
+        {"map and level of the save", "1-005", 5, 5, true},
+        {"level 1's own map alone", "1-001", std::nullopt, 1, true},
+        {"a lone map that is not level 1's", "1-005", std::nullopt, 1, false},
+        {"a map the save has not at that number", "1-mixed", 5, 5, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TestGame game;
+        std::vector<PlayerRef> table = LoadLevelTable();
+        Player& kept = *table.at(static_cast<std::size_t>(c.stored - 1));
+        kept.Stars = 3;
+        kept.HightScore = 999999;
+        game.store().SetString("DATA", WriteLevelDocument(table, "DATA"));
+        const std::string before = game.store().GetString("DATA", "");
+        Options options;
+        options.map = c.map;
+        options.level = c.level;
+        LoadStartScene(game.engine(), options);
+        game.Frames(1);
+        if (c.level && c.records) {
+            EXPECT_EQ(Find("BestScore")->GetComponent<Text>()->text, "999999");
+        }
+        RecordWonLevel(MapLoader::MapPlayer, 117180, 2);
+        game.Frames(1);
+        const Player saved = *ReadLevelDocument(game.store().GetString("DATA", ""))
+                                  .Maps.at(static_cast<std::size_t>(c.stored - 1));
+        EXPECT_EQ(saved.HightScore, 999999);
+        EXPECT_EQ(saved.Stars, 3);
+        EXPECT_EQ(saved.Name, kept.Name);
+        if (c.records) {
+            EXPECT_EQ(game.engine().sceneName(), GlobalConsts::SCENE_PLAY);
+            EXPECT_EQ(MapLoader::MapPlayer->Level, c.stored + 1);
+        } else {
+            EXPECT_TRUE(game.store().GetString("DATA", "") == before) << "the save changed";
+            EXPECT_EQ(game.engine().sceneName(), GlobalConsts::SCENE_HOME);
+        }
+    }
+}
+
 TEST(WonLevelWithoutDefaultTableTest, WinWithNoNextLevelAnywhereRecordsNothing) {
     // Test that winning the last level of a ten-level save, with no default table to complete
     // it from, leaves the save as it was and goes home instead of opening a level that has no
@@ -229,13 +291,14 @@ TEST(WonLevelWithoutDefaultTableTest, WinWithNoNextLevelAnywhereRecordsNothing) 
     EXPECT_EQ(MapLoader::MapPlayer->Level, 10);
 }
 
+#if JC_SQLITE_STORE
 // The save file, killing the process just before the given write of "DATA" would return.
 class DyingStore : public test::FileStoreInFront {
   public:
     DyingStore(const fs::path& file, int dieAtDataWrite)
         : FileStoreInFront(file), dieAt_(dieAtDataWrite) {}
-    void SetString(std::string_view key, std::string_view value) override {
-        FileStoreInFront::SetString(key, value);
+    void MergeString(std::string_view key, TextMerge merge) override {
+        FileStoreInFront::MergeString(key, std::move(merge));
         if (key == "DATA" && ++dataWrites_ == dieAt_) ::raise(SIGKILL);
     }
 
@@ -248,9 +311,7 @@ TEST(WonLevelCrashTest, ProcessKilledBetweenTheTwoSavesOfAWinLeavesTheSaveAsBefo
     // Test that a game killed right after the first of the two saves of a recorded win (and
     // again right after the second) finds level 1 and level 2 in the save as they were before
     // the win: never the win kept with the next level still locked.
-    const fs::path dir = fs::temp_directory_path() / ("jewels-won-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const fs::path dir = test::NewScratchFolder("jewels-won-");
     const fs::path file = dir / "save.db";
     Statics::ResetAll();
     for (const int dieAt : {1, 2}) {
@@ -289,6 +350,8 @@ TEST(WonLevelCrashTest, ProcessKilledBetweenTheTwoSavesOfAWinLeavesTheSaveAsBefo
     Statics::ResetAll();
     fs::remove_all(dir);
 }
+
+#endif
 
 }  // namespace
 }  // namespace jc

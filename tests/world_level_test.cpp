@@ -41,25 +41,49 @@ int Page() {
     return SelectMapTouch::GroupIndex;
 }
 
-TEST(WorldScreenTest, ThePageShownComesFromTheStore) {
-    // Test that the world screen shows the page stored under "WORLD", its dot highlighted and
-    // its title, page 0 when the key is absent or names no world.
-    struct Case {
-        int stored;  // -1: absent
-        int page;
-    };
-    for (const Case c : {Case{-1, 0}, Case{2, 2}, Case{1, 1}, Case{7, 0}}) {
-        SCOPED_TRACE(c.stored);
+TEST(WorldScreenTest, WhateverTheStoreNamesTheOnePageShowsAllThreeWorldsWithoutPageDots) {
+    // Test that the world screen, which shows every world on its one page, puts the three
+    // world buttons inside the view under its own title whatever "WORLD" holds (absent, a
+    // hand-edited 1 or 2, a value naming no world), and shows no page dots.
+    for (const int stored : {-1, 1, 2, 7}) {
+        SCOPED_TRACE(stored);
         test::TestGame game;
-        if (c.stored >= 0) game.store().SetInt("WORLD", c.stored);
+        if (stored >= 0) game.store().SetInt("WORLD", stored);
         test::ToWorld(game);
-        EXPECT_EQ(WorldTouch::WorldIndex, c.page);
+        EXPECT_EQ(WorldTouch::WorldIndex, 0);
+        EXPECT_FLOAT_EQ(Find("Worlds")->localPosition.x, 0);
+        for (const char* name : {"World1", "World2", "World3"}) {
+            const Vec2 p = game.ToScreen(At(name));
+            EXPECT_TRUE(p.x > 0 && p.x < 720 && p.y > 0 && p.y < 1280) << name;
+        }
         for (int d = 0; d < 3; ++d)
-            EXPECT_EQ(PictureOf("Dot" + std::to_string(d + 1)),
-                      d == c.page ? "dot_current" : "dot");
-        EXPECT_EQ(PictureOf("Title"), "title_world" + std::to_string(c.page + 1));
-        EXPECT_FLOAT_EQ(Find("Worlds")->localPosition.x, -5.0f * static_cast<float>(c.page));
+            EXPECT_FALSE(Find("Dot" + std::to_string(d + 1))) << d;
+        EXPECT_EQ(PictureOf("Title"), "title_worlds");
     }
+}
+
+TEST(WorldScreenTest, EachWorldCarriesItsOwnNameAndALockedOneIsDimmed) {
+    // Test that every world button shows its own world's name, the locked ones too but dimmed,
+    // and that a world once opened shows its name as brightly as the first.
+    test::TestGame game;
+    test::ToWorld(game);
+    const char* names[3] = {"Starlight", "Crystal Caves", "Sunset Dunes"};
+    const auto nameOf = [](int w) {
+        const Ref<SceneObject> label = Find("World" + std::to_string(w + 1))->FindChild("Name");
+        return label ? label->GetComponent<Text>() : Ref<Text>();
+    };
+    for (int w = 0; w < 3; ++w) {
+        SCOPED_TRACE(w);
+        const Ref<Text> name = nameOf(w);
+        ASSERT_TRUE(name);
+        EXPECT_EQ(name->text, names[w]);
+        EXPECT_EQ(name->color.a<1, w> 0) << "dimmed while locked";
+    }
+    test::OpenLevels({{100, 0}});
+    test::ToLevels(game, 1);
+    test::ToWorldFromLevels(game);
+    EXPECT_EQ(nameOf(1)->color.a, nameOf(0)->color.a);
+    EXPECT_LT(nameOf(2)->color.a, 1);
 }
 
 TEST(WorldScreenTest, AllThreeWorldsAreOnThePageTheScreenShows) {
@@ -234,27 +258,51 @@ TEST(LevelScreenTest, ThePageIsStoredWhenTheChangeBeginsSoLeavingMidSlideReopens
     EXPECT_EQ(PictureOf("Dot2"), "dot_current");
 }
 
-TEST(LevelScreenTest, TheDragReferenceCatchesUpWithTheHeldPointerAfterFourTenthsOfASecond) {
-    // Test that the drag is measured from where the press began for 0.4 s and afterwards from
-    // the pointer's place 0.4 s after each held frame: a pointer that crept 12 pixels, rested,
-    // and then moved 15 more is not dragging, and its release is a tap.
-    test::TestGame game;
-    test::ToWorld(game);
-    Tap(game, "World1");
-    const Vec2 from = game.ToScreen(ButtonOf(1)->position().xy());
-    game.backend().Press(from);
-    game.Frames(1);
-    for (int i = 1; i <= 12; ++i) {
-        game.backend().MoveTo({from.x - static_cast<float>(i), from.y});
+TEST(LevelScreenTest, TheDragReferenceTrailsTheHeldPointerByFourTenthsOfASecond) {
+    // Test that the drag is measured from where the pointer was 0.4 s before: a pointer that
+    // crept 12 pixels, rested and then moved 15 more is not dragging, and its release is a tap;
+    // a drag after a rest turns the page at a player's slow pace as at a quick one, and its
+    // release over an open level starts nothing.
+    struct Case {
+        const char* what;
+        int pressOn;     // the level pressed
+        float creep;     // pixels crept left, one a frame, before the rest
+        double rest;     // seconds held still
+        float distance;  // then pixels dragged left,
+        float speed;     // this many a frame
+        int page;
+        bool starts;
+    };
+    const Case cases[] = {
+        {"creep, rest, a small move", 1, 12, 0.5, 15, 15, 0, true},
+        {"rest, then a slow drag", 8, 0, 0.5, 120, 4, 1, false},
+        {"a long rest, then a slower drag within the level", 8, 0, 2, 66, 2, 1, false},
+        {"no rest, a quick drag", 8, 0, 0, 240, 12, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TestGame game;
+        test::ToWorld(game);
+        test::OpenLevels({{2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}, {8, 0}});
+        test::ToLevels(game, 1);
+        const Vec2 from = game.ToScreen(ButtonOf(c.pressOn)->position().xy());
+        game.backend().Press(from);
         game.Frames(1);
+        float x = from.x;
+        for (int i = 0; i < static_cast<int>(c.creep); ++i) {
+            game.backend().MoveTo({x -= 1, from.y});
+            game.Frames(1);
+        }
+        game.Seconds(c.rest);
+        for (float moved = 0; moved < c.distance; moved += c.speed) {
+            game.backend().MoveTo({x -= c.speed, from.y});
+            game.Frames(1);
+        }
+        game.backend().Release({x, from.y});
+        game.Frames(1);
+        EXPECT_EQ(test::FramesUntilScene(game, GlobalConsts::SCENE_PLAY, 60) > 0, c.starts);
+        EXPECT_EQ(Page(), c.page);
     }
-    game.Seconds(0.5);
-    game.backend().MoveTo({from.x - 27, from.y});
-    game.Frames(1);
-    game.backend().Release({from.x - 27, from.y});
-    game.Frames(1);
-    EXPECT_EQ(Page(), 0);
-    EXPECT_GT(test::FramesUntilScene(game, GlobalConsts::SCENE_PLAY, 30), 0);
 }
 
 TEST(LevelScreenTest, TheStripPagesByTheDirectionOfItsLastStep) {

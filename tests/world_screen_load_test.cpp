@@ -128,9 +128,11 @@ TEST_F(WorldScreenLoadTest, TableKeepsTheFirst297RecordsAndTheSaveKeepsTheRest) 
 
 TEST(WorldScreenMendTest, UnreadableSaveIsSetAsideAndReseeded) {
     // Test that a "DATA" that is no level document (absent after seeding, empty, plain text, cut
-    // off, another root, two roots) is copied to "DATA.unreadable" when it holds text (an empty
-    // one keeps the earlier copy), the default table takes its place, E102 is logged once, and
-    // the worlds show.
+    // off, another root, two roots, a table made larger than 16 MB, which is not parsed) is
+    // copied to "DATA.unreadable" when it holds text (an empty one keeps the earlier copy), the
+    // default table takes its place, E102 is logged once, and the worlds show.
+    const std::string oversized = WriteLevelDocument(test::Table(297), "DATA") + "<!--" +
+                                  std::string(kLargestLevelDocument, ' ') + "-->";
     const std::pair<const char*, const char*> cases[] = {
         {"absent", nullptr},
         {"empty", ""},
@@ -138,6 +140,7 @@ TEST(WorldScreenMendTest, UnreadableSaveIsSetAsideAndReseeded) {
         {"cut off", "<WorldMap><Maps><Map Level=\"1\" Locked=\"true\" /><Map Lev"},
         {"other root", "<Maps><Map Level=\"1\" Locked=\"true\" /></Maps>"},
         {"two roots", "<WorldMap><Maps /></WorldMap><WorldMap><Maps /></WorldMap>"},
+        {"over 16 MB", oversized.c_str()},
     };
     for (const auto& [what, text] : cases) {
         SCOPED_TRACE(what);
@@ -152,6 +155,13 @@ TEST(WorldScreenMendTest, UnreadableSaveIsSetAsideAndReseeded) {
         EXPECT_EQ(fresh.Stored("DATA"), test::DefaultTableText());
         EXPECT_EQ(fresh.Stored("FIRSTTIME"), "False");
         EXPECT_EQ(Log::Count(LogCode::LevelDataUnreadable), 1);
+        for (const LogEntry& e : Log::Entries()) {
+            if (e.code == LogCode::LevelDataUnreadable && text == oversized.c_str()) {
+                EXPECT_NE(e.text.find(std::to_string(oversized.size()) + " bytes"),
+                          std::string::npos)
+                    << e.text;
+            }
+        }
         ASSERT_EQ(DataLoader::DataPlayer.size(), 297u);
         const test::WorldButtonLook one = fresh.Look(1);
         EXPECT_EQ(one.counter, "1/99");
@@ -209,7 +219,8 @@ TEST_F(WorldScreenLoadTest, ShortTableIsCompletedFromTheDefaultTableAndWrittenBa
 TEST(WorldScreenMendTest, FirstRunFlagThatIsNoBooleanLetsTheSaveDecide) {
     // Test that a "FIRSTTIME" other than "True"/"False" (in any case) keeps a save that reads
     // and stores "False", seeds when there is none, and mends one that does not read; and that
-    // "TRUE" and "false" are read as booleans.
+    // "TRUE" and "false" are read as booleans, the seeding of a "TRUE" keeping the progress of
+    // a table that is already there (another copy of the game on the save seeded it and won).
     std::vector<PlayerRef> table = test::Table(297);
     table[1]->UnLocked = true;
     const std::string progress = WriteLevelDocument(table, "DATA");
@@ -220,9 +231,9 @@ TEST(WorldScreenMendTest, FirstRunFlagThatIsNoBooleanLetsTheSaveDecide) {
         bool logsUnreadable;
     };
     const Case cases[] = {
-        {"yes", progress.c_str(), true, false},   {"", progress.c_str(), true, false},
-        {"yes", nullptr, false, false},           {"yes", "not a table", false, true},
-        {"TRUE", progress.c_str(), false, false}, {"false", progress.c_str(), true, false},
+        {"yes", progress.c_str(), true, false},  {"", progress.c_str(), true, false},
+        {"yes", nullptr, false, false},          {"yes", "not a table", false, true},
+        {"TRUE", progress.c_str(), true, false}, {"false", progress.c_str(), true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.firstTime) + (c.data ? " with a save" : " without"));

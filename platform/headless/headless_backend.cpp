@@ -52,6 +52,8 @@ InputFrame HeadlessBackend::PollInput() {
     InputFrame now = next_;
     // Edges last one frame; the held state and the position carry on.
     next_.pressed = next_.released = next_.back = false;
+    next_.keysPressed.clear();
+    next_.keysReleased.clear();
     return now;
 }
 
@@ -71,6 +73,14 @@ void HeadlessBackend::MoveTo(Vec2 pixel) {
 
 void HeadlessBackend::Back() {
     ApplyInputEvent(next_, {1, InputEvent::Kind::Back, {}});
+}
+
+void HeadlessBackend::KeyDown(Key key) {
+    ApplyInputEvent(next_, {1, InputEvent::Kind::KeyDown, {}, key});
+}
+
+void HeadlessBackend::KeyUp(Key key) {
+    ApplyInputEvent(next_, {1, InputEvent::Kind::KeyUp, {}, key});
 }
 
 }  // namespace jc

@@ -1,8 +1,9 @@
-// The headless backend: a fixed 1/60 s step, a scripted pointer and back key, a screen of a
+// The headless backend: a fixed 1/60 s step, a scripted pointer, back key and keys, a screen of a
 // chosen size, and a sound output that records every request. Tests, bots and benchmarks run
 // on it; the same seed and script give the same run.
 #pragma once
 
+#include <cassert>
 #include <string>
 #include <vector>
 
@@ -58,8 +59,17 @@ class HeadlessBackend : public Backend {
     void Release(Vec2 pixel);
     void MoveTo(Vec2 pixel);
     void Back();
+    // A key going down or up in the next frame; both may fall in the same frame.
+    void KeyDown(Key key);
+    void KeyUp(Key key);
 
-    void SetScreen(ScreenSize screen) { screen_ = screen; }
+    void SetScreen(ScreenSize screen) {
+        assert(screen.width >= 1 && screen.height >= 1 &&
+               screen.width <= ScreenSize::kLargestSide &&
+               screen.height <= ScreenSize::kLargestSide &&
+               "a screen is 1 to ScreenSize::kLargestSide pixels a side: check a script's size");
+        screen_ = screen;
+    }
     RecordingAudio& recorder() { return audio_; }
     long long framesPresented() const { return presented_; }
 

@@ -16,21 +16,23 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
-#include <deque>
 #include <optional>
 #include <thread>
 #include <unordered_set>
 
 #include "platform/draw_list.h"
 #include "platform/engine.h"
+#include "platform/house_ad_view.h"
 #include "platform/house_ads.h"
+#include "platform/input_queue.h"
 #include "platform/input_script.h"
 #include "platform/log.h"
-#include "platform/sdl/house_ad_view.h"
+#include "platform/notice_view.h"
 #include "platform/sdl/renderer_choice.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/sdl_drivers.h"
+#include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sprite_baker.h"
 
 namespace jc {
@@ -76,13 +78,13 @@ struct SdlBackend::Impl {
     std::unique_ptr<SpriteBaker> baker;
     std::unique_ptr<Canvas> canvas;
     std::unique_ptr<MixerAudio> audio;
+    std::unique_ptr<SdlKeys> keys = std::make_unique<SdlKeys>();
+    std::vector<InputEvent> keyEvents;  // what the latest SDL event made of the keys
     DrawListBuilder drawList;
-    std::vector<DrawItem> withAds;  // the frame's list with the house ads on top
-    InputFrame pending;
-    // Input that must wait for the next frame: a click shorter than a frame would otherwise
-    // press and release in one frame, and a button that acts on its release would never see it
-    // held; two taps of the back key would merge into one.
-    std::deque<InputEvent> deferred;
+    std::vector<DrawItem> withAds;  // the frame's list with the house ads and the notice on top
+    std::string notice;             // ShowNotice's line, while noticeSteps last
+    long long noticeSteps = 0;
+    InputQueue input;
     ScreenSize screen;
     float pixelsPerPoint = 1;  // renderer pixels per window coordinate (high-DPI)
     bool quit = false;
@@ -100,6 +102,7 @@ struct SdlBackend::Impl {
     std::string rendererName;  // SDL's name of the renderer made
 
     ~Impl() {
+        keys.reset();
         canvas.reset();
         baker.reset();
         audio.reset();
@@ -150,7 +153,8 @@ struct SdlBackend::Impl {
         const PicturePlan& plan = *options.pictures;
         add(plan.Opening(scene, built), now, !shown);
         if (shown) {
-            add(plan.Later(scene), now, false);
+            // What the scene draws later is read off the scene itself, once it is built.
+            if (built) add(plan.Later(scene), now, false);
             if (const HouseAdsSdk* ads = houseAds) {
                 const HouseAdArt& art = ads->art();
                 add({{art.banner, HouseAdsSdk::kBanner.size},
@@ -202,42 +206,25 @@ struct SdlBackend::Impl {
         return {static_cast<float>(x) * pixelsPerPoint, static_cast<float>(y) * pixelsPerPoint};
     }
 
-    // Applies an event to this frame's input, or keeps it for a later frame when this frame
-    // already has an edge it would undo or repeat (once one event waits, the rest wait behind it).
-    bool Clashes(const InputEvent& e) const {
-        switch (e.kind) {
-            case InputEvent::Kind::Down:
-            case InputEvent::Kind::Up:
-                return pending.pressed || pending.released;
-            case InputEvent::Kind::Back:
-                return pending.back;
-            case InputEvent::Kind::Move:
-                return false;
-        }
-        return false;
-    }
-    void Apply(const InputEvent& e) {
-        if (!deferred.empty() || Clashes(e)) {
-            deferred.push_back(e);
+    void Handle(const SDL_Event& e) {
+        // The keyboard and the gamepads: only what makes a key or the back key go down or up
+        // wakes the loop (a held key's system repeat or a stick resting near its middle does
+        // not).
+        if (keys->Translate(e, keyEvents)) {
+            if (!keyEvents.empty()) {
+                woken = true;
+                stepsSinceMotion = 0;
+            }
+            for (const InputEvent& k : keyEvents)
+                input.Add(k);
+            keyEvents.clear();
             return;
         }
-        ApplyInputEvent(pending, e);
-    }
-    // At the start of a frame: what waited goes in, up to the next clash.
-    void TakeDeferred() {
-        while (!deferred.empty() && !Clashes(deferred.front())) {
-            ApplyInputEvent(pending, deferred.front());
-            deferred.pop_front();
-        }
-    }
-
-    void Handle(const SDL_Event& e) {
         // A mouse moving with its button up is no input at all (the pointer stays where the
         // last press or release left it), so it does not wake a board at rest either.
-        const bool hover = e.type == SDL_MOUSEMOTION && !pending.held;
+        const bool hover = e.type == SDL_MOUSEMOTION && !input.held();
         if ((e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP ||
-             e.type == SDL_KEYDOWN || e.type == SDL_MOUSEMOTION || e.type == SDL_WINDOWEVENT ||
-             e.type == SDL_QUIT) &&
+             e.type == SDL_MOUSEMOTION || e.type == SDL_WINDOWEVENT || e.type == SDL_QUIT) &&
             !hover) {
             woken = true;
             stepsSinceMotion = 0;
@@ -256,19 +243,14 @@ struct SdlBackend::Impl {
             // only while the button is down, and on the press and the release themselves.
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button != SDL_BUTTON_LEFT) break;
-                Apply({1, InputEvent::Kind::Down, ToPixels(e.button.x, e.button.y)});
+                input.Add({1, InputEvent::Kind::Down, ToPixels(e.button.x, e.button.y)});
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button != SDL_BUTTON_LEFT) break;
-                Apply({1, InputEvent::Kind::Up, ToPixels(e.button.x, e.button.y)});
+                input.Add({1, InputEvent::Kind::Up, ToPixels(e.button.x, e.button.y)});
                 break;
             case SDL_MOUSEMOTION:
-                Apply({1, InputEvent::Kind::Move, ToPixels(e.motion.x, e.motion.y)});
-                break;
-            case SDL_KEYDOWN:
-                if (!e.key.repeat &&
-                    (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
-                    Apply({1, InputEvent::Kind::Back, {}});
+                input.Add({1, InputEvent::Kind::Move, ToPixels(e.motion.x, e.motion.y)});
                 break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
@@ -284,6 +266,13 @@ struct SdlBackend::Impl {
                     case SDL_WINDOWEVENT_EXPOSED:
                         SetHidden(false);
                         if (canvas) canvas->Invalidate();
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        // The keys held now will never be seen going up.
+                        keys->ReleaseAll(keyEvents);
+                        for (const InputEvent& k : keyEvents)
+                            input.Add(k);
+                        keyEvents.clear();
                         break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                         MeasureScreen();
@@ -324,7 +313,7 @@ struct SdlBackend::Impl {
         // wait and takes what that brought without asking again.
         bool pumped = false;
         // Input held over from the last frame is input still arriving: no waiting for it.
-        woken = !deferred.empty();
+        woken = input.waiting();
         for (;;) {
             if (quit) return;
             if (hidden) {
@@ -437,6 +426,10 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options) {
         return nullptr;
     }
     impl->stats.displayAt = WallMs();
+    // Gamepads are a bonus: a system without them (or without the means to find them) plays
+    // with the keyboard and the pointer.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        Log::Write(LogCode::GamepadsUnavailable, std::string("no gamepads: ") + SDL_GetError());
     IMG_Init(0);
     if (TTF_Init() != 0) Log::Write(LogCode::ArtMissing, std::string("no text: ") + TTF_GetError());
 
@@ -511,14 +504,12 @@ double SdlBackend::BeginFrame() {
     m.waited = false;
     m.audio->Poll();
     ++m.stats.framesRun;
+    if (m.noticeSteps > 0) --m.noticeSteps;
     return kStep;
 }
 
 InputFrame SdlBackend::PollInput() {
-    InputFrame now = impl_->pending;
-    impl_->pending.pressed = impl_->pending.released = impl_->pending.back = false;
-    impl_->TakeDeferred();
-    return now;
+    return impl_->input.Take();
 }
 
 ScreenSize SdlBackend::screenSize() const {
@@ -535,10 +526,12 @@ void SdlBackend::Present(const Engine& engine) {
     if (m.batchLeft > 0) return;
     if (m.stats.framesDrawn == 0 && m.stats.firstDrawAt == 0) m.stats.firstDrawAt = WallMs();
     const std::vector<DrawItem>* items = &m.drawList.Build(engine);
-    if (const HouseAdsSdk* ads = houseAds();
-        ads && (ads->bannerShowing() || ads->interstitialShowing())) {
+    const HouseAdsSdk* ads = houseAds();
+    const bool adShows = ads && (ads->bannerShowing() || ads->interstitialShowing());
+    if (adShows || m.noticeSteps > 0) {
         m.withAds = *items;
-        AddHouseAdItems(*ads, engine.camera(), m.withAds);
+        if (adShows) AddHouseAdItems(*ads, engine.camera(), m.withAds);
+        if (m.noticeSteps > 0) AddNoticeItems(m.notice, engine.camera(), m.withAds);
         items = &m.withAds;
     }
     // A scene just built lets go of the last one's pictures before its own are made; a scene
@@ -611,7 +604,7 @@ void SdlBackend::PostInput(const InputEvent& event) {
         case InputEvent::Kind::Move:
             e.type = SDL_MOUSEMOTION;
             e.motion.windowID = window;
-            e.motion.state = m.pending.held ? SDL_BUTTON_LMASK : 0;
+            e.motion.state = m.input.held() ? SDL_BUTTON_LMASK : 0;
             e.motion.x = x;
             e.motion.y = y;
             break;
@@ -622,12 +615,27 @@ void SdlBackend::PostInput(const InputEvent& event) {
             e.key.keysym.sym = SDLK_ESCAPE;
             e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
             break;
+        case InputEvent::Kind::KeyDown:
+        case InputEvent::Kind::KeyUp:
+            e.type = event.kind == InputEvent::Kind::KeyDown ? SDL_KEYDOWN : SDL_KEYUP;
+            e.key.windowID = window;
+            e.key.state = event.kind == InputEvent::Kind::KeyDown ? SDL_PRESSED : SDL_RELEASED;
+            e.key.keysym.sym = SdlKeys::KeycodeOf(event.key);
+            e.key.keysym.scancode = SDL_GetScancodeFromKey(e.key.keysym.sym);
+            break;
     }
     SDL_PushEvent(&e);
 }
 
 bool SdlBackend::closeRequested() const {
     return impl_->quit;
+}
+
+void SdlBackend::ShowNotice(std::string text, double seconds) {
+    impl_->notice = std::move(text);
+    impl_->noticeSteps = std::max(1LL, std::llround(seconds / kStep));
+    // Shown from the next step, not a rest batch later.
+    impl_->stepsSinceMotion = 0;
 }
 
 SdlBackend::Stats SdlBackend::stats() const {

@@ -67,6 +67,7 @@ class SdlBackend : public Backend {
     AudioOutput& audio() override;
     void Present(const Engine& engine) override;
     bool closeRequested() const override;
+    void ShowNotice(std::string text, double seconds) override;
 
     // Puts the event on SDL's own queue as the mouse or the keyboard would (a point in the
     // game's screen pixels), so that a test drives the window's whole input path.

@@ -1,6 +1,6 @@
 // SQLite behind the key-value store. A rollback journal with full sync keeps the store one
-// file at rest and makes each committed write survive a killed process or a power cut; a file
-// that will not take a write is let go of whole, never written in part.
+// file at rest and makes each committed save survive a killed process or a power cut; a save
+// the file will not take stays whole in memory until one it takes, never written in part.
 #include "platform/sqlite/sqlite_store.h"
 
 #include <sqlite3.h>
@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "platform/log.h"
+#include "platform/quoted.h"
 
 namespace jc {
 
@@ -65,11 +66,24 @@ std::int64_t QueryInt(sqlite3* db, const char* sql) {
     return value;
 }
 
+// SQLite's report of a damaged file is a line per fault found: one line of the first few.
+std::string OneLine(const std::string& report) {
+    constexpr std::size_t kShown = 160;
+    std::string line;
+    for (const char c : report) {
+        if (c == '\n')
+            line += "; ";
+        else
+            line += c;
+    }
+    return line.size() > kShown ? line.substr(0, kShown) + "..." : line;
+}
+
 // Throws when the file is no database or a damaged one. The check walks every page (and
 // first rolls back a commit that a crash cut short, as any first read does).
 void RefuseDamaged(sqlite3* db, const fs::path& file) {
     if (const std::string check = QueryText(db, "PRAGMA quick_check"); check != "ok")
-        throw std::runtime_error("it is damaged (" + check + "); it is left as it is");
+        throw std::runtime_error("it is damaged (" + OneLine(check) + "); it is left as it is");
     // SQLite reads a page cut short as if the rest were zeros, so a file cut inside a page
     // would pass and give values with holes in them.
     std::error_code ec;
@@ -102,8 +116,8 @@ SqliteStore::SqliteStore(const fs::path& file, SqliteStoreSeam seam) : file_(fil
         // SQLite reads the file lazily: this is the first statement, so a damaged file is
         // refused before anything is written to it.
         RefuseDamaged(db_, file);
-        const bool readOnly = sqlite3_db_readonly(db_, "main") == 1;
-        if (!readOnly) {
+        readOnly_ = sqlite3_db_readonly(db_, "main") == 1;
+        if (!readOnly_) {
             Exec(db_, "PRAGMA journal_mode=DELETE");
             Exec(db_, "PRAGMA synchronous=FULL");
             Exec(db_,
@@ -111,11 +125,10 @@ SqliteStore::SqliteStore(const fs::path& file, SqliteStoreSeam seam) : file_(fil
                  "NULL)");
         }
         // A read-only file that was never a store has nothing to read, and no table to make.
-        if (!readOnly || HasPrefsTable(db_)) ReadValues();
-        if (readOnly) {
-            detached_ = true;
+        if (!readOnly_ || HasPrefsTable(db_)) ReadValues();
+        if (readOnly_) {
             Log::Write(LogCode::StoreReadOnly,
-                       "save file " + file_.string() +
+                       "save file " + Quoted(file_.string(), kQuotedPath) +
                            " is read-only: the progress in it is used, and what changes is "
                            "kept in memory for this run only");
             return;
@@ -123,11 +136,14 @@ SqliteStore::SqliteStore(const fs::path& file, SqliteStoreSeam seam) : file_(fil
         if (sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)", -1,
                                &put_, nullptr) != SQLITE_OK ||
             sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &delete_, nullptr) !=
+                SQLITE_OK ||
+            sqlite3_prepare_v2(db_, "SELECT value FROM prefs WHERE key = ?1", -1, &get_, nullptr) !=
                 SQLITE_OK)
             throw std::runtime_error(Unusable(db_, sqlite3_errcode(db_)));
     } catch (...) {
         sqlite3_finalize(put_);
         sqlite3_finalize(delete_);
+        sqlite3_finalize(get_);
         sqlite3_close(db_);
         db_ = nullptr;
         throw;
@@ -140,14 +156,13 @@ void SqliteStore::ReadValues() {
     if (rc == SQLITE_OK) {
         while ((rc = sqlite3_step(read)) == SQLITE_ROW) {
             const auto* k = reinterpret_cast<const char*>(sqlite3_column_text(read, 0));
-            std::string key = k ? k : "";
+            const std::string key = k ? k : "";
             if (sqlite3_column_type(read, 1) == SQLITE_INTEGER) {
-                values_.insert_or_assign(std::move(key),
-                                         Value(static_cast<int>(sqlite3_column_int64(read, 1))));
+                memory_.SetInt(key, static_cast<int>(sqlite3_column_int64(read, 1)));
             } else {
                 const auto* v = reinterpret_cast<const char*>(sqlite3_column_text(read, 1));
                 const int n = sqlite3_column_bytes(read, 1);
-                values_.insert_or_assign(std::move(key), Value(std::string(v ? v : "", n)));
+                memory_.SetString(key, std::string_view(v ? v : "", v ? n : 0));
             }
         }
     }
@@ -157,82 +172,238 @@ void SqliteStore::ReadValues() {
 }
 
 SqliteStore::~SqliteStore() {
+    // The game is ending: a save the file refused gets one last try, waiting out a lock as a
+    // first try does, so what was won while the file refused is not lost to a lock that has
+    // gone since. No one is left to watch it.
+    SetSaveWatcher(nullptr);
+    if (db_ && !readOnly_ && !pending_.empty()) {
+        batchDepth_ = 0;
+        sqlite3_busy_timeout(db_, kBusyMilliseconds);
+        Save();
+        if (!pending_.empty())
+            Log::Write(LogCode::StoreLostAtExit,
+                       "save file " + Quoted(file_.string(), kQuotedPath) +
+                           " still refuses as the game ends: the progress since it refused "
+                           "is lost");
+    }
     sqlite3_finalize(put_);
     sqlite3_finalize(delete_);
+    sqlite3_finalize(get_);
     sqlite3_close(db_);
 }
 
-void SqliteStore::Put(std::string_view key, const Value& value) {
-    if (!writesNow()) return;
-    sqlite3_reset(put_);
-    sqlite3_bind_text(put_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    if (const auto* s = std::get_if<std::string>(&value))
-        sqlite3_bind_text(put_, 2, s->data(), static_cast<int>(s->size()), SQLITE_TRANSIENT);
-    else
-        sqlite3_bind_int64(put_, 2, std::get<int>(value));
-    if (sqlite3_step(put_) != SQLITE_DONE)
-        FileRefused("'" + std::string(key) + "' not written: " + sqlite3_errmsg(db_));
-    sqlite3_reset(put_);
+std::string SqliteStore::GetString(std::string_view key, std::string_view fallback) const {
+    return memory_.GetString(key, fallback);
+}
+
+int SqliteStore::GetInt(std::string_view key, int fallback) const {
+    return memory_.GetInt(key, fallback);
+}
+
+bool SqliteStore::HasKey(std::string_view key) const {
+    return memory_.HasKey(key);
 }
 
 void SqliteStore::SetString(std::string_view key, std::string_view value) {
-    MemoryStore::SetString(key, value);
-    Put(key, Value(std::string(value)));
+    memory_.SetString(key, value);
+    Change(key, {Pending::Kind::Write, {}, false, {}});
 }
 
 void SqliteStore::SetInt(std::string_view key, int value) {
-    MemoryStore::SetInt(key, value);
-    Put(key, Value(value));
+    memory_.SetInt(key, value);
+    Change(key, {Pending::Kind::Write, {}, false, {}});
 }
 
 void SqliteStore::DeleteKey(std::string_view key) {
-    MemoryStore::DeleteKey(key);
-    if (!writesNow()) return;
-    sqlite3_reset(delete_);
-    sqlite3_bind_text(delete_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    if (sqlite3_step(delete_) != SQLITE_DONE)
-        FileRefused("'" + std::string(key) + "' not deleted: " + sqlite3_errmsg(db_));
-    sqlite3_reset(delete_);
+    memory_.DeleteKey(key);
+    Change(key, {Pending::Kind::Delete, {}, false, {}});
+}
+
+void SqliteStore::MergeString(std::string_view key, TextMerge merge) {
+    // Kept to spare a second merge when nobody wrote the key meanwhile; a value so large that
+    // no merge is worth a copy of it (a save's table is some 30 KB) is merged again.
+    constexpr std::size_t kKeptBefore = 1 << 20;
+    Pending change{Pending::Kind::Merge, merge, false, {}};
+    if (const std::optional<std::string_view> before = memory_.Text(key);
+        !before || before->size() <= kKeptBefore) {
+        change.kept = true;
+        if (before) change.before.emplace(*before);
+    }
+    memory_.MergeString(key, std::move(merge));
+    Change(key, std::move(change));
+}
+
+void SqliteStore::Change(std::string_view key, Pending change) {
+    // A file that cannot be written keeps nothing back: memory is all there is.
+    if (readOnly_) {
+        Tell(SaveNews::NotSaved);
+        return;
+    }
+    const auto it = pending_.find(key);
+    if (it == pending_.end()) {
+        pending_.emplace(std::string(key), std::move(change));
+    } else if (change.kind == Pending::Kind::Merge && it->second.kind != Pending::Kind::Merge) {
+        // Memory holds the written value with the merge applied: that is the value to write.
+        it->second = {Pending::Kind::Write, {}, false, {}};
+    } else {
+        if (change.kind == Pending::Kind::Merge) {
+            change.kept = it->second.kept;
+            change.before = std::move(it->second.before);
+        }
+        it->second = std::move(change);
+    }
+    if (batchDepth_ > 0) {
+        batchChanged_ = true;
+        return;
+    }
+    Save();
 }
 
 void SqliteStore::BeginBatch() {
     if (batchDepth_++ > 0) return;
-    batchFailed_ = false;
-    if (detached_) return;
-    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
-        FileRefused(std::string("a group of saves could not begin: ") + sqlite3_errmsg(db_));
+    batchSpoiled_ = false;
+    batchChanged_ = false;
+    pendingBeforeBatch_ = pending_;
 }
 
 void SqliteStore::EndBatch(bool commit) {
     // An inner batch left early spoils the outer one too: its writes are part of it.
-    if (!commit) BatchFailed("left before its end");
+    if (!commit) {
+        if (!batchSpoiled_)
+            Log::Once(LogCode::StoreWriteFailed, "(batch)",
+                      "a group of saves was not written to " + Quoted(file_.string(), kQuotedPath) +
+                          ": left before its end; they are kept for this run only");
+        batchSpoiled_ = true;
+    }
     if (--batchDepth_ > 0) return;
-    if (!detached_ && !batchFailed_ &&
-        sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
-        FileRefused(std::string("a group of saves did not commit: ") + sqlite3_errmsg(db_));
-    // A failed COMMIT can leave the transaction open; SQLite may also have ended it itself.
+    if (batchSpoiled_) {
+        pending_ = std::move(pendingBeforeBatch_);
+    } else if (batchChanged_) {
+        Save();
+    }
+    pendingBeforeBatch_.clear();
+    batchSpoiled_ = false;
+    batchChanged_ = false;
+}
+
+void SqliteStore::Save() {
+    if (pending_.empty()) return;
+    std::map<std::string, std::string> merged;
+    std::string why;
+    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        why = std::string("the save could not begin: ") + sqlite3_errmsg(db_);
+    if (why.empty()) why = WritePending(merged);
+    if (why.empty() && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        why = std::string("the save did not commit: ") + sqlite3_errmsg(db_);
+    // A failed statement or COMMIT can leave the transaction open; SQLite may also have
+    // ended it itself.
     if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    batchFailed_ = false;
+    if (!why.empty()) {
+        Refused(why);
+        return;
+    }
+    // The file may hold more than memory did: another copy's part of a merged value.
+    for (const auto& [key, text] : merged)
+        memory_.SetString(key, text);
+    pending_.clear();
+    if (!refusing_) return;
+    refusing_ = false;
+    sqlite3_busy_timeout(db_, kBusyMilliseconds);
+    Log::Write(LogCode::StoreWritesResumed,
+               "save file " + Quoted(file_.string(), kQuotedPath) +
+                   " takes saves again: the progress kept in memory since it refused is in it");
+    Tell(SaveNews::SavedAgain);
 }
 
-void SqliteStore::FileRefused(const std::string& why) {
-    if (batchDepth_ > 0) batchFailed_ = true;
-    if (detached_) return;
-    // A file that refused one write may take the next, and a save half of whose writes went
-    // in would be worse than one that stopped: the file keeps the last save it took whole.
-    detached_ = true;
-    Log::Write(LogCode::StoreWriteFailed,
-               "save file " + file_.string() + " refused a write (" + why +
-                   "); from now on progress is kept in memory for this run only, and the file "
-                   "keeps what it held");
+std::string SqliteStore::WritePending(std::map<std::string, std::string>& merged) {
+    for (const auto& [key, change] : pending_) {
+        std::string why;
+        switch (change.kind) {
+            case Pending::Kind::Write:
+                if (const std::optional<std::string_view> text = memory_.Text(key))
+                    why = Put(key, *text);
+                else
+                    why = PutInt(key, memory_.GetInt(key, 0));
+                break;
+            case Pending::Kind::Delete:
+                why = Delete(key);
+                break;
+            case Pending::Kind::Merge: {
+                std::string text;
+                why = PutMerged(key, change, text);
+                merged.insert_or_assign(key, std::move(text));
+                break;
+            }
+        }
+        if (!why.empty()) return why;
+    }
+    return {};
 }
 
-void SqliteStore::BatchFailed(const std::string& why) {
-    if (!batchFailed_ && !detached_)
-        Log::Once(LogCode::StoreWriteFailed, "(batch)",
-                  "a group of saves was not written to " + file_.string() + ": " + why +
-                      "; they are kept for this run only");
-    batchFailed_ = true;
+std::string SqliteStore::Put(std::string_view key, std::string_view text) {
+    sqlite3_reset(put_);
+    sqlite3_bind_text(put_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    sqlite3_bind_text64(put_, 2, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+    const int rc = sqlite3_step(put_);
+    sqlite3_reset(put_);
+    sqlite3_clear_bindings(put_);
+    return rc == SQLITE_DONE ? ""
+                             : "'" + std::string(key) + "' not written: " + sqlite3_errmsg(db_);
+}
+
+std::string SqliteStore::PutInt(std::string_view key, int value) {
+    sqlite3_reset(put_);
+    sqlite3_bind_text(put_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    sqlite3_bind_int64(put_, 2, value);
+    const int rc = sqlite3_step(put_);
+    sqlite3_reset(put_);
+    return rc == SQLITE_DONE ? ""
+                             : "'" + std::string(key) + "' not written: " + sqlite3_errmsg(db_);
+}
+
+std::string SqliteStore::Delete(std::string_view key) {
+    sqlite3_reset(delete_);
+    sqlite3_bind_text(delete_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    const int rc = sqlite3_step(delete_);
+    sqlite3_reset(delete_);
+    return rc == SQLITE_DONE ? ""
+                             : "'" + std::string(key) + "' not deleted: " + sqlite3_errmsg(db_);
+}
+
+std::string SqliteStore::PutMerged(std::string_view key, const Pending& change,
+                                   std::string& result) {
+    sqlite3_reset(get_);
+    sqlite3_bind_text(get_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    const int rc = sqlite3_step(get_);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        const std::string why = "'" + std::string(key) + "' not read: " + sqlite3_errmsg(db_);
+        sqlite3_reset(get_);
+        return why;
+    }
+    // The merge reads the row where SQLite holds it, until the statement is reset.
+    std::optional<std::string_view> stored;
+    if (rc == SQLITE_ROW && sqlite3_column_type(get_, 0) != SQLITE_INTEGER) {
+        const auto* v = reinterpret_cast<const char*>(sqlite3_column_text(get_, 0));
+        stored.emplace(v ? v : "", v ? static_cast<std::size_t>(sqlite3_column_bytes(get_, 0)) : 0);
+    }
+    // Nobody wrote the key since memory read it: memory holds the merge's result already.
+    result =
+        change.kept && stored == change.before ? memory_.GetString(key, "") : change.merge(stored);
+    sqlite3_reset(get_);
+    return Put(key, result);
+}
+
+void SqliteStore::Refused(const std::string& why) {
+    if (!refusing_) {
+        refusing_ = true;
+        // The lock or the full disk may last: the saves after this one each try once, at once.
+        sqlite3_busy_timeout(db_, 0);
+        Log::Write(LogCode::StoreWriteFailed,
+                   "save file " + Quoted(file_.string(), kQuotedPath) + " refused a save (" + why +
+                       "); the progress is kept in memory, and every later save tries the file "
+                       "again");
+    }
+    Tell(SaveNews::NotSaved);
 }
 
 fs::path DefaultStorePath() {
@@ -243,22 +414,44 @@ fs::path DefaultStorePath() {
     return {};
 }
 
+namespace {
+
+// The store when the save file cannot be used at all: values in memory, and every save told to
+// the watcher as one that reached no file.
+class UnsavedStore final : public MemoryStore {
+  public:
+    void SetString(std::string_view key, std::string_view value) override {
+        MemoryStore::SetString(key, value);
+        Tell(SaveNews::NotSaved);
+    }
+    void SetInt(std::string_view key, int value) override {
+        MemoryStore::SetInt(key, value);
+        Tell(SaveNews::NotSaved);
+    }
+    void DeleteKey(std::string_view key) override {
+        MemoryStore::DeleteKey(key);
+        Tell(SaveNews::NotSaved);
+    }
+};
+
+}  // namespace
+
 std::unique_ptr<KeyValueStore> OpenSaveStore(const fs::path& file, SqliteStoreSeam seam) {
     if (file.empty()) {
         Log::Write(LogCode::StoreUnavailable,
                    "no save location (neither XDG_DATA_HOME nor HOME is set); progress is kept "
                    "in memory for this run only");
-        return std::make_unique<MemoryStore>();
+        return std::make_unique<UnsavedStore>();
     }
     std::error_code ec;
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
     try {
         return std::make_unique<SqliteStore>(file, seam);
     } catch (const std::exception& e) {
-        Log::Write(LogCode::StoreUnavailable, "save file " + file.string() +
+        Log::Write(LogCode::StoreUnavailable, "save file " + Quoted(file.string(), kQuotedPath) +
                                                   " cannot be used: " + e.what() +
                                                   "; progress is kept in memory for this run only");
-        return std::make_unique<MemoryStore>();
+        return std::make_unique<UnsavedStore>();
     }
 }
 

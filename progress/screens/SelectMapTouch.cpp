@@ -1,16 +1,17 @@
 // The level screen's input. A press is a drag once the pointer is more than 20 screen pixels
-// to the side of the reference, which is refreshed 0.4 s behind the pointer while it is held.
+// to the side of the reference, which trails the held pointer by 0.4 s: every held frame
+// starts a routine that, 0.4 s later, moves the reference to where the pointer was then.
 // A drag aims the strip one page on; every held frame aims at that same page until the strip
 // arrives, because the page index changes only then.
 #include "progress/screens/SelectMapTouch.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ads/GoogleMobileAdsScript.h"
 #include "frontend/GlobalConsts.h"
 #include "frontend/PressEffect.h"
 #include "platform/engine.h"
-#include "platform/statics.h"
 #include "play/MapLoader.h"
 #include "progress/WorldData.h"
 #include "progress/level.h"
@@ -23,23 +24,8 @@ namespace {
 constexpr int kPages = 5;
 constexpr float kDragPixels = 20;
 constexpr float kPageWidth = 5.5f;
-
-// SelectMapTouch's statics as the program starts, for their definitions and ResetStatics alike.
-struct SelectMapTouchStart {
-    int GroupIndex = 0;
-    int world = 1;
-};
+constexpr int kPerRow = 4;  // level buttons in a row of a page
 }  // namespace
-
-int SelectMapTouch::GroupIndex = SelectMapTouchStart{}.GroupIndex;
-int SelectMapTouch::world = SelectMapTouchStart{}.world;
-
-void SelectMapTouch::ResetStatics() {
-    const SelectMapTouchStart start;
-    GroupIndex = start.GroupIndex;
-    world = start.world;
-}
-JC_REGISTER_STATICS(SelectMapTouch);
 
 std::string SelectMapTouch::PageKey(int worldNumber) {
     return "WORLD" + std::to_string(worldNumber) + "GROUPMAP";
@@ -94,6 +80,24 @@ void SelectMapTouch::AimAt(int page) {
     }
 }
 
+Ref<SceneObject> SelectMapTouch::PageByKeys(const Ref<SceneObject>& from, int dx) {
+    const SceneObject* button = from.get();
+    const Ref<SceneObject> page = button ? button->parent() : Ref<SceneObject>();
+    if (!page || button->name().find("level1") == std::string::npos) return {};
+    const int target = GroupIndex + dx;
+    if (target < 0 || target >= kPages || target >= worldparent->childCount()) return {};
+    int index = 0;
+    for (int i = 0; i < page->childCount(); ++i)
+        if (page->Child(i) == from) index = i;
+    const Ref<SceneObject> next = worldparent->Child(target);
+    if (next->childCount() == 0) return {};
+    AimAt(target);
+    // Rows of four: the same row, at the side the page comes in from.
+    const int row = index / kPerRow;
+    const int at = std::min(row * kPerRow + (dx > 0 ? 0 : kPerRow - 1), next->childCount() - 1);
+    return next->Child(at);
+}
+
 void SelectMapTouch::ClickProcess(Ref<SceneObject> obj) {
     const std::string& name = obj->name();
     if (name.find("level1") != std::string::npos)
@@ -106,7 +110,7 @@ Routine SelectMapTouch::waitToloadlevel(Ref<SceneObject> obj) {
     TurnOnPressEffect(obj);
     co_await WaitSeconds{0.15f};
     MapLoader::MapPlayer = obj->GetComponent<level>()->map;
-    MapLoader::Mode = 1;
+    MapLoader::Mode = PlayMode::kCampaign;
     LoadScene(GlobalConsts::SCENE_PLAY);
 }
 
@@ -117,8 +121,13 @@ Routine SelectMapTouch::waitback(Ref<SceneObject> obj) {
 }
 
 Routine SelectMapTouch::refreshPreMousePosition() {
+    // The place is taken as the wait begins and applied as it ends, so the reference is where
+    // the pointer was 0.4 s ago. Taken at the end instead, it would be where the pointer is
+    // now: after a rest every wait ending meanwhile would set it under the finger, and a slow
+    // drag would never pull more than a frame's move away from it.
+    const Vec3 then = PointerReference();
     co_await WaitSeconds{0.4f};
-    previuosPosition = PointerReference();
+    previuosPosition = then;
 }
 
 }  // namespace jc

@@ -11,13 +11,20 @@
 #include "platform/math.h"
 #include "platform/routine.h"
 #include "platform/scene_object.h"
+#include "platform/statics.h"
 
 namespace jc {
 
+// SelectMapTouch's process-wide fields, with their values as the program starts.
+struct SelectMapTouchFields {
+    int GroupIndex = 0;  // the page shown, 0..4; changes when the strip arrives
+    int world = 1;       // the chosen world, 1..3, in the page key
+};
+
 class SelectMapTouch final : public Behaviour<SelectMapTouch> {
   public:
-    static int GroupIndex;  // the page shown, 0..4; changes when the strip arrives
-    static int world;       // the chosen world, 1..3, in the page key
+    static inline int& GroupIndex = staticFields<SelectMapTouchFields>.GroupIndex;
+    static inline int& world = staticFields<SelectMapTouchFields>.world;
 
     bool isHold = false;
     Vec3 previuosPosition;  // screen pixels: the drag reference, trailing the pointer by 0.4 s
@@ -40,7 +47,11 @@ class SelectMapTouch final : public Behaviour<SelectMapTouch> {
     // "WORLD" + n + "GROUPMAP": the last page shown for world n.
     static std::string PageKey(int worldNumber);
 
-    static void ResetStatics();
+    // The keys past the page's left (dx -1) or right (1) edge from the level button `from`:
+    // the page turns as a drag turns it, and the level of the same row at the near edge of the
+    // page coming in is returned for the focus; none past the first or the last page, or from
+    // a button that is not a level.
+    Ref<SceneObject> PageByKeys(const Ref<SceneObject>& from, int dx);
 
   private:
     void AimAt(int page);

@@ -7,7 +7,7 @@
 #include "frontend/PressEffect.h"
 #include "platform/engine.h"
 #include "platform/presentation.h"
-#include "platform/statics.h"
+#include "progress/CampaignShape.h"
 #include "progress/WorldData.h"
 #include "progress/screens/PageStrip.h"
 #include "progress/screens/SelectMapTouch.h"
@@ -15,25 +15,16 @@
 namespace jc {
 
 namespace {
-constexpr int kWorlds = 3;
-// WorldTouch's static as the program starts, for its definition and ResetStatics alike.
-struct WorldTouchStart {
-    int WorldIndex = 0;
-};
+// All three worlds stand on the one page this screen shows; nothing moves the strip.
+constexpr int kWorldPages = 1;
 }  // namespace
-
-int WorldTouch::WorldIndex = WorldTouchStart{}.WorldIndex;
-
-void WorldTouch::ResetStatics() {
-    const WorldTouchStart start;
-    WorldIndex = start.WorldIndex;
-}
-JC_REGISTER_STATICS(WorldTouch);
 
 void WorldTouch::OnCreate() {
     WorldIndex = Store::GetInt("WORLD", 0);
-    // The game never writes this key; a value from elsewhere that names no world shows the first.
-    if (WorldIndex < 0 || WorldIndex >= kWorlds) WorldIndex = 0;
+    // The game never writes this key. A value from elsewhere that names no page of this screen
+    // (a hand-edited 1 or 2 included, which would move every world out of the view) shows the
+    // one page there is.
+    if (WorldIndex < 0 || WorldIndex >= kWorldPages) WorldIndex = 0;
     worldsetposistion(WorldIndex);
     ButtonBotSetting(WorldIndex);
     if (GoogleMobileAdsScript* ads = GoogleMobileAdsScript::advertise.get()) ads->HideBanner();
@@ -56,7 +47,7 @@ void WorldTouch::TouchProcess() {
 
 void WorldTouch::ClickProcess(Ref<SceneObject> obj) {
     const std::string& name = obj->name();
-    for (int w = 0; w < kWorlds; ++w) {
+    for (int w = 0; w < Campaign::kWorlds; ++w) {
         if (name != "World" + std::to_string(w + 1)) continue;
         WorldData::world = w;
         SelectMapTouch::world = w + 1;

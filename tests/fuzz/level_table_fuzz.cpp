@@ -44,7 +44,7 @@ void CheckMends(Game& game, const std::string& text, const jc::LevelDocumentRead
     game.store.SetString("DATA", text);
     const std::vector<jc::PlayerRef> table = jc::LoadLevelTable();
 
-    constexpr std::size_t kLevels = jc::DataLoader::kLevels;
+    constexpr std::size_t kLevels = jc::Campaign::kLevels;
     JC_FUZZ_CHECK(table.size() >= kLevels, "any stored text gives a table of every level");
     const jc::LevelDocumentRead stored = jc::ReadLevelDocument(game.store.GetString("DATA", ""));
     JC_FUZZ_CHECK(stored.readable && stored.Maps.size() >= kLevels,

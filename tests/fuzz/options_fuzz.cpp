@@ -1,8 +1,9 @@
 // The command-line option table under a fuzzer; the input is one argument per line. Besides
 // never crashing or hanging: an accepted command line is one the game can run (the options
-// that need others have them), each number taken is one the command line wrote, not a
-// wrapped one, and the options written out again as a command line parse to the same options,
-// whether the values follow their option with "=" or as the next argument.
+// that need others have them, no output names a file the run reads or keeps), each number
+// taken is one the command line wrote, not a wrapped one, and the options written out again
+// as a command line parse to the same options, whether the values follow their option with
+// "=" or as the next argument.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -41,6 +42,7 @@ std::vector<std::string> CommandLine(const jc::Options& o, bool joined) {
     if (o.headless) args.emplace_back("--headless");
     if (o.bot) args.emplace_back("--bot");
     if (o.botStyleGiven) value("--bot-style", o.botStyle);
+    if (o.botPace != "instant") value("--bot-pace", o.botPace);
     if (o.checkRules) args.emplace_back("--check-rules");
     if (o.frames) value("--frames", std::to_string(*o.frames));
     if (o.seed) value("--seed", std::to_string(*o.seed));
@@ -59,6 +61,7 @@ std::vector<std::string> CommandLine(const jc::Options& o, bool joined) {
     if (!o.ads.empty()) value("--ads", o.ads);
     if (o.verbose) args.emplace_back("--verbose");
     if (o.botSession) args.emplace_back("--bot-session");
+    if (o.botKeys) args.emplace_back("--bot-keys");
     if (o.memoryEvery) value("--memory-every", std::to_string(o.memoryEvery));
     const jc::Options plain;
     if (o.checkLevels) args.emplace_back("--check-levels");
@@ -110,8 +113,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     JC_FUZZ_CHECK(!o.botStyleGiven || o.bot, "--bot-style comes with --bot");
     JC_FUZZ_CHECK(o.botStyle == "finder" || o.botStyle == "solver" || o.botStyle == "monkey",
                   "the bot is one of the three");
+    JC_FUZZ_CHECK(
+        o.botPace == "instant" || (o.botPace == "person" && o.bot && o.botStyle == "solver"),
+        "--bot-pace person comes with the solver bot");
     JC_FUZZ_CHECK(o.bot || (!o.botSession && !o.memoryEvery),
                   "--bot-session and --memory-every come with --bot");
+    JC_FUZZ_CHECK(!o.botKeys || (o.bot && o.botStyle != "monkey"),
+                  "--bot-keys comes with the finder's or the solver's --bot");
     JC_FUZZ_CHECK(
         !(o.checkLevels || o.soak) || (!o.bot && o.mode.empty() && o.map.empty() && !o.frames &&
                                        !replay && o.record.empty() && !(o.checkLevels && o.soak)),
@@ -129,8 +137,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     JC_FUZZ_CHECK(!o.checkRules || o.headless, "--check-rules comes with --headless");
     JC_FUZZ_CHECK(!replay || (!o.bot && o.mode.empty() && o.map.empty() && !o.level),
                   "--replay starts the game its script names, and no bot plays it");
-    JC_FUZZ_CHECK(o.record.empty() || o.record != o.replay,
-                  "--record never writes over the script --replay reads");
+    const std::string* outputs[] = {&o.record, &o.screenshot, &o.csv, &o.summary};
+    const std::string* files[] = {&o.record,  &o.screenshot, &o.csv,
+                                  &o.summary, &o.store,      &o.replay};
+    for (const std::string* output : outputs)
+        for (const std::string* file : files)
+            JC_FUZZ_CHECK(output == file || output->empty() || *output != *file,
+                          "an output never names the save file, the replayed script or another "
+                          "output");
     JC_FUZZ_CHECK(o.mode != "campaign" || !o.map.empty(), "--mode campaign comes with --map");
     JC_FUZZ_CHECK(!o.level || !o.mode.empty() || !o.map.empty(), "--level comes with --map");
     JC_FUZZ_CHECK(!o.printBoard || o.frames || replay,

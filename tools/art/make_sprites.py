@@ -434,6 +434,51 @@ def select_marker():
     p.save("select")
 
 
+# The keys' marks: one family of closed rings, a white core on a hot pink band with a dark edge,
+# so they read on every background and never look like the selection's gold corners or the ice's
+# frameless frost. Each is drawn in a box of the shape it is put on, so none is stretched.
+KEY_RING = [("#1a0c30", 1.0, 1.0), ("#ff4fc8", 0.62, 1.0), ("#ffffff", 0.26, 1.0)]
+
+
+def key_ring(p, path, width, glow_id=None):
+    """The ring along `path`: a soft outer glow, then the dark edge, the pink band and the white
+    core, each narrower, all centred on the path."""
+    p.add(f'<path d="{path}" fill="none" stroke="#ff7ad8" stroke-opacity="0.35" '
+          f'stroke-width="{width * 1.7:.1f}" stroke-linejoin="round"/>')
+    for colour, share, opacity in KEY_RING:
+        p.add(f'<path d="{path}" fill="none" stroke="{colour}" stroke-opacity="{opacity}" '
+              f'stroke-width="{width * share:.1f}" stroke-linejoin="round"/>')
+
+
+def board_cursor():
+    # The cursor on a cell: a closed frame just outside the cell, so a selection's gold corners
+    # inside it stay in view, with a notch of white at each side's middle, pointing in. Drawn in
+    # a box of 1.3 cells.
+    p = Picture(130, 130)
+    key_ring(p, rounded_rect(10, 10, 110, 110, 20), 11)
+    for x, y, dx, dy in ((65, 3, 0, 1), (65, 127, 0, -1), (3, 65, 1, 0), (127, 65, -1, 0)):
+        x2, y2 = x + dx * 13, y + dy * 13
+        p.add(f'<path d="M{x},{y} L{x2},{y2}" stroke="#1a0c30" stroke-width="10" stroke-linecap="round"/>',
+              f'<path d="M{x},{y} L{x2},{y2}" stroke="#ffffff" stroke-width="5" stroke-linecap="round"/>')
+    p.save("cursor")
+
+
+def focus_rings():
+    # Rings round a focused button, a little beyond it: a circle for the round buttons and the
+    # worlds, a capsule for the two wide menu buttons, an octagon for the level plates.
+    p = Picture(200, 200)
+    key_ring(p, "M100,10 A90,90 0 0 1 100,190 A90,90 0 0 1 100,10 Z", 11)
+    p.save("focus_round")
+    w, h = 460, 180
+    p = Picture(w, h)
+    key_ring(p, rounded_rect(10, 10, w - 20, h - 20, (h - 20) / 2), 11)
+    p.save("focus_pill")
+    p = Picture(120, 120)
+    octagon = regular(8, 52, cx=60, cy=60, start=-90 + 22.5)
+    key_ring(p, poly_path(octagon), 7)
+    p.save("focus_octagon")
+
+
 def mark_clock():
     # A badge in the lower right of the jewel: the stone stays visible under it.
     defs = [radial("clf", [(0, "#ffffff", 1), (0.8, "#e9f1ff", 1), (1, "#b9cbe8", 1)], 0.45, 0.4, 0.6),
@@ -835,6 +880,8 @@ ICONS = {
     "pause": '<rect x="72" y="62" width="20" height="76" rx="6" fill="#ffffff"/><rect x="108" y="62" width="20" height="76" rx="6" fill="#ffffff"/>',
     "back": '<path d="M52,100 L96,58 V82 H146 V118 H96 V142 Z" fill="#ffffff" stroke="#ffffff" stroke-width="6" stroke-linejoin="round"/>',
     "help": None,  # a question mark in the house font, made in icon_help()
+    "close": '<path d="M70,70 L130,130 M130,70 L70,130" fill="none" stroke="#ffffff" stroke-width="20" stroke-linecap="round"/>',
+    "prev": '<path d="M140,86 H90 V66 L54,100 L90,134 V114 H140 Z" fill="#ffffff" stroke="#ffffff" stroke-width="4" stroke-linejoin="round"/>',
 }
 
 
@@ -857,6 +904,22 @@ def icon_sound():
     return ('<path d="M50,82 H72 L102,56 V144 L72,118 H50 Z" fill="#ffffff" stroke="#ffffff" stroke-width="6" stroke-linejoin="round"/>'
             '<path d="M118,80 A26,26 0 0 1 118,120" fill="none" stroke="#ffffff" stroke-width="10" stroke-linecap="round"/>'
             '<path d="M132,64 A46,46 0 0 1 132,136" fill="none" stroke="#ffffff" stroke-width="10" stroke-linecap="round"/>')
+
+
+def icon_bolt(calm):
+    # The calmer flashes switch: a lightning bolt; off, it crackles with rays; on, it rests in a
+    # soft halo with a gentle wave under it, so the two differ by shape as well as colour.
+    bolt = "M112,40 L70,108 H98 L84,160 L134,86 H104 Z"
+    if calm:
+        return (f'<circle cx="100" cy="100" r="56" fill="#ffffff" fill-opacity="0.18"/>'
+                f'<path d="{bolt}" fill="#ffffff" fill-opacity="0.7" stroke="#ffffff" stroke-width="5" stroke-linejoin="round"/>'
+                '<path d="M58,150 Q79,138 100,150 T142,150" fill="none" stroke="#ffffff" stroke-width="8" stroke-linecap="round"/>')
+    rays = "".join(
+        f'<path d="M{100 + 62 * math.cos(math.radians(a)):.1f},{100 + 62 * math.sin(math.radians(a)):.1f} '
+        f'L{100 + 80 * math.cos(math.radians(a)):.1f},{100 + 80 * math.sin(math.radians(a)):.1f}" '
+        f'stroke="#fff27a" stroke-width="9" stroke-linecap="round"/>'
+        for a in (0, 40, 140, 180, 220, 320))
+    return (rays + f'<path d="{bolt}" fill="#fff27a" stroke="#ffffff" stroke-width="5" stroke-linejoin="round"/>')
 
 
 def icon_gear():
@@ -888,6 +951,8 @@ def home_buttons():
         dim = f'<g opacity="0.6">{icon}</g>' + slash()
         round_button(f"button_{which}_off", dim, *muted, False)
     round_button("button_help", icon_help(), "#6fc8ff", "#1f5ad0", False)
+    round_button("button_calm_off", icon_bolt(False), *violet, False)
+    round_button("button_calm_on", icon_bolt(True), "#7fe0c8", "#1f7a8a", False)
     round_button("button_drawer", icon_gear(), *violet, False)
     round_button("button_more", icon_star(), "#ff8ab8", "#c02a70", False)
     for suffix, pressed in (("", False), ("_pressed", True)):
@@ -900,6 +965,25 @@ def home_buttons():
     for suffix, pressed in (("", False), ("_pressed", True)):
         pill_button("button_arcade" + suffix, "ARCADE", arcade_icon, "#ffc43a", "#d0600a", pressed)
         pill_button("button_classic" + suffix, "CLASSIC", loop, "#6fc8ff", "#2a44c8", pressed)
+
+
+def help_arrows():
+    # The How to play pictures' arrows, white on a dark edge so they read on any jewel: a
+    # curved one with a head at each end for a swap, and a straight one for "becomes".
+    edge = "#1a0c30"
+    p = Picture(200, 80)
+    arc = "M40,62 C62,8 138,8 160,62"
+    heads = "M22,44 L40,66 L58,46 M142,46 L160,66 L178,44"
+    for colour, width in ((edge, 20), ("#ffffff", 10)):
+        p.add(f'<path d="{arc}" fill="none" stroke="{colour}" stroke-width="{width}" stroke-linecap="round"/>',
+              f'<path d="{heads}" fill="none" stroke="{colour}" stroke-width="{width}" stroke-linecap="round" stroke-linejoin="round"/>')
+    p.save("help_swap")
+    p = Picture(120, 80)
+    shaft, head = "M16,40 H88", "M66,16 L96,40 L66,64"
+    for colour, width in ((edge, 22), ("#ffffff", 12)):
+        p.add(f'<path d="{shaft}" fill="none" stroke="{colour}" stroke-width="{width}" stroke-linecap="round"/>',
+              f'<path d="{head}" fill="none" stroke="{colour}" stroke-width="{width}" stroke-linecap="round" stroke-linejoin="round"/>')
+    p.save("help_arrow")
 
 
 def pause_button():
@@ -996,6 +1080,23 @@ def time_bar():
     p.add(f'<path d="{rounded_rect(2, 2, 636, 32, 16)}" fill="{well}" stroke="{trim}" stroke-width="3.5"/>',
           '<path d="M18,29 H622" stroke="#ffffff" stroke-opacity="0.1" stroke-width="2" stroke-linecap="round"/>')
     p.save("timebar_frame")
+    # The campaign's bar leaves room at its right for the plate with the seconds left.
+    p = Picture(550, 36)
+    trim = p.linear("tbt", TRIM)
+    well = p.linear("tbw", [(0, "#05020f", 0.95), (1, "#1c1242", 0.9)])
+    p.add(f'<path d="{rounded_rect(2, 2, 546, 32, 16)}" fill="{well}" stroke="{trim}" stroke-width="3.5"/>',
+          '<path d="M18,29 H532" stroke="#ffffff" stroke-opacity="0.1" stroke-width="2" stroke-linecap="round"/>')
+    p.save("timebar_frame_short")
+    # That plate: the bar's gold rim round a dark well, a small stopwatch at its left; the game
+    # writes the number in the rest.
+    p = Picture(110, 50)
+    trim = p.linear("tct", TRIM)
+    well = p.linear("tcw", [(0, "#05020f", 0.95), (1, "#1c1242", 0.9)])
+    p.add(f'<path d="{rounded_rect(2, 2, 106, 46, 23)}" fill="{well}" stroke="{trim}" stroke-width="3.5"/>',
+          '<circle cx="25" cy="27" r="11" fill="none" stroke="#ffd84a" stroke-width="3.5"/>',
+          '<path d="M25,27 V20 M25,27 L30,30" stroke="#ffd84a" stroke-width="3" stroke-linecap="round"/>',
+          '<path d="M21,12 H29" stroke="#ffd84a" stroke-width="3.5" stroke-linecap="round"/>')
+    p.save("timebar_clock")
     p = Picture(100, 22)
     p.linear("tbf", BAR_FILL)
     p.add('<rect x="0" y="0" width="100" height="22" fill="url(#tbf)"/>',
@@ -1072,8 +1173,8 @@ def loading_gem():
 
 def drawer():
     # The drawer of side buttons: a strip stretched along x up to 20 times, plain along x so it
-    # stretches cleanly, and its rounded end, whose left part is the same strip, so the two
-    # join wherever the end overlaps it.
+    # stretches cleanly, and its two rounded ends, whose straight parts are the same strip, so
+    # they join wherever an end overlaps it.
     stops = [(0, "#4a3490", 0.95), (0.5, "#2a1b60", 0.95), (1, "#150c34", 0.95)]
     p = Picture(30, 120)
     p.linear("dbf", stops)
@@ -1089,6 +1190,14 @@ def drawer():
           f'<path d="M0,6 H46 A54,54 0 0 1 46,114 H0" fill="none" stroke="{trim}" stroke-width="6"/>',
           '<path d="M0,13.25 H46 A47,47 0 0 1 80,28" fill="none" stroke="#ffffff" stroke-opacity="0.14" stroke-width="2.5"/>')
     p.save("drawer_bg")
+    # The drawer's other end, the same end turned round: the bar starts from its straight side.
+    p = Picture(100, 120)
+    p.linear("dcf", stops)
+    trim = p.linear("dct", [(0, "#f0b43a", 1), (1, "#a86a0c", 1)])
+    p.add('<path d="M100,6 H54 A54,54 0 0 0 54,114 H100 Z" fill="url(#dcf)"/>',
+          f'<path d="M100,6 H54 A54,54 0 0 0 54,114 H100" fill="none" stroke="{trim}" stroke-width="6"/>',
+          '<path d="M100,13.25 H54 A47,47 0 0 0 20,28" fill="none" stroke="#ffffff" stroke-opacity="0.14" stroke-width="2.5"/>')
+    p.save("drawer_cap")
 
 
 # ------------------------------------------------------------------ world screen
@@ -1200,6 +1309,11 @@ def world_titles():
         gold_ = p.linear("wtg", GOLD)
         p.add(words(title, size, 250, 50 + size * 0.34, gold_, outline="#1a0c30", weight=size * 0.08, shadow=0.45))
         p.save(f"title_world{n}")
+    # The world screen's own title: it shows every world at once.
+    p = Picture(500, 100)
+    gold_ = p.linear("wtg", GOLD)
+    p.add(words("Choose a World", size, 250, 50 + size * 0.34, gold_, outline="#1a0c30", weight=size * 0.08, shadow=0.45))
+    p.save("title_worlds")
 
 
 def padlock(p, cx, cy, s, id_="pl"):
@@ -1395,6 +1509,8 @@ def main():
     mark_clock()
     mark_star()
     select_marker()
+    board_cursor()
+    focus_rings()
     background("bg1", "#1a1450", "#3b2a8a", "#120a30", "#b48cff", 1, rings)
     background("bg2", "#062a3a", "#0d5a6e", "#031820", "#6ff0ff", 2, crystals)
     background("bg3", "#3a0a3e", "#a0306a", "#250628", "#ffb36b", 3, hills)
@@ -1404,7 +1520,8 @@ def main():
     hud()
     pause_button()
     buttons = {"resume": ("#5ee07a", "#1f8a3a"), "next": ("#ffc43a", "#d06a00"),
-               "restart": ("#5ab8ff", "#1f5ad0"), "menu": ("#ff7a9a", "#c02a50")}
+               "restart": ("#5ab8ff", "#1f5ad0"), "menu": ("#ff7a9a", "#c02a50"),
+               "prev": ("#ffc43a", "#d06a00"), "close": ("#ff7a9a", "#c02a50")}
     for name, (top, bottom) in buttons.items():
         round_button(f"button_{name}", ICONS[name], top, bottom, False)
         round_button(f"button_{name}_pressed", ICONS[name], top, bottom, True)
@@ -1417,6 +1534,7 @@ def main():
     logo()
     loading_gem()
     home_buttons()
+    help_arrows()
     drawer()
     world_buttons()
     world_titles()

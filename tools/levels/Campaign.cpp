@@ -9,6 +9,7 @@
 #include <cassert>
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -67,29 +68,115 @@ bool MostlyNarrow(const Mask& m) {
     return narrow * 100 > CellCount(m) * kMaxNarrowPercent;
 }
 
-bool PlayableShape(const Mask& m) {
-    if (CellCount(m) < kMinCells || MostlyNarrow(m)) return false;
-    CheckSettings quick;
-    quick.fillTries = 60;
-    const LevelReport r = CheckLevel(Plain(m), quick);
-    return r.ok() && r.fillsWithMove >= kShapeFillShare * r.fillTries;
+// Two cells or more one above the other with no cell beside them: only a match down the
+// column clears them, and the star has to come down them alone.
+bool HasNarrowColumn(const Mask& m) {
+    const auto cell = [&](int x, int y) { return OnBoard(x, y) && m[x][y]; };
+    const auto narrow = [&](int x, int y) {
+        return cell(x, y) && !cell(x - 1, y) && !cell(x + 1, y);
+    };
+    for (int x = 0; x < kColumns; ++x)
+        for (int y = 1; y < kRows; ++y)
+            if (narrow(x, y) && narrow(x, y - 1)) return true;
+    return false;
 }
+
+// Cells that lie on a line of three cells across or down but not both.
+int OneWayCells(const Mask& m) {
+    const auto cell = [&](int x, int y) { return OnBoard(x, y) && m[x][y]; };
+    int n = 0;
+    for (int x = 0; x < kColumns; ++x)
+        for (int y = 0; y < kRows; ++y) {
+            if (!m[x][y]) continue;
+            bool across = false, down = false;
+            for (int from = -2; from <= 0; ++from) {
+                across =
+                    across || (cell(x + from, y) && cell(x + from + 1, y) && cell(x + from + 2, y));
+                down =
+                    down || (cell(x, y + from) && cell(x, y + from + 1) && cell(x, y + from + 2));
+            }
+            n += across != down;
+        }
+    return n;
+}
+
+// What the plan asks of a shape before it is dressed: the swaps of the shape with one layer
+// everywhere, which its ice and locks will bring down a little.
+struct ShapeAsk {
+    bool narrowColumns = true;
+    double swapsLeast = 0, swapsMost = 1e9;
+    int oneWayMost = kColumns * kRows;
+    int cellsLeast = 0, cellsMost = kColumns * kRows;
+};
+
+// How far above the plan's swaps a level may lie, and how much more a shape must and may offer
+// for each lock and ice it is to take: each keeps a jewel out of every swap, which costs a
+// quarter of a swap on average.
+constexpr double kSwapsBand = 1.0;
+constexpr double kSwapsPerOverlayLeast = 0.2, kSwapsPerOverlayMost = 0.4;
+// How far a shape's cells may lie from the plan's: more cells are more to clear and a longer
+// way down for the star.
+constexpr int kCellsSlack = 4;
+
+// Shapes judged before they are dressed, each once: the same frames and islands come up in
+// many levels' searches, and a shape's plain first fills never change. It also keeps the
+// shapes given to a level already and those a level has tried, so no search offers them again.
+class ShapeJudge {
+  public:
+    ShapeBook taken;  // given to a level
+    ShapeBook tried;  // tried by the level being made
+
+    bool Open(const Mask& m) const { return !taken.Taken(m) && !tried.Taken(m); }
+
+    bool Playable(const Mask& m, const ShapeAsk& ask) {
+        if (!ask.narrowColumns && HasNarrowColumn(m)) return false;
+        if (OneWayCells(m) > ask.oneWayMost) return false;
+        const int cells = CellCount(m);
+        if (cells < ask.cellsLeast || cells > ask.cellsMost) return false;
+        const Facts& f = FactsOf(m);
+        return f.ok && f.swaps >= ask.swapsLeast && f.swaps <= ask.swapsMost;
+    }
+
+  private:
+    struct Facts {
+        bool ok = false;
+        double swaps = 0;
+    };
+
+    const Facts& FactsOf(const Mask& m) {
+        const std::string key = Key(m);
+        if (const auto it = facts_.find(key); it != facts_.end()) return it->second;
+        Facts f;
+        if (CellCount(m) >= kMinCells && !MostlyNarrow(m)) {
+            CheckSettings quick;
+            quick.fillTries = 60;
+            const LevelReport r = CheckLevel(Plain(m), quick);
+            f.ok = r.ok() && r.fillsWithMove >= kShapeFillShare * r.fillTries;
+            f.swaps = r.swapsPerFill;
+        }
+        return facts_.emplace(key, f).first->second;
+    }
+
+    std::map<std::string, Facts> facts_;
+};
 
 struct Shape {
     Mask mask{};
     std::string name;
 };
 
-std::uint64_t LevelSeed(std::uint64_t seed, int world, int number) {
-    return seed * 1000003ull + static_cast<std::uint64_t>(world * 1000 + number);
+// A later draw of a level lies 100,000 places on per draw, past every first draw's seed.
+std::uint64_t LevelSeed(std::uint64_t seed, int world, int number, int draw) {
+    return seed * 1000003ull + static_cast<std::uint64_t>(world * 1000 + number) +
+           static_cast<std::uint64_t>(draw) * 100000ull;
 }
 
 // The family members not yet taken, nearest the asked cell count first (ties at random).
-std::optional<Shape> Nearest(std::vector<Shape> all, int cells, const ShapeBook& book,
-                             RandomGenerator& random) {
+std::optional<Shape> Nearest(std::vector<Shape> all, int cells, const ShapeAsk& ask,
+                             ShapeJudge& judge, RandomGenerator& random) {
     std::vector<Shape> open;
     for (Shape& s : all)
-        if (!book.Taken(s.mask) && PlayableShape(s.mask)) open.push_back(std::move(s));
+        if (judge.Open(s.mask) && judge.Playable(s.mask, ask)) open.push_back(std::move(s));
     if (open.empty()) return std::nullopt;
     std::vector<int> tie(open.size());
     for (int& t : tie)
@@ -145,20 +232,20 @@ Carving CarvingOf(ShapeKind kind) {
     }
 }
 
-std::optional<Shape> CarvedShape(ShapeKind kind, int cells, const ShapeBook& book,
+std::optional<Shape> CarvedShape(ShapeKind kind, int cells, const ShapeAsk& ask, ShapeJudge& judge,
                                  RandomGenerator& random) {
     const int holes = kColumns * kRows - cells;
     if (holes == 0) {
         Mask full{};
         for (auto& column : full)
             column.fill(true);
-        if (!book.Taken(full)) return Shape{full, "full"};
+        if (judge.Open(full)) return Shape{full, "full"};
     }
     std::optional<Shape> best;
     int bestOff = 1 << 20;
     for (int attempt = 0; attempt < 400 && bestOff > 1; ++attempt) {
         const Mask m = Carve(CarvingOf(kind), std::max(holes, 1), random);
-        if (book.Taken(m) || !PlayableShape(m)) continue;
+        if (!judge.Open(m) || !judge.Playable(m, ask)) continue;
         const int off = std::abs(CellCount(m) - cells);
         if (off < bestOff) {
             bestOff = off;
@@ -168,45 +255,83 @@ std::optional<Shape> CarvedShape(ShapeKind kind, int cells, const ShapeBook& boo
     return best;
 }
 
+// The figures a world has not had yet, friendliest first: a figure comes once a world, as
+// drawn in world 1 and with hollows punched into it later.
 class FigureCursor {
   public:
-    // The next figure this world may use, as the world's variant, not yet taken.
-    std::optional<Shape> Next(int world, const ShapeBook& book, RandomGenerator& random) {
-        const auto& figures = Figures();
-        while (next_[world - 1] < figures.size()) {
-            const Figure& f = figures[next_[world - 1]++];
-            if (f.firstWorld > world) continue;
+    std::optional<Shape> Next(int world, const ShapeAsk& ask, ShapeJudge& judge,
+                              RandomGenerator& random) {
+        for (const Figure& f : Figures()) {
+            if (f.firstWorld > world || used_[world - 1].count(f.name)) continue;
             const Mask drawn = MaskFromRows(f.rows);
             for (int hollow = world - 1; hollow >= 0; --hollow)
                 for (const Mask& m : FigureVariants(drawn, hollow, random))
-                    if (!book.Taken(m) && PlayableShape(m)) return Shape{m, f.name};
+                    if (judge.Open(m) && judge.Playable(m, ask)) return Shape{m, f.name};
         }
         return std::nullopt;
     }
+    // A level has taken the figure.
+    void Use(int world, const std::string& name) { used_[world - 1].insert(name); }
 
   private:
-    std::size_t next_[kWorlds] = {0, 0, 0};
+    std::set<std::string> used_[kWorlds];
 };
 
-std::optional<Shape> ShapeFor(const LevelPlan& plan, const ShapeBook& book, FigureCursor& figures,
-                              RandomGenerator& random) {
+// Full boards with narrow columns of two or three cells rising from their top row, in
+// mirrored pairs or in the middle.
+std::vector<Shape> TowerShapes() {
+    static const std::vector<std::vector<int>> towers = {{1}, {0}, {2}, {3}, {1, 3}, {0, 2}};
+    std::vector<Shape> out;
+    for (int height = 2; height <= 3; ++height)
+        for (const auto& at : towers) {
+            Mask m{};
+            for (int x = 0; x < kColumns; ++x)
+                for (int y = 0; y < kRows; ++y)
+                    m[x][y] = y < kRows - height;
+            for (int x : at)
+                for (int y = kRows - height; y < kRows; ++y) {
+                    m[x][y] = true;
+                    m[kColumns - 1 - x][y] = true;
+                }
+            out.push_back({m, "towers"});
+        }
+    return out;
+}
+
+std::optional<Shape> ShapeFor(const LevelPlan& plan, bool lastShape, ShapeJudge& judge,
+                              FigureCursor& figures, RandomGenerator& random) {
+    // The last shape a level tries may offer any swaps and have any one-way cells and cells.
+    ShapeAsk ask{plan.narrowColumns};
+    if (!lastShape) {
+        ask.oneWayMost = plan.oneWay;
+        ask.cellsLeast = plan.cells - kCellsSlack;
+        ask.cellsMost = plan.cells + kCellsSlack;
+        const int overlays = plan.ice + plan.locks;
+        ask.swapsLeast = plan.swaps + kSwapsPerOverlayLeast * overlays;
+        ask.swapsMost = plan.swaps + kSwapsBand + kSwapsPerOverlayMost * overlays;
+    }
     std::optional<Shape> s;
-    switch (plan.shape) {
+    // The last try is a board with bites out of its edge, which takes any dressing.
+    switch (lastShape ? ShapeKind::Notches : plan.shape) {
         case ShapeKind::Figure:
-            s = figures.Next(plan.world, book, random);
+            s = figures.Next(plan.world, ask, judge, random);
             break;
         case ShapeKind::Frame:
-            s = Nearest(Frames(), plan.cells, book, random);
+            s = Nearest(Frames(), plan.cells, ask, judge, random);
             break;
         case ShapeKind::Islands:
-            s = Nearest(IslandShapes(), plan.cells, book, random);
+            s = Nearest(IslandShapes(), plan.cells, ask, judge, random);
+            break;
+        case ShapeKind::Towers:
+            s = Nearest(TowerShapes(), plan.cells, ask, judge, random);
             break;
         default:
-            s = CarvedShape(plan.shape, plan.cells, book, random);
+            s = CarvedShape(plan.shape, plan.cells, ask, judge, random);
             break;
     }
     // A family that has run out gives way to a carving of the same size.
-    if (!s) s = CarvedShape(ShapeKind::Inside, plan.cells, book, random);
+    if (!s) s = CarvedShape(ShapeKind::Inside, plan.cells, ask, judge, random);
+    if (!s) s = CarvedShape(ShapeKind::Notches, plan.cells, ask, judge, random);
     return s;
 }
 
@@ -344,24 +469,47 @@ bool OverlaysTouchPlainCells(const BoardGrid<int>& codes) {
     return true;
 }
 
-// The plan's layers, ice and locks on the shape, drawn again until the map keeps the rules. A
-// shape that will not take them is asked for a little less, down to half the plan; only the
-// last shape a level tries may go down to none.
-std::optional<BoardGrid<int>> DressedLevel(const Mask& m, const LevelPlan& plan, bool lastShape,
-                                           RandomGenerator& random, LevelReport& report) {
+// How far a level's swaps lie outside what its plan asks: 0 inside the band.
+double SwapsOff(const LevelPlan& plan, double swaps) {
+    return std::max(0.0, plan.swaps - swaps) + std::max(0.0, swaps - plan.swaps - kSwapsBand);
+}
+
+struct Dressed {
+    BoardGrid<int> codes{};
+    LevelReport report;
+    double off = 0;  // SwapsOff
+};
+
+// The plan's layers, ice and locks on the shape, drawn again until the map keeps the rules and
+// offers the swaps asked for; when no dressing offers them, the one that comes nearest. A shape
+// that will not take the ice and locks is asked for a little less, down to half the plan; only
+// the last shape a level tries may go down to none.
+std::optional<Dressed> DressedLevel(const Mask& m, const LevelPlan& plan, bool lastShape,
+                                    RandomGenerator& random) {
     int ice = plan.ice, locks = plan.locks;
     const int leastIce = lastShape ? 0 : plan.ice / 2, leastLocks = lastShape ? 0 : plan.locks / 2;
+    std::optional<Dressed> nearest;
     for (;;) {
         for (int attempt = 0; attempt < 20; ++attempt) {
             const BoardGrid<int> codes = Dress(m, plan, ice, locks, random);
+            if (!OverlaysTouchPlainCells(codes)) continue;
+            // A first look on fewer fills throws out most dressings cheaply.
+            CheckSettings quick;
+            quick.fillTries = quick.swapFills = 40;
+            const LevelReport first = CheckLevel(codes, quick);
+            if (!first.ok() || !first.opensEmpty.empty() ||
+                first.fillsWithMove < kLevelFillShare * first.fillTries ||
+                (nearest && SwapsOff(plan, first.swapsPerFill) > nearest->off + 0.5))
+                continue;
             LevelReport r = CheckLevel(codes);
-            if (r.ok() && r.opensEmpty.empty() && OverlaysTouchPlainCells(codes) &&
-                r.fillsWithMove >= kLevelFillShare * r.fillTries) {
-                report = std::move(r);
-                return codes;
-            }
+            if (!r.ok() || r.fillsWithMove < kLevelFillShare * r.fillTries) continue;
+            const double off = SwapsOff(plan, r.swapsPerFill);
+            if (!nearest || off < nearest->off) nearest = Dressed{codes, std::move(r), off};
+            if (off == 0) return nearest;
         }
-        if (ice == leastIce && locks == leastLocks) return std::nullopt;
+        // Fewer locks and ice free more jewels for swaps; too many swaps they cannot mend.
+        const bool tooFew = nearest && nearest->report.swapsPerFill < plan.swaps;
+        if ((nearest && !tooFew) || (ice == leastIce && locks == leastLocks)) return nearest;
         ice = std::max(leastIce, ice - std::max(1, ice / 4));
         locks = std::max(leastLocks, locks - 1);
     }
@@ -376,28 +524,38 @@ std::string LevelName(int world, int number) {
 
 std::vector<Level> GenerateCampaign(std::uint64_t seed) {
     std::vector<Level> levels;
-    ShapeBook book;
+    ShapeJudge judge;
     FigureCursor figures;
     for (int world = 1; world <= kWorlds; ++world)
         for (int number = 1; number <= kLevelsPerWorld; ++number) {
-            RandomGenerator random(LevelSeed(seed, world, number));
             Level level;
             level.plan = PlanFor(world, number);
+            RandomGenerator random(LevelSeed(seed, world, number, level.plan.draw));
             level.name = LevelName(world, number);
-            std::optional<BoardGrid<int>> codes;
-            constexpr int kShapeTries = 8;
-            for (int tries = 0; tries < kShapeTries && !codes; ++tries) {
-                const std::optional<Shape> shape = ShapeFor(level.plan, book, figures, random);
-                assert(shape && "carvings never run out");
-                codes = DressedLevel(shape->mask, level.plan, tries == kShapeTries - 1, random,
-                                     level.report);
-                if (codes) {
-                    book.Take(shape->mask);
-                    level.shape = shape->name;
+            // The first shape whose dressing offers the swaps asked for; failing that, of
+            // all the shapes tried, the one that comes nearest.
+            std::optional<Dressed> best;
+            std::optional<Shape> bestShape;
+            judge.tried = {};
+            constexpr int kShapeTries = 12;
+            for (int tries = 0; tries < kShapeTries && !(best && best->off == 0); ++tries) {
+                const std::optional<Shape> shape =
+                    ShapeFor(level.plan, tries == kShapeTries - 1, judge, figures, random);
+                if (!shape) continue;
+                judge.tried.Take(shape->mask);
+                std::optional<Dressed> d =
+                    DressedLevel(shape->mask, level.plan, tries == kShapeTries - 1, random);
+                if (d && (!best || d->off < best->off)) {
+                    best = std::move(d);
+                    bestShape = shape;
                 }
             }
-            assert(codes && "a level that keeps the rules was found within the tries");
-            level.codes = *codes;
+            assert(best && "a level that keeps the rules was found within the tries");
+            judge.taken.Take(bestShape->mask);
+            if (level.plan.shape == ShapeKind::Figure) figures.Use(world, bestShape->name);
+            level.shape = bestShape->name;
+            level.report = best->report;
+            level.codes = best->codes;
             levels.push_back(std::move(level));
         }
     return levels;

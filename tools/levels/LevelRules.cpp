@@ -4,8 +4,10 @@
 // at a time until nothing more breaks.
 #include "tools/levels/LevelRules.h"
 
-#include "input/Supporter.h"
+#include <algorithm>
+
 #include "platform/random.h"
+#include "play/Supporter.h"
 
 namespace jc::levels {
 
@@ -90,11 +92,43 @@ bool StarCanStep(const BoardGrid<int>& codes, int x, int from, int to) {
     return false;
 }
 
+// Swaps of two neighbouring jewels that line up three through either of them.
+int SwapsThatLineUp(BoardGrid<int>& v) {
+    const auto lines = [&](int x, int y) {
+        const int t = v[x][y];
+        int row = 1;
+        for (int i = x - 1; i >= 0 && v[i][y] == t; --i)
+            ++row;
+        for (int i = x + 1; i < kColumns && v[i][y] == t; ++i)
+            ++row;
+        if (row >= 3) return true;
+        int column = 1;
+        for (int i = y - 1; i >= 0 && v[x][i] == t; --i)
+            ++column;
+        for (int i = y + 1; i < kRows && v[x][i] == t; ++i)
+            ++column;
+        return column >= 3;
+    };
+    int swaps = 0;
+    for (int x = 0; x < kColumns; ++x)
+        for (int y = 0; y < kRows; ++y) {
+            if (v[x][y] < 0) continue;
+            for (const auto& [nx, ny] : {std::pair{x + 1, y}, std::pair{x, y + 1}}) {
+                if (!OnBoard(nx, ny) || v[nx][ny] < 0 || v[x][y] == v[nx][ny]) continue;
+                std::swap(v[x][y], v[nx][ny]);
+                swaps += lines(x, y) || lines(nx, ny);
+                std::swap(v[x][y], v[nx][ny]);
+            }
+        }
+    return swaps;
+}
+
 int FillsWithMove(const BoardGrid<int>& codes, const BoardGrid<bool>& filled,
-                  const CheckSettings& settings) {
+                  const CheckSettings& settings, double& swapsPerFill) {
     RandomGenerator random(settings.fillSeed);
     Supporter finder;
     int found = 0;
+    long long swaps = 0;
     for (int t = 0; t < settings.fillTries; ++t) {
         // The game draws a colour for every filled cell, column by column from the top.
         for (int x = 0; x < kColumns; ++x)
@@ -105,7 +139,13 @@ int FillsWithMove(const BoardGrid<int>& codes, const BoardGrid<bool>& filled,
         const Supporter::Move m = finder.Search();
         // With no usable jewel at all the finder answers (0, 0) twice, which is no move.
         if (!Supporter::IsNone(m) && finder.virtualjewel[m.x0][m.y0] >= 0) ++found;
+        if (t < settings.swapFills) {
+            BoardGrid<int> values = finder.virtualjewel;
+            swaps += SwapsThatLineUp(values);
+        }
     }
+    const int counted = std::min(settings.fillTries, settings.swapFills);
+    swapsPerFill = counted > 0 ? double(swaps) / counted : 0;
     return found;
 }
 
@@ -228,7 +268,7 @@ LevelReport CheckLevel(const BoardGrid<int>& codes, const CheckSettings& setting
     }
 
     report.fillTries = settings.fillTries;
-    report.fillsWithMove = FillsWithMove(codes, filled, settings);
+    report.fillsWithMove = FillsWithMove(codes, filled, settings, report.swapsPerFill);
     if (report.fillsWithMove < settings.minFillShare * settings.fillTries)
         add(Rule::FirstFillNoMove, std::to_string(report.fillsWithMove) + " of " +
                                        std::to_string(report.fillTries) +

@@ -41,12 +41,16 @@ struct LevelReport {
     std::vector<Cell> opensEmpty;  // cells the first fill leaves without a jewel
     int fillTries = 0;             // colourings tried for the first fill
     int fillsWithMove = 0;         // of them, those the move finder finds a move on
+    // The swaps that line up three on the first `swapFills` of those colourings, on average:
+    // how many moves a player has to choose from at a glance (holes, locks and ice take them).
+    double swapsPerFill = 0;
     bool ok() const { return broken.empty(); }
     bool Breaks(Rule rule) const;
 };
 
 struct CheckSettings {
     int fillTries = 200;
+    int swapFills = 100;  // of them, those whose swaps are counted
     std::uint64_t fillSeed = 1;
     // The game draws the first fill up to 1,000 times; at one in five it practically never
     // gives up, and a reshuffle on a board like that is still quick to find.

@@ -1,8 +1,10 @@
 // jewels_levels: makes the campaign's level maps, checks maps against the level rules, draws
-// the level sheets and prints the figures of docs/levels.md.
+// the level sheets and the time-left plot and prints the figures of docs/levels.md.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "tools/levels/LevelFigures.h"
 #include "tools/levels/LevelSheet.h"
 #include "tools/levels/MapFile.h"
+#include "tools/levels/TimeLeftPlot.h"
 
 namespace {
 
@@ -21,12 +24,16 @@ int Usage() {
         "       jewels_levels check ASSETS_DIR [MAP...]\n"
         "       jewels_levels sheets ASSETS_DIR OUT_DIR\n"
         "       jewels_levels figures ASSETS_DIR\n"
+        "       jewels_levels plot ASSETS_DIR CSV OUT_PNG\n"
         "write   makes the 297 campaign maps into ASSETS_DIR/Maps and their default level table,\n"
         "        ASSETS_DIR/WorldData\n"
         "check   reads ASSETS_DIR/Maps/<w>-<nnn> (or the maps named) with the game's reader and\n"
         "        checks the level rules; one line per map, exit code 1 when one breaks a rule\n"
         "sheets  draws each world's 99 maps on one PNG, OUT_DIR/levels-world<w>.png\n"
-        "figures prints the per-world figures (cells, layers, locks, ice) as Markdown\n",
+        "figures prints the per-world figures (cells, layers, locks, ice) as Markdown\n"
+        "plot    draws the median time left of each level, for both players of the level check's\n"
+        "        CSV (jewels --check-levels --csv), as a PNG\n"
+        "The pictures set their words in ASSETS_DIR/Fonts/Comfortaa-Bold.ttf.\n",
         stderr);
     return 2;
 }
@@ -72,6 +79,33 @@ bool ReadNamed(const std::filesystem::path& assets, const std::vector<std::strin
     return ok;
 }
 
+int Plot(const std::filesystem::path& assets, const std::filesystem::path& csv,
+         const std::filesystem::path& out) {
+    std::ifstream in(csv, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "cannot read %s\n", csv.string().c_str());
+        return 1;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    const auto times = TimesFromCsv(text.str(), error);
+    if (!times) {
+        std::fprintf(stderr, "%s: %s\n", csv.string().c_str(), error.c_str());
+        return 1;
+    }
+    const Font font(GameFontFile(assets));
+    if (!font.ok()) {
+        std::fprintf(stderr, "%s\n", font.error().c_str());
+        return 1;
+    }
+    if (!TimeLeftPlot(*times, font).WritePng(out, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    return 0;
+}
+
 int Check(const std::filesystem::path& assets, const std::vector<std::string>& names) {
     std::vector<Level> levels;
     bool ok = names.empty() ? ReadCampaign(assets, levels) : ReadNamed(assets, names, levels);
@@ -112,6 +146,7 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
+    if (what == "plot" && args.size() == 4) return Plot(args[1], args[2], args[3]);
     if (what == "check" && args.size() >= 2)
         return Check(args[1], std::vector<std::string>(args.begin() + 2, args.end()));
     if ((what == "sheets" && args.size() == 3) || (what == "figures" && args.size() == 2)) {
@@ -121,9 +156,14 @@ int main(int argc, char** argv) {
             std::fputs(FiguresMarkdown(levels).c_str(), stdout);
             return 0;
         }
+        const Font font(GameFontFile(args[1]));
+        if (!font.ok()) {
+            std::fprintf(stderr, "%s\n", font.error().c_str());
+            return 1;
+        }
         std::string error;
         for (int world = 1; world <= kWorlds; ++world)
-            if (!DrawWorldSheet(levels, world,
+            if (!DrawWorldSheet(levels, world, font,
                                 std::filesystem::path(args[2]) /
                                     ("levels-world" + std::to_string(world) + ".png"),
                                 error)) {

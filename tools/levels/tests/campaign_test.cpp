@@ -160,40 +160,77 @@ TEST(CampaignTest, NoTwoLevelsAreAlikeNorMirrorImages) {
     }
 }
 
-TEST(CampaignTest, WorldsTeachThenCombine) {
-    // Test the order in which the campaign brings things in: world 1 opens on full boards of
-    // one layer and never has locks, ice or three layers; world 2 brings all three.
-    struct Seen {
-        int firstLock = 0, firstIce = 0, firstThree = 0, firstTwo = 0;
+// What a level holds, kind by kind.
+struct Holds {
+    bool narrow = false;  // two cells or more one above the other with no cell beside them
+    bool twos = false, threes = false, ice = false, locks = false;
+};
+
+Holds HoldsOf(const BoardGrid<int>& c) {
+    Holds h;
+    const auto cell = [&](int x, int y) { return OnBoard(x, y) && c[x][y] > 0; };
+    const auto narrow = [&](int x, int y) {
+        return cell(x, y) && !cell(x - 1, y) && !cell(x + 1, y);
     };
-    Seen seen[kWorlds];
-    for (const Level& level : Generated()) {
-        Seen& s = seen[level.plan.world - 1];
-        int cells = 0;
-        for (const auto& column : level.codes)
-            for (int v : column) {
-                cells += v > 0;
-                const auto first = [&](int& at, bool has) {
-                    if (has && at == 0) at = level.plan.number;
-                };
-                first(s.firstLock, IsLockCode(v));
-                first(s.firstIce, IsOverlayCode(v) && !IsLockCode(v));
-                first(s.firstThree, BaseLayers(v) == 3);
-                first(s.firstTwo, BaseLayers(v) == 2);
+    for (int x = 0; x < kColumns; ++x)
+        for (int y = 0; y < kRows; ++y) {
+            const int v = c[x][y];
+            h.narrow = h.narrow || (y > 0 && narrow(x, y) && narrow(x, y - 1));
+            h.twos = h.twos || BaseLayers(v) == 2;
+            h.threes = h.threes || BaseLayers(v) == 3;
+            h.locks = h.locks || IsLockCode(v);
+            h.ice = h.ice || (IsOverlayCode(v) && !IsLockCode(v));
+        }
+    return h;
+}
+
+TEST(CampaignTest, EachNewThingComesFirstAloneOnAPlainBoard) {
+    // Test that the first level with a narrow column, the first with ice, the first with locks
+    // and the first with three layers come in that order, each bringing only its own new thing
+    // on a board of one layer; that world 1 opens on full boards and has no lock, ice or three
+    // layers, and that two layers come only after the narrow columns.
+    struct First {
+        const char* what;
+        bool Holds::*has;
+        int at = -1;  // index in the campaign
+    };
+    First firsts[] = {{"narrow column", &Holds::narrow},
+                      {"ice", &Holds::ice},
+                      {"locks", &Holds::locks},
+                      {"three layers", &Holds::threes}};
+    int firstTwo = -1;
+    const std::vector<Level>& levels = Generated();
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const Level& level = levels[i];
+        const Holds h = HoldsOf(level.codes);
+        if (h.twos && firstTwo < 0) firstTwo = static_cast<int>(i);
+        for (First& f : firsts)
+            if (h.*f.has && f.at < 0) f.at = static_cast<int>(i);
+        if (level.plan.world == 1) {
+            EXPECT_FALSE(h.ice || h.locks || h.threes) << level.name;
+            if (level.plan.number <= 8) {
+                int cells = 0;
+                for (const auto& column : level.codes)
+                    for (int v : column)
+                        cells += v > 0;
+                EXPECT_GE(cells, 55) << level.name;
             }
-        if (level.plan.world == 1 && level.plan.number <= 8) {
-            EXPECT_GE(cells, 55) << level.name;
         }
     }
-    EXPECT_EQ(seen[0].firstLock, 0);
-    EXPECT_EQ(seen[0].firstIce, 0);
-    EXPECT_EQ(seen[0].firstThree, 0);
-    EXPECT_GT(seen[0].firstTwo, 30);
-    EXPECT_GT(seen[1].firstLock, 0);
-    EXPECT_GT(seen[1].firstIce, 0);
-    EXPECT_GT(seen[1].firstThree, 0);
-    EXPECT_LT(seen[1].firstIce, seen[1].firstLock);
-    EXPECT_LT(seen[1].firstLock, seen[1].firstThree);
+    for (std::size_t k = 0; k < std::size(firsts); ++k) {
+        const First& f = firsts[k];
+        SCOPED_TRACE(f.what);
+        ASSERT_GE(f.at, 0);
+        if (k > 0) {
+            EXPECT_LT(firsts[k - 1].at, f.at);
+        }
+        Holds h = HoldsOf(levels[static_cast<std::size_t>(f.at)].codes);
+        h.*f.has = false;
+        EXPECT_FALSE(h.twos || h.threes || h.ice || h.locks)
+            << levels[static_cast<std::size_t>(f.at)].name << " brings more than one new thing";
+        EXPECT_NE(levels[static_cast<std::size_t>(f.at)].plan.lesson, Lesson::None);
+    }
+    EXPECT_GT(firstTwo, firsts[0].at);
 }
 
 TEST(CampaignTest, LevelsAskForMoreThroughEachWorldAndFromWorldToWorld) {

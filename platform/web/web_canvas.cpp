@@ -1,0 +1,153 @@
+// The canvas's operations are laid out as the window lays out its own: whole pixels for the
+// box of a sprite, its raster at its size at rest, text sized in pixels from its world height,
+// and nothing outside the view but the backdrops, which are carried on into the bars.
+#include "platform/web/web_canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/web/page.h"
+
+namespace jc {
+
+namespace {
+
+int RasterSize(float pixels) {
+    return std::max(1, static_cast<int>(std::lround(pixels)));
+}
+
+float Unit(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
+
+// FNV-1a: a changed text is seen even where it keeps its place and length.
+std::int32_t Hash(std::string_view s) {
+    std::uint32_t h = 2166136261u;
+    for (const char c : s) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 16777619u;
+    }
+    return static_cast<std::int32_t>(h);
+}
+
+bool SameOps(const std::vector<WebOp>& a, const std::vector<WebOp>& b) {
+    return a.size() == b.size() &&
+           (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(WebOp)) == 0);
+}
+
+}  // namespace
+
+int WebCanvas::SpriteNumber(std::string_view name) {
+    const auto it = spriteNumbers_.find(std::string(name));
+    if (it != spriteNumbers_.end()) return it->second;
+    const int number = static_cast<int>(spriteNumbers_.size()) + 1;
+    spriteNumbers_.emplace(std::string(name), number);
+    jc_page_name_sprite(number, name.data(), static_cast<int>(name.size()));
+    return number;
+}
+
+void WebCanvas::MakeOps(const std::vector<DrawItem>& items, const Camera& camera) {
+    ops_.clear();
+    const float ppu = 1.0f / camera.UnitsPerPixel();
+    const Vec2 c = camera.WorldToScreen(camera.center);
+    const int vw = static_cast<int>(std::lround(camera.viewWidth * ppu));
+    const int vh = static_cast<int>(std::lround(camera.viewHeight * ppu));
+    view_ = {static_cast<int>(std::lround(c.x - vw / 2.0f)),
+             static_cast<int>(std::lround(c.y - vh / 2.0f)), vw, vh};
+    screenWidth_ = camera.screenWidth;
+    screenHeight_ = camera.screenHeight;
+
+    for (const DrawItem& item : items) {
+        WebOp op;
+        op.r = Unit(item.color.r);
+        op.g = Unit(item.color.g);
+        op.b = Unit(item.color.b);
+        op.a = Unit(item.color.a);
+        if (op.a <= 0) continue;
+        if (item.additive) op.flags |= WebOp::Additive;
+        if (item.backdrop) op.flags |= WebOp::Backdrop;
+        if (item.kind == DrawItem::Kind::Overlay) {
+            op.x = static_cast<float>(view_.x);
+            op.y = static_cast<float>(view_.y);
+            op.w = static_cast<float>(view_.w);
+            op.h = static_cast<float>(view_.h);
+            if (item.name.empty()) {
+                op.kind = WebOp::Fill;
+            } else {
+                op.sprite = SpriteNumber(item.name);
+                op.rasterWidth = RasterSize(static_cast<float>(vw));
+                op.rasterHeight = RasterSize(static_cast<float>(vh));
+            }
+            ops_.push_back(op);
+            continue;
+        }
+        const Vec2 p = camera.WorldToScreen(item.center);
+        if (item.kind == DrawItem::Kind::Text) {
+            const int px = static_cast<int>(std::lround(item.textHeight * ppu));
+            if (px < 4) continue;
+            op.kind = WebOp::Text;
+            // The views of a frame's texts point into the game's own strings, which do not
+            // change while the page draws them.
+            op.text = static_cast<std::int32_t>(reinterpret_cast<std::uintptr_t>(item.name.data()));
+            op.textLength = static_cast<std::int32_t>(item.name.size());
+            op.textHash = Hash(item.name);
+            op.textPixels = px;
+            if (item.align == TextAlign::Left) op.flags |= WebOp::AlignLeft;
+            if (item.align == TextAlign::Right) op.flags |= WebOp::AlignRight;
+            op.x = p.x;
+            op.y = p.y;
+            ops_.push_back(op);
+            continue;
+        }
+        const float w = std::fabs(item.size.x) * ppu, h = std::fabs(item.size.y) * ppu;
+        if (w < 0.5f || h < 0.5f || item.name.empty()) continue;
+        op.sprite = SpriteNumber(item.name);
+        op.rasterWidth = RasterSize(item.baseSize.x * ppu);
+        op.rasterHeight = RasterSize(item.baseSize.y * ppu);
+        op.x = static_cast<float>(std::lround(p.x - w / 2));
+        op.y = static_cast<float>(std::lround(p.y - h / 2));
+        op.w = static_cast<float>(std::max(1L, std::lround(w)));
+        op.h = static_cast<float>(std::max(1L, std::lround(h)));
+        // Screen y points down, so a counter-clockwise world turn is clockwise on the screen;
+        // tenths of a degree, as the window turns them.
+        const long tenths = std::lround(-item.rotation * 10.0f) % 3600;
+        op.angle = static_cast<float>(tenths) * 3.14159265f / 1800.0f;
+        if (item.size.x < 0) op.flags |= WebOp::MirrorX;
+        if (item.size.y < 0) op.flags |= WebOp::MirrorY;
+        // What lies wholly off the view (off the screen, for a backdrop) is not drawn.
+        const float reach = std::hypot(op.w, op.h) / 2 + 1;
+        const float cx = op.x + op.w / 2, cy = op.y + op.h / 2;
+        const bool backdrop = (op.flags & WebOp::Backdrop) != 0;
+        const float left = backdrop ? 0.0f : static_cast<float>(view_.x);
+        const float top = backdrop ? 0.0f : static_cast<float>(view_.y);
+        const float right =
+            backdrop ? static_cast<float>(screenWidth_) : static_cast<float>(view_.x + view_.w);
+        const float bottom =
+            backdrop ? static_cast<float>(screenHeight_) : static_cast<float>(view_.y + view_.h);
+        if (cx + reach < left || cx - reach > right || cy + reach < top || cy - reach > bottom)
+            continue;
+        ops_.push_back(op);
+    }
+}
+
+bool WebCanvas::Draw(const std::vector<DrawItem>& items, const Camera& camera) {
+    MakeOps(items, camera);
+    const bool sameView = view_.x == lastView_.x && view_.y == lastView_.y &&
+                          view_.w == lastView_.w && view_.h == lastView_.h;
+    if (!last_.empty() && sameView && SameOps(ops_, last_)) return false;
+    // A screen of the view's own shape has no bars, and so nothing to carry a backdrop into.
+    const bool bars = view_.x > 0 || view_.y > 0 || view_.x + view_.w < screenWidth_ ||
+                      view_.y + view_.h < screenHeight_;
+    const int missing = jc_page_draw(ops_.data(), static_cast<int>(ops_.size()), view_.x, view_.y,
+                                     view_.w, view_.h, bars ? 1 : 0);
+    ++drawn_;
+    lastView_ = view_;
+    if (missing > 0)
+        last_.clear();  // drawn again when the pictures have come
+    else
+        std::swap(ops_, last_);
+    return true;
+}
+
+}  // namespace jc

@@ -1,0 +1,70 @@
+// The state line, read from the play screen's shared state.
+#include "tools/players/state_line.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "frontend/GlobalConsts.h"
+#include "input/Touch.h"
+#include "platform/engine.h"
+#include "play/MapLoader.h"
+#include "play/Menu.h"
+#include "play/WinUI.h"
+
+namespace jc {
+
+namespace {
+
+// The win panel's rating once it has opened: its score froze the time bonus then, while the
+// clock may still take in a clock jewel's last steps. Before, the rating it is about to give.
+int WonStars() {
+    const Ref<SceneObject> top = Find("top");
+    const Ref<Menu> menu = top ? top->GetComponent<Menu>() : Ref<Menu>();
+    const Ref<jc::WinUI> panel =
+        menu && menu->WinUI ? menu->WinUI->GetComponent<jc::WinUI>() : Ref<jc::WinUI>();
+    const std::int64_t score = panel && panel->score > 0 ? panel->score : WinUI::FinalScore();
+    return WinUI::StarsFor(score);
+}
+
+}  // namespace
+
+std::string OutcomeWord() {
+    if (Menu::IsWin) return "won";
+    if (Menu::IsLose) return "lost";
+    return "playing";
+}
+
+std::string ClockText() {
+    const double tenths = std::floor(std::max(0.0, static_cast<double>(MapLoader::time)) * 10);
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", tenths / 10);
+    return text;
+}
+
+int PlayedLevel() {
+    return MapLoader::MapPlayer ? MapLoader::MapPlayer->Level : 0;
+}
+
+std::string StateLine(const std::string& sceneName) {
+    std::string line = "scene=\"" + sceneName + "\"";
+    if (sceneName != GlobalConsts::SCENE_PLAY) return line;
+    const bool campaign = MapLoader::Mode == PlayMode::kCampaign;
+    line += campaign ? " mode=campaign" : " mode=classic";
+    line += " level=" + std::to_string(PlayedLevel());
+    line += " score=" + std::to_string(MapLoader::score);
+    if (campaign)
+        line += " time=" + ClockText();
+    else
+        line += " bar=" + std::to_string(Menu::scorebar);
+    line += " outcome=" + OutcomeWord();
+    line += std::string(" paused=") + (Touch::isPause ? "1" : "0");
+    if (campaign) line += " stars=" + std::to_string(Menu::IsWin ? WonStars() : 0);
+    if (const Ref<SceneObject> t = Find("Touch"))
+        if (const Ref<Touch> touch = t->GetComponent<Touch>(); touch && touch->cursor.shown())
+            line += " cursor=" + std::to_string(touch->cursor.cell().x) + "," +
+                    std::to_string(touch->cursor.cell().y);
+    return line;
+}
+
+}  // namespace jc

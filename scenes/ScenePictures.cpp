@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <unordered_map>
 
 #include "frontend/GlobalConsts.h"
 #include "input/Touch.h"
@@ -221,20 +222,34 @@ Pictures PanelAhead() {
     return p;
 }
 
-// Whether `size` is the size of one of the planned pictures of that sprite, or near enough to
-// be drawn from it (a background the screen fitter widened by a hair).
-bool Planned(const Pictures& list, const std::string& sprite, Vec2 size) {
-    return std::any_of(list.begin(), list.end(), [&](const PlannedPicture& p) {
-        return p.sprite == sprite && std::fabs(p.size.x - size.x) <= 0.02f * p.size.x &&
-               std::fabs(p.size.y - size.y) <= 0.02f * p.size.y;
-    });
-}
+// The sizes planned for each sprite so far.
+class SizesBySprite {
+  public:
+    explicit SizesBySprite(const Pictures& list) {
+        for (const PlannedPicture& p : list)
+            sizes_[p.sprite].push_back(p.size);
+    }
+    // Whether `size` is one of the sprite's, or near enough to be drawn from it (a background
+    // the screen fitter widened by a hair); if not, it is one from now on.
+    bool Add(const std::string& sprite, Vec2 size) {
+        std::vector<Vec2>& sizes = sizes_[sprite];
+        for (const Vec2 s : sizes)
+            if (std::fabs(s.x - size.x) <= 0.02f * s.x && std::fabs(s.y - size.y) <= 0.02f * s.y)
+                return false;
+        sizes.push_back(size);
+        return true;
+    }
+
+  private:
+    std::unordered_map<std::string, std::vector<Vec2>> sizes_;
+};
 
 // Every picture the scene on screen holds that `known` leaves out, shown or not (a panel waits
 // hidden until it opens), at the size its parents give it at rest; pictures larger than the
 // view each way are left out: they are shades of one colour, drawn as a fill from any size.
 Pictures HeldPictures(const Pictures& known) {
     Pictures held;
+    SizesBySprite planned(known);
     Engine::current().ForEachObject([&](SceneObject& o) {
         for (int i = 0; i < o.componentCount(); ++i) {
             const auto* s = dynamic_cast<const Sprite*>(&o.componentAt(i));
@@ -245,8 +260,7 @@ Pictures HeldPictures(const Pictures& known) {
                 size.y *= std::fabs(p->localScale.y);
             }
             if (size.x > kView.x * 1.1f && size.y > kView.y * 1.1f) continue;
-            if (!Planned(known, s->sprite, size) && !Planned(held, s->sprite, size))
-                held.push_back({s->sprite, size});
+            if (planned.Add(s->sprite, size)) held.push_back({s->sprite, size});
         }
     });
     return held;

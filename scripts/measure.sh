@@ -132,7 +132,9 @@ $(renderer "$log" | sed 's/^$/-/')"
 whole_once() {
     local log
     log="$(mktemp)"
-    start_game "$log" "$@" --replay "$script"
+    # Its frames all, past the win panel, where the replay would end with the game.
+    start_game "$log" "$@" --replay "$script" \
+        --frames "$(sed -n 's/^args.*--frames \([0-9]*\).*/\1/p' "$script")"
     local started
     started="$(awk '{ print $22 }' /proc/"$pid"/stat)"  # in clock ticks since boot
     local hz

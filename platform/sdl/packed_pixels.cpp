@@ -17,6 +17,10 @@ constexpr std::size_t kShortestRun = 3;
 
 PackedPixels Pack(const SDL_Surface* surface) {
     PackedPixels p;
+    const Uint32 format = surface->format->format;
+    // The rasteriser's own order (red first in memory) is turned into the window's as it is read.
+    const bool swap = format == SDL_PIXELFORMAT_ABGR8888;
+    if (!swap && format != SDL_PIXELFORMAT_ARGB8888) return p;
     p.width = surface->w;
     p.height = surface->h;
     const std::size_t count =
@@ -33,13 +37,18 @@ PackedPixels Pack(const SDL_Surface* surface) {
                 static_cast<std::size_t>(p.width) * sizeof(std::uint32_t));
         pixels = together.data();
     }
+    // Equal pixels are equal either way round, so only what is kept is turned.
+    const auto word = [swap](std::uint32_t v) {
+        return swap ? (v & 0xff00ff00u) | ((v & 0xffu) << 16) | ((v >> 16) & 0xffu) : v;
+    };
     std::size_t i = 0;
     std::size_t literal = 0;  // where the pixels kept as they are begin, when some wait
     bool inLiteral = false;
     const auto endLiteral = [&](std::size_t end) {
         if (!inLiteral) return;
         p.words.push_back(kAsTheyAre | static_cast<std::uint32_t>(end - literal));
-        p.words.insert(p.words.end(), pixels + literal, pixels + end);
+        for (std::size_t k = literal; k < end; ++k)
+            p.words.push_back(word(pixels[k]));
         inLiteral = false;
     };
     while (i < count) {
@@ -49,7 +58,7 @@ PackedPixels Pack(const SDL_Surface* surface) {
         if (run >= kShortestRun) {
             endLiteral(i);
             p.words.push_back(static_cast<std::uint32_t>(run));
-            p.words.push_back(pixels[i]);
+            p.words.push_back(word(pixels[i]));
         } else if (!inLiteral) {
             inLiteral = true;
             literal = i;

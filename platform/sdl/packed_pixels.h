@@ -20,7 +20,8 @@ struct PackedPixels {
     std::size_t bytes() const { return words.size() * sizeof(std::uint32_t); }
 };
 
-// The 32-bit pixels of `surface`, packed.
+// The pixels of `surface`, in ARGB8888 or with red and blue the other way round (ABGR8888),
+// packed as ARGB8888; none of any other format.
 PackedPixels Pack(const SDL_Surface* surface);
 // Into `out`, a 32-bit surface of the packed picture's size; false when it is not.
 bool Unpack(const PackedPixels& packed, SDL_Surface* out);

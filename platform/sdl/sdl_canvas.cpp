@@ -85,7 +85,7 @@ Canvas::~Canvas() {
     for (auto& [k, t] : texts_)
         Release(t.texture);
     for (auto& [k, f] : fonts_)
-        if (f) TTF_CloseFont(f);
+        if (f.font) TTF_CloseFont(f.font);
     DestroyRetired();
     Release(spare_);
 }
@@ -151,7 +151,7 @@ void Canvas::Invalidate() {
         Release(t.texture);
     texts_.clear();
     for (auto& [k, f] : fonts_)
-        if (f) TTF_CloseFont(f);
+        if (f.font) TTF_CloseFont(f.font);
     fonts_.clear();
     DestroyRetired();
     Release(spare_);
@@ -162,11 +162,11 @@ void Canvas::Invalidate() {
 }
 
 SDL_Texture* Canvas::TextureOf(const SpriteBaker::Raster& raster) {
-    if (raster.surface && !raster.small())
+    if (!keepsPicture_ && raster.surface && !raster.small())
         return SDL_CreateTextureFromSurface(renderer_, raster.surface);
-    // Unpacked or enlarged straight into the texture where the renderer lets its pixels be
-    // written (the software one), so that the full picture exists once; else through a
-    // surface.
+    // Copied, unpacked or enlarged straight into the texture where the renderer lets its
+    // pixels be written and read again (the software one: see PackAway), so that the full
+    // picture exists once; else through a surface.
     int sw = 0, sh = 0;
     SDL_Texture* texture = nullptr;
     if (spare_ && SDL_QueryTexture(spare_, nullptr, nullptr, &sw, &sh) == 0 && sw == raster.width &&
@@ -307,10 +307,36 @@ void Canvas::Plan(std::unordered_set<std::string> now, std::unordered_set<std::s
             ++it;
     }
     DestroyRetired();
-    if (newScene) sweepNow_ = true;
+    // What a screen within reach draws waits packed, from the frame after the new scene's
+    // first: packing on the main thread is not for the frame that shows a screen first.
+    if (newScene) {
+        sweepNow_ = true;
+        packSoon_ = true;
+    }
 }
 
-void Canvas::Sweep(std::uint64_t idleDraws) {
+bool Canvas::PackAway(CachedTexture& entry) {
+    if (!keepsPicture_ || !entry.texture || entry.small.made()) return false;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(entry.texture, nullptr, &pixels, &pitch) != 0) return false;
+    SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(pixels, entry.width, entry.height, 32,
+                                                           pitch, SDL_PIXELFORMAT_ARGB8888);
+    SpriteBaker::Raster packed;
+    packed.width = entry.width;
+    packed.height = entry.height;
+    if (view) packed.packed = Pack(view);
+    if (view) SDL_FreeSurface(view);
+    SDL_UnlockTexture(entry.texture);
+    const std::size_t bytes = static_cast<std::size_t>(entry.width) *
+                              static_cast<std::size_t>(entry.height) * sizeof(std::uint32_t);
+    if (packed.packed.words.empty() || packed.packed.bytes() * 4 > bytes * 3) return false;
+    entry.small = std::move(packed);
+    retired_.push_back(std::exchange(entry.texture, nullptr));
+    return true;
+}
+
+void Canvas::Sweep(std::uint64_t idleDraws, bool pack) {
     for (auto it = sprites_.begin(); it != sprites_.end();) {
         CachedTexture& entry = it->second;
         if (entry.pending || drawNumber_ - entry.lastUsed <= idleDraws) {
@@ -318,9 +344,12 @@ void Canvas::Sweep(std::uint64_t idleDraws) {
             continue;
         }
         const bool planned = now_.count(it->first) != 0 || ahead_.count(it->first) != 0;
-        // Large art not drawn keeps its small raster while a screen within reach draws it.
+        // A picture not drawn keeps only its small or packed raster while a screen within
+        // reach draws it.
         if (entry.texture && entry.small.made())
             retired_.push_back(std::exchange(entry.texture, nullptr));
+        else if (planned && pack)
+            PackAway(entry);
         if (planned)
             ++it;
         else {
@@ -427,13 +456,16 @@ void Canvas::RefineStartedNear() {
 
 TTF_Font* Canvas::Font(int pixels) {
     auto it = fonts_.find(pixels);
-    if (it != fonts_.end()) return it->second;
+    if (it != fonts_.end()) {
+        it->second.lastUsed = drawNumber_;
+        return it->second.font;
+    }
     const std::filesystem::path file = assets_ / font_;
     TTF_Font* font = TTF_OpenFont(file.c_str(), pixels);
     if (!font)
         Log::Once(LogCode::ArtMissing, font_,
                   std::string("font ") + file.string() + " could not be opened: " + TTF_GetError());
-    fonts_[pixels] = font;
+    fonts_[pixels] = {font, drawNumber_};
     return font;
 }
 
@@ -472,6 +504,11 @@ void Canvas::FreeUnusedText() {
             ++it;
         }
     }
+    std::erase_if(fonts_, [this](auto& size) {
+        if (drawNumber_ - size.second.lastUsed <= kTextKeepDraws) return false;
+        if (size.second.font) TTF_CloseFont(size.second.font);
+        return true;
+    });
 }
 
 void Canvas::MakeOps(const std::vector<DrawItem>& items, const Camera& camera) {
@@ -659,7 +696,9 @@ bool Canvas::Draw(const std::vector<DrawItem>& items, const Camera& camera) {
     }
     // What the scene just built does not draw goes at once; else a picture of no screen
     // within reach (a button pressed, a bar at one length) goes a second after its last use.
-    if (sweepNow_ || (planned_ && drawNumber_ % 60 == 0)) Sweep(sweepNow_ ? 0 : 60);
+    if (sweepNow_ || packSoon_ || (planned_ && drawNumber_ % 60 == 0))
+        Sweep(sweepNow_ || packSoon_ ? 0 : 60, !sweepNow_);
+    packSoon_ = packSoon_ && sweepNow_;
     sweepNow_ = false;
 
     const bool same = !full_ && ops_.size() == last_.size() &&

@@ -94,7 +94,9 @@ class Canvas {
         bool pending = false;  // asked of the baker for this frame, not made yet
         bool failed = false;   // the art could not be read (logged once)
         std::uint64_t lastUsed = 0;
-        SpriteBaker::Raster small;  // large art: its raster, to make the texture again
+        // Large art's small raster, or a picture's packed one while it is not drawn: what its
+        // texture is made from again.
+        SpriteBaker::Raster small;
     };
     struct Waiting {  // a sprite the frame needs from the baker, by its cache key
         std::string key, name;
@@ -116,9 +118,13 @@ class Canvas {
     const CachedTexture* PlainOne(std::string_view name) const;
     // A picture of `name` of that height made for stretching along x; else null.
     CachedTexture* StripOf(std::string_view name, int height);
+    // A texture not drawn now read back and packed into the entry's raster, its texture let
+    // go of (the software renderer's textures can be read); false where it cannot be, or
+    // packing would not pay.
+    bool PackAway(CachedTexture& entry);
     // Lets go of the textures and rasters no screen within reach draws, of those not drawn in
-    // the last `idleDraws` draws.
-    void Sweep(std::uint64_t idleDraws);
+    // the last `idleDraws` draws, and (`pack`) packs those it draws.
+    void Sweep(std::uint64_t idleDraws, bool pack);
     void Release(SDL_Texture*& texture);
     // A picture an ambient loop scales (the hint's pulse), scaled once for each size it
     // takes: the software renderer scales and blends in one slow pass, while a copy made at
@@ -154,7 +160,13 @@ class Canvas {
     // By sprite name, the key of its picture made for stretching along x.
     std::map<std::string, std::string, std::less<>> strips_;
     std::unordered_map<std::string, CachedTexture> texts_;
-    std::unordered_map<int, TTF_Font*> fonts_;
+    struct OpenFont {
+        TTF_Font* font = nullptr;
+        std::uint64_t lastUsed = 0;
+    };
+    // By pixel size. Each keeps the glyphs it has drawn, so one a screen no longer writes in
+    // is closed with the texts it made.
+    std::unordered_map<int, OpenFont> fonts_;
     std::string key_;
     SpriteBaker& baker_;
     bool startNear_;
@@ -171,6 +183,7 @@ class Canvas {
     std::unordered_set<std::string> now_, ahead_;  // see Plan
     bool planned_ = false;  // Plan was called: pictures of no screen within reach go
     bool sweepNow_ = false;
+    bool packSoon_ = false;  // the new scene's second frame packs what its first left
 };
 
 }  // namespace jc

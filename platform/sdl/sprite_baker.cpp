@@ -65,6 +65,15 @@ bool IsPlain(SDL_Surface* s, SDL_Color& colour) {
     return plain;
 }
 
+// The surface in the window's pixel format (ARGB8888), converted when it is not.
+void ToWindowFormat(SDL_Surface*& surface) {
+    if (!surface || surface->format->format == SDL_PIXELFORMAT_ARGB8888) return;
+    if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0)) {
+        SDL_FreeSurface(surface);
+        surface = converted;
+    }
+}
+
 // Whether every row is one colour, as a strip made for stretching along x is.
 bool IsPlainAlongX(SDL_Surface* s) {
     if (s->format->BytesPerPixel != 4 || s->w < 2) return false;
@@ -198,9 +207,12 @@ void SpriteBaker::Raster::Pack() {
     PackedPixels p = jc::Pack(surface);
     const std::size_t bytes = static_cast<std::size_t>(surface->w) *
                               static_cast<std::size_t>(surface->h) * sizeof(std::uint32_t);
-    if (p.bytes() * 4 > bytes * 3) return;
-    packed = std::move(p);
-    SDL_FreeSurface(std::exchange(surface, nullptr));
+    if (!p.words.empty() && p.bytes() * 4 <= bytes * 3) {
+        packed = std::move(p);
+        SDL_FreeSurface(std::exchange(surface, nullptr));
+        return;
+    }
+    ToWindowFormat(surface);
 }
 
 SDL_Surface* SpriteBaker::Raster::Unpacked() const {
@@ -428,19 +440,38 @@ void SpriteBaker::WaitIdle() {
     done_.wait(lock, [this] { return stats_.pending == 0; });
 }
 
+bool SpriteBaker::Big(const Job& job) {
+    return !job.urgent && static_cast<long>(job.width) * job.height > kLargeArt;
+}
+
+std::deque<SpriteBaker::Job*>::iterator SpriteBaker::Next() {
+    // One big picture made ahead at a time: the rasteriser's working memory for a background
+    // is a few megabytes, and three at once would be the window's largest moment.
+    return std::find_if(queue_.begin(), queue_.end(),
+                        [this](const Job* job) { return !Big(*job) || bigRunning_ == 0; });
+}
+
 void SpriteBaker::Work() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        wake_.wait(lock, [this] { return stopping_ || Next() != queue_.end(); });
         if (stopping_) return;
-        Job& job = *queue_.front();
-        queue_.pop_front();
+        const auto next = Next();
+        Job& job = **next;
+        queue_.erase(next);
         job.state = Job::State::Running;
+        const bool big = Big(job);
+        if (big) ++bigRunning_;
         lock.unlock();
-        Raster raster = MakeSmall(assets_, job.name, job.width, job.height, job.soon);
         // Made ahead of its screen, it waits packed; a frame that waits for it takes it now.
-        if (!job.urgent) raster.Pack();
+        const bool ahead = !job.urgent;
+        Raster raster = MakeSmall(assets_, job.name, job.width, job.height, job.soon, ahead);
+        if (ahead) raster.Pack();
         lock.lock();
+        if (big) {
+            --bigRunning_;
+            wake_.notify_all();
+        }
         Finish(job, std::move(raster));
         if (stats_.pending == 0) {
             // The last job: the rasteriser's working memory, freed in each worker's own heap,
@@ -477,8 +508,8 @@ SpriteBaker::Raster SpriteBaker::Make(const std::filesystem::path& assets, std::
 }
 
 SpriteBaker::Raster SpriteBaker::MakeSmall(const std::filesystem::path& assets,
-                                           std::string_view name, int width, int height,
-                                           bool soon) {
+                                           std::string_view name, int width, int height, bool soon,
+                                           bool toPack) {
     Raster out;
     out.width = width;
     out.height = height;
@@ -511,15 +542,9 @@ SpriteBaker::Raster SpriteBaker::MakeSmall(const std::filesystem::path& assets,
                     assets.string() + ": " + SDL_GetError();
         return out;
     }
-    // The window's own format, so that making the texture is a copy, not a conversion. Large
-    // art is converted and looked at before it is enlarged: four times fewer pixels to go over.
-    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
-        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-        if (converted) {
-            SDL_FreeSurface(surface);
-            surface = converted;
-        }
-    }
+    // The window's own format, so that making the texture is a copy, not a conversion; a
+    // picture that will wait packed is turned as it is packed, so it never exists twice.
+    if (!toPack) ToWindowFormat(surface);
     out.opaque = IsOpaque(surface);
     out.plain = IsPlain(surface, out.colour);
     out.alongX = !out.plain && IsPlainAlongX(surface);

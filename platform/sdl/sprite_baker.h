@@ -111,9 +111,10 @@ class SpriteBaker {
     // a frame waits or will wait for it, so big art is made in bands on threads of its own.
     static Raster Make(const std::filesystem::path& assets, std::string_view name, int width,
                        int height, bool soon = true);
-    // What a job does: the same, large art left at half its density.
+    // What a job does: the same, large art left at half its density. `toPack`: the surface
+    // may stay in the rasteriser's own order of colours, since Raster::Pack turns it.
     static Raster MakeSmall(const std::filesystem::path& assets, std::string_view name, int width,
-                            int height, bool soon);
+                            int height, bool soon, bool toPack = false);
 
     struct Stats {
         int made = 0;        // jobs finished
@@ -139,6 +140,10 @@ class SpriteBaker {
         Raster raster;
     };
     void Work();
+    // Under the lock: whether a job is a big one made ahead, and the next job a worker may
+    // take (queue_.end() when none may be taken now).
+    static bool Big(const Job& job);
+    std::deque<Job*>::iterator Next();
     void Finish(Job& job, Raster raster);
     // Under the lock: the job out of the maps and the queue, and freed.
     void Forget(Job& job);
@@ -153,6 +158,7 @@ class SpriteBaker {
     std::multimap<std::string, Job*, std::less<>> byName_;
     std::deque<Job*> queue_;
     bool stopping_ = false;
+    int bigRunning_ = 0;  // big pictures made ahead, under way
     Stats stats_;
     std::vector<std::thread> workers_;
 };

@@ -210,6 +210,23 @@ std::vector<Ref<SceneObject>> HelpPages(Ref<SceneObject> root) {
                             kPieces + 1, page);
                  Line(page, "Caption", "5000 POINTS", {0, 0.45f}, 0.22f, kGold);
              }));
+    pages.push_back(
+        Page(root,
+             {"KEYS AND GAMEPAD",
+              {"Arrows or WASD move the cursor;", "Space or Enter picks its jewel,",
+               "then an arrow swaps it. P pauses.", "A gamepad's d-pad and A do the same."}},
+             [](Ref<SceneObject> page) {
+                 // The cursor on a picked jewel, and the swap an arrow makes of it.
+                 const char* jewels[4] = {"jewel3", "jewel0", "jewel5", "jewel1"};
+                 for (int i = 0; i < 4; ++i) {
+                     const Vec2 at{kCell * (static_cast<float>(i) - 1.5f), 0.95f};
+                     Piece(page, "cell1", at, kCell);
+                     Piece(page, jewels[i], at, 0.72f, 1);
+                 }
+                 Piece(page, "select", {-kCell / 2, 0.95f}, kCell, 2);
+                 Piece(page, "cursor", {-kCell / 2, 0.95f}, kCell * 1.12f, 3);
+                 Piece(page, "help_swap", {0, 1.7f}, kSwapArrow, 3);
+             }));
     return pages;
 }
 

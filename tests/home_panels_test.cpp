@@ -122,7 +122,7 @@ TEST(HomePanelsTest, HowToPlayPagesByDragAndArrowsWithinItsPages) {
         Tap(game, "next");
     }
     EXPECT_EQ(page(), last) << "past the last page";
-    EXPECT_EQ(page(), "CLASSIC");
+    EXPECT_EQ(page(), "KEYS AND GAMEPAD");
 
     Tap(game, "close");
     Tap(game, "help");

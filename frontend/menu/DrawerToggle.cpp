@@ -1,19 +1,11 @@
 // The drawer handle. Like the menu's buttons it acts when a press that began on it ends on it.
 #include "frontend/menu/DrawerToggle.h"
 
+#include "frontend/PointerOn.h"
 #include "frontend/menu/Menumove.h"
 #include "platform/engine.h"
 
 namespace jc {
-
-namespace {
-bool PointerOn(const SceneObject& self) {
-    Engine& engine = Engine::current();
-    const Ref<SceneObject> hit =
-        engine.HitTest(engine.camera().ScreenToWorld(Input::PointerPosition()));
-    return hit.get() == &self;
-}
-}  // namespace
 
 void DrawerToggle::OnFrame() {
     if (Input::PointerPressed()) pressedHere_ = PointerOn(object());

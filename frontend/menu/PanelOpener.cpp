@@ -1,20 +1,12 @@
 // Opening a home panel from its button.
 #include "frontend/menu/PanelOpener.h"
 
+#include "frontend/PointerOn.h"
 #include "frontend/Sound.h"
 #include "frontend/menu/HomePanel.h"
 #include "platform/engine.h"
 
 namespace jc {
-
-namespace {
-bool PointerOn(const SceneObject& self) {
-    Engine& engine = Engine::current();
-    const Ref<SceneObject> hit =
-        engine.HitTest(engine.camera().ScreenToWorld(Input::PointerPosition()));
-    return hit.get() == &self;
-}
-}  // namespace
 
 void PanelOpener::OnFrame() {
     if (Input::PointerPressed()) pressedHere_ = PointerOn(object());

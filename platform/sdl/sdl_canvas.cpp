@@ -60,6 +60,16 @@ bool Overlaps(const SDL_Rect& a, const SDL_Rect& b) {
     return SDL_HasIntersection(&a, &b) == SDL_TRUE;
 }
 
+// Two regions painted as one: they overlap, or their union is at most an eighth larger
+// than the two together.
+bool WorthMerging(const SDL_Rect& a, const SDL_Rect& b) {
+    if (Overlaps(a, b)) return true;
+    SDL_Rect u;
+    SDL_UnionRect(&a, &b, &u);
+    const long long apart = static_cast<long long>(a.w) * a.h + static_cast<long long>(b.w) * b.h;
+    return static_cast<long long>(u.w) * u.h * 8 <= apart * 9;
+}
+
 }  // namespace
 
 bool Canvas::Op::SamePixels(const Op& o) const {
@@ -743,12 +753,14 @@ bool Canvas::Draw(const std::vector<DrawItem>& items, const Camera& camera) {
         }
 
     if (!full_ && !backdropChanged && keepsPicture_) {
-        // Merge overlapping regions; many small ones become their union.
+        // Merge regions that overlap or that their union covers with little to spare (two
+        // neighbouring cells): each region is one more pass over the draw list and one more
+        // picture sent to the display; many small ones become their union.
         for (bool merged = true; merged;) {
             merged = false;
             for (std::size_t i = 0; i < dirty_.size() && !merged; ++i)
                 for (std::size_t j = i + 1; j < dirty_.size() && !merged; ++j)
-                    if (Overlaps(dirty_[i], dirty_[j])) {
+                    if (WorthMerging(dirty_[i], dirty_[j])) {
                         SDL_UnionRect(&dirty_[i], &dirty_[j], &dirty_[i]);
                         dirty_.erase(dirty_.begin() + static_cast<long>(j));
                         merged = true;

@@ -6,6 +6,10 @@
 #include <SDL_image.h>
 
 #include <malloc.h>
+#ifdef __linux__
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -452,6 +456,12 @@ std::deque<SpriteBaker::Job*>::iterator SpriteBaker::Next() {
 }
 
 void SpriteBaker::Work() {
+#ifdef __linux__
+    // Pictures made ahead give way to the frame: on a machine of two cores the workers and the
+    // main thread share them, and a scene change should not wait for a screen not yet open.
+    // A frame that waits for a picture leaves the cores to the workers anyway.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kWorkerNice);
+#endif
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || Next() != queue_.end(); });

@@ -38,6 +38,8 @@ class SpriteBaker {
     static constexpr long kLargeArt = 400000;
     // Art rasterised at this many pixels or more is made in bands on threads of their own.
     static constexpr long kBandedArt = 100000;
+    // The workers' niceness (Linux): below the frame's thread.
+    static constexpr int kWorkerNice = 10;
 
     // `workers` threads (at least one).
     SpriteBaker(std::filesystem::path assets, int workers);

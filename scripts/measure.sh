@@ -84,7 +84,12 @@ start_game() {  # log, options...: sets $pid (of jewels) and $wrapper (of time, 
     done
 }
 
-first_cpu() { sed -n 's/.*after \([0-9.]*\) ms of CPU.*/\1/p' "$1"; }
+# A build whose --timing does not say the CPU by the first frame prints "-", keeping the columns.
+first_cpu() {
+    local v
+    v="$(sed -n 's/.*after \([0-9.]*\) ms of CPU.*/\1/p' "$1")"
+    echo "${v:--}"
+}
 peak_kb() { sed -n 's/^peak \([0-9]*\) .*/\1/p' "$1"; }
 renderer() { sed -n "s/^jewels: drawn with SDL's \([^ ]*\) renderer.*/\1/p" "$1"; }
 

@@ -10,7 +10,6 @@
 #include <functional>
 #include <string>
 
-#include "tools/players/bot.h"
 #include "app/input_files.h"
 #include "app/options.h"
 #include "content/GameContent.h"
@@ -23,6 +22,7 @@
 #include "platform/store.h"
 #include "play/Menu.h"
 #include "scenes/Scenes.h"
+#include "tools/players/bot.h"
 
 namespace jc {
 namespace {

@@ -106,8 +106,12 @@ TEST(SpriteBakerTest, APictureNotMadeYetNeverLeavesAHole) {
     quick.backend().WaitForPictures();
     quick.BuildFixture(OneJewel);
     quick.Frames(1);
-    EXPECT_EQ(quick.backend().stats().spritesStartedNear, 1);
-    EXPECT_EQ(quick.backend().stats().spritesWaited, 0);
+    // Shown from the size made ahead; or, on a busy machine where a worker had made its own
+    // size before the frame asked (a scene's pictures are asked for as it is built), shown
+    // exact. Never waited for.
+    const SdlBackend::Stats& first = quick.backend().stats();
+    EXPECT_EQ(first.spritesStartedNear + first.spritesReady, 1);
+    EXPECT_EQ(first.spritesWaited, 0);
     const Vec2 centre = quick.ToScreen({0, 0});
     const int x = static_cast<int>(centre.x), y = static_cast<int>(centre.y);
     EXPECT_NE(quick.Capture().at(x, y), empty.at(x, y)) << "a hole where the jewel is";

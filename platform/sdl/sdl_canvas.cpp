@@ -20,13 +20,6 @@ namespace {
 constexpr SDL_Color kLetterbox{10, 8, 22, 255};
 constexpr std::uint64_t kTextKeepDraws = 240;
 
-// Art is rasterised at the size it rests at, so a sprite at rest is copied pixel for pixel
-// (and a partly repainted region matches its surroundings exactly); only an animated sprite
-// is scaled on the way to the screen.
-int RasterSize(float pixels) {
-    return std::max(1, static_cast<int>(std::lround(pixels)));
-}
-
 // How far, in pixels each way, screen-sized art may be from the size it is drawn at and still
 // be the same picture: it is made at half the density, so a pixel or two is below its grain.
 int LargeArtSlack(int width, int height) {
@@ -524,11 +517,8 @@ void Canvas::FreeUnusedText() {
 void Canvas::MakeOps(const std::vector<DrawItem>& items, const Camera& camera) {
     ops_.clear();
     const float ppu = 1.0f / camera.UnitsPerPixel();
-    const Vec2 c = camera.WorldToScreen(camera.center);
-    const int vw = static_cast<int>(std::lround(camera.viewWidth * ppu));
-    const int vh = static_cast<int>(std::lround(camera.viewHeight * ppu));
-    view_ = {static_cast<int>(std::lround(c.x - vw / 2.0f)),
-             static_cast<int>(std::lround(c.y - vh / 2.0f)), vw, vh};
+    const PixelBox view = camera.ViewBox();
+    view_ = {view.x, view.y, view.w, view.h};
     screen_ = {0, 0, camera.screenWidth, camera.screenHeight};
     // A screen of the view's own shape has no bars: a backdrop is not even rasterised then.
     const bool bars = !Bars().empty();
@@ -548,8 +538,8 @@ void Canvas::MakeOps(const std::vector<DrawItem>& items, const Camera& camera) {
             op.dst = view_;
             if (!item.name.empty()) {
                 const CachedTexture* t =
-                    SpriteTexture(item.name, RasterSize(static_cast<float>(vw)),
-                                  RasterSize(static_cast<float>(vh)));
+                    SpriteTexture(item.name, RasterSize(static_cast<float>(view.w)),
+                                  RasterSize(static_cast<float>(view.h)));
                 if (!t) continue;
                 op.texture = t->plain ? nullptr : t->texture;
                 if (t->plain) op.color = Modulate(op.color, t->colour);
@@ -592,10 +582,8 @@ void Canvas::MakeOps(const std::vector<DrawItem>& items, const Camera& camera) {
         if (!t) continue;
         op.texture = t->texture;
         op.opaque = t->opaque;
-        op.dst = {static_cast<int>(std::lround(p.x - w / 2)),
-                  static_cast<int>(std::lround(p.y - h / 2)),
-                  std::max(1, static_cast<int>(std::lround(w))),
-                  std::max(1, static_cast<int>(std::lround(h)))};
+        const PixelBox box = SpriteBox(p, w, h);
+        op.dst = {box.x, box.y, box.w, box.h};
         if (t->width != op.dst.w && t->width * t->height > SpriteBaker::kLargeArt &&
             std::abs(t->width - op.dst.w) <= LargeArtSlack(op.dst.w, op.dst.h) &&
             std::abs(t->height - op.dst.h) <= LargeArtSlack(op.dst.w, op.dst.h)) {

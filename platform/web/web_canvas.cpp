@@ -13,10 +13,6 @@ namespace jc {
 
 namespace {
 
-int RasterSize(float pixels) {
-    return std::max(1, static_cast<int>(std::lround(pixels)));
-}
-
 float Unit(float v) {
     return std::clamp(v, 0.0f, 1.0f);
 }
@@ -50,11 +46,7 @@ int WebCanvas::SpriteNumber(std::string_view name) {
 void WebCanvas::MakeOps(const std::vector<DrawItem>& items, const Camera& camera) {
     ops_.clear();
     const float ppu = 1.0f / camera.UnitsPerPixel();
-    const Vec2 c = camera.WorldToScreen(camera.center);
-    const int vw = static_cast<int>(std::lround(camera.viewWidth * ppu));
-    const int vh = static_cast<int>(std::lround(camera.viewHeight * ppu));
-    view_ = {static_cast<int>(std::lround(c.x - vw / 2.0f)),
-             static_cast<int>(std::lround(c.y - vh / 2.0f)), vw, vh};
+    view_ = camera.ViewBox();
     screenWidth_ = camera.screenWidth;
     screenHeight_ = camera.screenHeight;
 
@@ -76,8 +68,8 @@ void WebCanvas::MakeOps(const std::vector<DrawItem>& items, const Camera& camera
                 op.kind = WebOp::Fill;
             } else {
                 op.sprite = SpriteNumber(item.name);
-                op.rasterWidth = RasterSize(static_cast<float>(vw));
-                op.rasterHeight = RasterSize(static_cast<float>(vh));
+                op.rasterWidth = RasterSize(static_cast<float>(view_.w));
+                op.rasterHeight = RasterSize(static_cast<float>(view_.h));
             }
             ops_.push_back(op);
             continue;
@@ -105,10 +97,11 @@ void WebCanvas::MakeOps(const std::vector<DrawItem>& items, const Camera& camera
         op.sprite = SpriteNumber(item.name);
         op.rasterWidth = RasterSize(item.baseSize.x * ppu);
         op.rasterHeight = RasterSize(item.baseSize.y * ppu);
-        op.x = static_cast<float>(std::lround(p.x - w / 2));
-        op.y = static_cast<float>(std::lround(p.y - h / 2));
-        op.w = static_cast<float>(std::max(1L, std::lround(w)));
-        op.h = static_cast<float>(std::max(1L, std::lround(h)));
+        const PixelBox box = SpriteBox(p, w, h);
+        op.x = static_cast<float>(box.x);
+        op.y = static_cast<float>(box.y);
+        op.w = static_cast<float>(box.w);
+        op.h = static_cast<float>(box.h);
         // Screen y points down, so a counter-clockwise world turn is clockwise on the screen;
         // tenths of a degree, as the window turns them.
         const long tenths = std::lround(-item.rotation * 10.0f) % 3600;
@@ -133,8 +126,7 @@ void WebCanvas::MakeOps(const std::vector<DrawItem>& items, const Camera& camera
 
 bool WebCanvas::Draw(const std::vector<DrawItem>& items, const Camera& camera) {
     MakeOps(items, camera);
-    const bool sameView = view_.x == lastView_.x && view_.y == lastView_.y &&
-                          view_.w == lastView_.w && view_.h == lastView_.h;
+    const bool sameView = view_ == lastView_;
     if (!last_.empty() && sameView && SameOps(ops_, last_)) return false;
     // A screen of the view's own shape has no bars, and so nothing to carry a backdrop into.
     const bool bars = view_.x > 0 || view_.y > 0 || view_.x + view_.w < screenWidth_ ||

@@ -60,9 +60,7 @@ class WebCanvas {
 
     std::vector<WebOp> ops_, last_;
     std::unordered_map<std::string, int> spriteNumbers_;
-    struct Box {
-        int x = 0, y = 0, w = 0, h = 0;
-    } view_, lastView_;
+    PixelBox view_, lastView_;
     int screenWidth_ = 0, screenHeight_ = 0;
     long long drawn_ = 0;
 };

@@ -98,9 +98,24 @@ bool HasPrefsTable(sqlite3* db) {
                 .empty();
 }
 
+// The log's lines of a file that refuses saves.
+RetryLines LinesOf(const fs::path& file) {
+    const std::string shown = "save file " + Quoted(file.string(), kQuotedPath);
+    return {[shown](const std::string& why) {
+                return shown + " refused a save (" + why +
+                       "); the progress is kept in memory, and every later save tries the file "
+                       "again";
+            },
+            shown + " takes saves again: the progress kept in memory since it refused is in it",
+            shown + " still refuses as the game ends: the progress since it refused is lost",
+            "a group of saves was not written to " + Quoted(file.string(), kQuotedPath) +
+                ": left before its end; they are kept for this run only"};
+}
+
 }  // namespace
 
-SqliteStore::SqliteStore(const fs::path& file, SqliteStoreSeam seam) : file_(file) {
+SqliteStore::SqliteStore(const fs::path& file, SqliteStoreSeam seam)
+    : RetryingStore(LinesOf(file)), file_(file) {
     const int access =
         seam.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     if (sqlite3_open_v2(file.c_str(), &db_, access | SQLITE_OPEN_FULLMUTEX, nullptr) != SQLITE_OK) {
@@ -116,8 +131,8 @@ SqliteStore::SqliteStore(const fs::path& file, SqliteStoreSeam seam) : file_(fil
         // SQLite reads the file lazily: this is the first statement, so a damaged file is
         // refused before anything is written to it.
         RefuseDamaged(db_, file);
-        readOnly_ = sqlite3_db_readonly(db_, "main") == 1;
-        if (!readOnly_) {
+        const bool readOnly = sqlite3_db_readonly(db_, "main") == 1;
+        if (!readOnly) {
             Exec(db_, "PRAGMA journal_mode=DELETE");
             Exec(db_, "PRAGMA synchronous=FULL");
             Exec(db_,
@@ -125,8 +140,9 @@ SqliteStore::SqliteStore(const fs::path& file, SqliteStoreSeam seam) : file_(fil
                  "NULL)");
         }
         // A read-only file that was never a store has nothing to read, and no table to make.
-        if (!readOnly_ || HasPrefsTable(db_)) ReadValues();
-        if (readOnly_) {
+        if (!readOnly || HasPrefsTable(db_)) ReadValues();
+        if (readOnly) {
+            KeepInMemoryOnly();
             Log::Write(LogCode::StoreReadOnly,
                        "save file " + Quoted(file_.string(), kQuotedPath) +
                            " is read-only: the progress in it is used, and what changes is "
@@ -172,163 +188,62 @@ void SqliteStore::ReadValues() {
 }
 
 SqliteStore::~SqliteStore() {
-    // The game is ending: a save the file refused gets one last try, waiting out a lock as a
-    // first try does, so what was won while the file refused is not lost to a lock that has
-    // gone since. No one is left to watch it.
+    // No one is left to watch the last try.
     SetSaveWatcher(nullptr);
-    if (db_ && !readOnly_ && !pending_.empty()) {
-        batchDepth_ = 0;
-        sqlite3_busy_timeout(db_, kBusyMilliseconds);
-        Save();
-        if (!pending_.empty())
-            Log::Write(LogCode::StoreLostAtExit,
-                       "save file " + Quoted(file_.string(), kQuotedPath) +
-                           " still refuses as the game ends: the progress since it refused "
-                           "is lost");
-    }
+    LastTry();
     sqlite3_finalize(put_);
     sqlite3_finalize(delete_);
     sqlite3_finalize(get_);
     sqlite3_close(db_);
 }
 
-std::string SqliteStore::GetString(std::string_view key, std::string_view fallback) const {
-    return memory_.GetString(key, fallback);
-}
-
-int SqliteStore::GetInt(std::string_view key, int fallback) const {
-    return memory_.GetInt(key, fallback);
-}
-
-bool SqliteStore::HasKey(std::string_view key) const {
-    return memory_.HasKey(key);
-}
-
-void SqliteStore::SetString(std::string_view key, std::string_view value) {
-    memory_.SetString(key, value);
-    Change(key, {Pending::Kind::Write, {}, false, {}});
-}
-
-void SqliteStore::SetInt(std::string_view key, int value) {
-    memory_.SetInt(key, value);
-    Change(key, {Pending::Kind::Write, {}, false, {}});
-}
-
-void SqliteStore::DeleteKey(std::string_view key) {
-    memory_.DeleteKey(key);
-    Change(key, {Pending::Kind::Delete, {}, false, {}});
-}
-
-void SqliteStore::MergeString(std::string_view key, TextMerge merge) {
+SqliteMergeNote SqliteStore::NoteMerge(std::string_view key) const {
     // Kept to spare a second merge when nobody wrote the key meanwhile; a value so large that
     // no merge is worth a copy of it (a save's table is some 30 KB) is merged again.
     constexpr std::size_t kKeptBefore = 1 << 20;
-    Pending change{Pending::Kind::Merge, merge, false, {}};
+    SqliteMergeNote note;
     if (const std::optional<std::string_view> before = memory_.Text(key);
         !before || before->size() <= kKeptBefore) {
-        change.kept = true;
-        if (before) change.before.emplace(*before);
+        note.kept = true;
+        if (before) note.before.emplace(*before);
     }
-    memory_.MergeString(key, std::move(merge));
-    Change(key, std::move(change));
+    return note;
 }
 
-void SqliteStore::Change(std::string_view key, Pending change) {
-    // A file that cannot be written keeps nothing back: memory is all there is.
-    if (readOnly_) {
-        Tell(SaveNews::NotSaved);
-        return;
-    }
-    const auto it = pending_.find(key);
-    if (it == pending_.end()) {
-        pending_.emplace(std::string(key), std::move(change));
-    } else if (change.kind == Pending::Kind::Merge && it->second.kind != Pending::Kind::Merge) {
-        // Memory holds the written value with the merge applied: that is the value to write.
-        it->second = {Pending::Kind::Write, {}, false, {}};
-    } else {
-        if (change.kind == Pending::Kind::Merge) {
-            change.kept = it->second.kept;
-            change.before = std::move(it->second.before);
-        }
-        it->second = std::move(change);
-    }
-    if (batchDepth_ > 0) {
-        batchChanged_ = true;
-        return;
-    }
-    Save();
-}
-
-void SqliteStore::BeginBatch() {
-    if (batchDepth_++ > 0) return;
-    batchSpoiled_ = false;
-    batchChanged_ = false;
-    pendingBeforeBatch_ = pending_;
-}
-
-void SqliteStore::EndBatch(bool commit) {
-    // An inner batch left early spoils the outer one too: its writes are part of it.
-    if (!commit) {
-        if (!batchSpoiled_)
-            Log::Once(LogCode::StoreWriteFailed, "(batch)",
-                      "a group of saves was not written to " + Quoted(file_.string(), kQuotedPath) +
-                          ": left before its end; they are kept for this run only");
-        batchSpoiled_ = true;
-    }
-    if (--batchDepth_ > 0) return;
-    if (batchSpoiled_) {
-        pending_ = std::move(pendingBeforeBatch_);
-    } else if (batchChanged_) {
-        Save();
-    }
-    pendingBeforeBatch_.clear();
-    batchSpoiled_ = false;
-    batchChanged_ = false;
-}
-
-void SqliteStore::Save() {
-    if (pending_.empty()) return;
-    std::map<std::string, std::string> merged;
+std::optional<std::string> SqliteStore::WriteBatch(const Changes& changes,
+                                                   std::map<std::string, std::string>& merged,
+                                                   bool wait) {
+    // The lock or the full disk may last: once a save is refused, the saves after it each try
+    // once, at once.
+    sqlite3_busy_timeout(db_, wait ? kBusyMilliseconds : 0);
     std::string why;
     if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
         why = std::string("the save could not begin: ") + sqlite3_errmsg(db_);
-    if (why.empty()) why = WritePending(merged);
+    if (why.empty()) why = WriteChanges(changes, merged);
     if (why.empty() && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
         why = std::string("the save did not commit: ") + sqlite3_errmsg(db_);
     // A failed statement or COMMIT can leave the transaction open; SQLite may also have
     // ended it itself.
     if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    if (!why.empty()) {
-        Refused(why);
-        return;
-    }
-    // The file may hold more than memory did: another copy's part of a merged value.
-    for (const auto& [key, text] : merged)
-        memory_.SetString(key, text);
-    pending_.clear();
-    if (!refusing_) return;
-    refusing_ = false;
-    sqlite3_busy_timeout(db_, kBusyMilliseconds);
-    Log::Write(LogCode::StoreWritesResumed,
-               "save file " + Quoted(file_.string(), kQuotedPath) +
-                   " takes saves again: the progress kept in memory since it refused is in it");
-    Tell(SaveNews::SavedAgain);
+    if (why.empty()) return std::nullopt;
+    return why;
 }
 
-std::string SqliteStore::WritePending(std::map<std::string, std::string>& merged) {
-    for (const auto& [key, change] : pending_) {
+std::string SqliteStore::WriteChanges(const Changes& changes,
+                                      std::map<std::string, std::string>& merged) {
+    for (const auto& [key, change] : changes) {
         std::string why;
         switch (change.kind) {
-            case Pending::Kind::Write:
+            case Change::Kind::Write:
                 if (const std::optional<std::string_view> text = memory_.Text(key))
                     why = Put(key, *text);
                 else
                     why = PutInt(key, memory_.GetInt(key, 0));
                 break;
-            case Pending::Kind::Delete:
+            case Change::Kind::Delete:
                 why = Delete(key);
                 break;
-            case Pending::Kind::Merge: {
+            case Change::Kind::Merge: {
                 std::string text;
                 why = PutMerged(key, change, text);
                 merged.insert_or_assign(key, std::move(text));
@@ -370,7 +285,7 @@ std::string SqliteStore::Delete(std::string_view key) {
                              : "'" + std::string(key) + "' not deleted: " + sqlite3_errmsg(db_);
 }
 
-std::string SqliteStore::PutMerged(std::string_view key, const Pending& change,
+std::string SqliteStore::PutMerged(std::string_view key, const Change& change,
                                    std::string& result) {
     sqlite3_reset(get_);
     sqlite3_bind_text(get_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
@@ -387,23 +302,10 @@ std::string SqliteStore::PutMerged(std::string_view key, const Pending& change,
         stored.emplace(v ? v : "", v ? static_cast<std::size_t>(sqlite3_column_bytes(get_, 0)) : 0);
     }
     // Nobody wrote the key since memory read it: memory holds the merge's result already.
-    result =
-        change.kept && stored == change.before ? memory_.GetString(key, "") : change.merge(stored);
+    result = change.note.kept && stored == change.note.before ? memory_.GetString(key, "")
+                                                              : change.merge(stored);
     sqlite3_reset(get_);
     return Put(key, result);
-}
-
-void SqliteStore::Refused(const std::string& why) {
-    if (!refusing_) {
-        refusing_ = true;
-        // The lock or the full disk may last: the saves after this one each try once, at once.
-        sqlite3_busy_timeout(db_, 0);
-        Log::Write(LogCode::StoreWriteFailed,
-                   "save file " + Quoted(file_.string(), kQuotedPath) + " refused a save (" + why +
-                       "); the progress is kept in memory, and every later save tries the file "
-                       "again");
-    }
-    Tell(SaveNews::NotSaved);
 }
 
 fs::path DefaultStorePath() {

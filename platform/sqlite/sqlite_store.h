@@ -7,14 +7,17 @@
 //
 // A save the file refuses (a full disk, another program holding the lock) is kept in memory
 // and said once; every later save tries the file again with everything still waiting, in one
-// transaction, so the file never holds part of a save without the rest of it.
+// transaction, so the file never holds part of a save without the rest of it
+// (platform/retrying_store.h keeps and says that part).
 #pragma once
 
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "platform/retrying_store.h"
 #include "platform/store.h"
 
 struct sqlite3;
@@ -30,7 +33,15 @@ struct SqliteStoreSeam {
     int maxPageCount = 0;  // 0: no limit but the disk's
 };
 
-class SqliteStore : public KeyValueStore {
+// What a merge waiting keeps of memory: its text before the first merge of those waiting, when
+// small enough to keep. While the file still holds that text nobody wrote the key meanwhile,
+// and memory's value is that merge's result already.
+struct SqliteMergeNote {
+    bool kept = false;
+    std::optional<std::string> before;
+};
+
+class SqliteStore : public RetryingStore<SqliteMergeNote> {
   public:
     // How long a save waits for another program's lock on the file before it gives up: long
     // enough to wait out another program's commit, short enough that a save held by another
@@ -44,70 +55,35 @@ class SqliteStore : public KeyValueStore {
     // A read-only file opens: its values are read, logged once (StoreReadOnly), and kept in
     // memory from then on.
     explicit SqliteStore(const std::filesystem::path& file, SqliteStoreSeam seam = {});
+    // What the file refused gets its last try (RetryingStore::LastTry).
     ~SqliteStore() override;
     SqliteStore(const SqliteStore&) = delete;
     SqliteStore& operator=(const SqliteStore&) = delete;
 
-    std::string GetString(std::string_view key, std::string_view fallback) const override;
-    int GetInt(std::string_view key, int fallback) const override;
-    bool HasKey(std::string_view key) const override;
-    void SetString(std::string_view key, std::string_view value) override;
-    void SetInt(std::string_view key, int value) override;
-    void DeleteKey(std::string_view key) override;
-    void MergeString(std::string_view key, TextMerge merge) override;
     bool isPersistent() const override { return true; }
-    // The writes until the outermost batch ends are saved in one transaction.
-    void BeginBatch() override;
-    void EndBatch(bool commit) override;
     const std::filesystem::path& file() const { return file_; }
-    // From a save the file refused until the first one it takes again.
-    bool refusing() const { return refusing_; }
 
   private:
-    // A change of this copy's that the file has not taken yet. A write stores the value the
-    // key holds in memory when it goes to the file; a merge is applied to what the file holds,
-    // unless that is still what memory held before the first merge waiting: memory's value is
-    // then that merge's result already, and is written as it is.
-    struct Pending {
-        enum class Kind { Write, Delete, Merge };
-        Kind kind = Kind::Write;
-        TextMerge merge;
-        // Of a merge: memory's text before the first one, when it was small enough to keep.
-        bool kept = false;
-        std::optional<std::string> before;
-    };
-    using PendingChanges = std::map<std::string, Pending, std::less<>>;
-
     void ReadValues();
-    // Remembers the change and, outside a batch, saves.
-    void Change(std::string_view key, Pending change);
-    // Everything pending, in one transaction; said once when the file refuses, and again when
-    // it takes them after that.
-    void Save();
-    // Within Save's transaction: "" when every change is written, else why not. `merged`
-    // gets the merges' results, which memory takes once they are committed.
-    std::string WritePending(std::map<std::string, std::string>& merged);
+    // The changes in one transaction, waiting for another program's lock only when `wait`.
+    std::optional<std::string> WriteBatch(const Changes& changes,
+                                          std::map<std::string, std::string>& merged,
+                                          bool wait) override;
+    SqliteMergeNote NoteMerge(std::string_view key) const override;
+    // Within WriteBatch's transaction: "" when every change is written, else why not.
+    std::string WriteChanges(const Changes& changes, std::map<std::string, std::string>& merged);
     std::string Put(std::string_view key, std::string_view text);
     std::string PutInt(std::string_view key, int value);
     std::string Delete(std::string_view key);
     // Applies the merge to the file's text under `key` now (none when absent or not text) and
     // writes the result; "" when done, else why not.
-    std::string PutMerged(std::string_view key, const Pending& change, std::string& result);
-    void Refused(const std::string& why);
+    std::string PutMerged(std::string_view key, const Change& change, std::string& result);
 
     std::filesystem::path file_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* put_ = nullptr;
     sqlite3_stmt* delete_ = nullptr;
     sqlite3_stmt* get_ = nullptr;
-    MemoryStore memory_;  // this copy's values: the file's as opened, with its changes since
-    PendingChanges pending_;
-    PendingChanges pendingBeforeBatch_;  // what a batch left early puts back
-    int batchDepth_ = 0;
-    bool batchSpoiled_ = false;
-    bool batchChanged_ = false;
-    bool readOnly_ = false;
-    bool refusing_ = false;
 };
 
 // $XDG_DATA_HOME/jewel-cascade/save.db, or ~/.local/share/jewel-cascade/save.db; empty when

@@ -54,14 +54,30 @@ void Remove(const std::string& name) {
     jc_page_store_delete(name.data(), static_cast<int>(name.size()));
 }
 
+// The log's lines of a storage that refuses saves.
+RetryLines Lines() {
+    return {[](const std::string& key) {
+                return "the browser's storage refused to keep '" + key +
+                       "' (full, or taken away); the progress is kept in memory, and every later "
+                       "save tries the storage again";
+            },
+            "the browser's storage takes saves again: the progress kept in memory since it "
+            "refused is in it",
+            "the browser's storage still refuses as the page goes: the progress since it "
+            "refused is lost",
+            "a group of saves was not written to the browser's storage: left before its end; "
+            "they are kept until the page is closed"};
+}
+
 }  // namespace
 
-WebStore::WebStore() {
+WebStore::WebStore() : RetryingStore(Lines()) {
     opened_ = jc_page_store_open(this) != 0;
-    if (!opened_)
-        Log::Write(LogCode::StoreUnavailable,
-                   "this browser gives the page no storage; progress is kept in memory until the "
-                   "page is closed");
+    if (opened_) return;
+    KeepInMemoryOnly();
+    Log::Write(LogCode::StoreUnavailable,
+               "this browser gives the page no storage; progress is kept in memory until the page "
+               "is closed");
 }
 
 WebStore::~WebStore() {
@@ -81,94 +97,17 @@ void WebStore::TakeStored(std::string_view key, std::string_view value, bool int
         memory_.SetInt(key, static_cast<int>(n));
 }
 
-std::string WebStore::GetString(std::string_view key, std::string_view fallback) const {
-    return memory_.GetString(key, fallback);
-}
-
-int WebStore::GetInt(std::string_view key, int fallback) const {
-    return memory_.GetInt(key, fallback);
-}
-
-bool WebStore::HasKey(std::string_view key) const {
-    return memory_.HasKey(key);
-}
-
-void WebStore::SetString(std::string_view key, std::string_view value) {
-    memory_.SetString(key, value);
-    Change(key, {Pending::Kind::Write, {}});
-}
-
-void WebStore::SetInt(std::string_view key, int value) {
-    memory_.SetInt(key, value);
-    Change(key, {Pending::Kind::Write, {}});
-}
-
-void WebStore::DeleteKey(std::string_view key) {
-    memory_.DeleteKey(key);
-    Change(key, {Pending::Kind::Delete, {}});
-}
-
-void WebStore::MergeString(std::string_view key, TextMerge merge) {
-    memory_.MergeString(key, merge);
-    Change(key, {Pending::Kind::Merge, std::move(merge)});
-}
-
-void WebStore::Change(std::string_view key, Pending change) {
-    if (!opened_) {
-        Tell(SaveNews::NotSaved);
-        return;
-    }
-    const auto it = pending_.find(key);
-    if (it == pending_.end())
-        pending_.emplace(std::string(key), std::move(change));
-    else if (change.kind == Pending::Kind::Merge && it->second.kind != Pending::Kind::Merge)
-        it->second = {Pending::Kind::Write, {}};  // memory holds the written value merged
-    else
-        it->second = std::move(change);
-    if (batchDepth_ > 0) {
-        batchChanged_ = true;
-        return;
-    }
-    Save();
-}
-
-void WebStore::BeginBatch() {
-    if (batchDepth_++ > 0) return;
-    batchSpoiled_ = false;
-    batchChanged_ = false;
-    pendingBeforeBatch_ = pending_;
-}
-
-void WebStore::EndBatch(bool commit) {
-    // An inner batch left early spoils the outer one too: its writes are part of it.
-    if (!commit) {
-        if (!batchSpoiled_)
-            Log::Once(LogCode::StoreWriteFailed, "(batch)",
-                      "a group of saves was not written to the browser's storage: left before "
-                      "its end; they are kept until the page is closed");
-        batchSpoiled_ = true;
-    }
-    if (--batchDepth_ > 0) return;
-    if (batchSpoiled_)
-        pending_ = std::move(pendingBeforeBatch_);
-    else if (batchChanged_)
-        Save();
-    pendingBeforeBatch_.clear();
-    batchSpoiled_ = false;
-    batchChanged_ = false;
-}
-
-bool WebStore::Write(const std::string& key, const Pending& change, std::vector<Entry>& undo,
+bool WebStore::Write(const std::string& key, const Change& change, std::vector<Entry>& undo,
                      std::map<std::string, std::string>& merged) {
     const std::string text = Name(kTextPrefix, key), integer = Name(kIntegerPrefix, key);
     undo.push_back({text, Read(text)});
     undo.push_back({integer, Read(integer)});
-    if (change.kind == Pending::Kind::Delete) {
+    if (change.kind == Change::Kind::Delete) {
         Remove(text);
         Remove(integer);
         return true;
     }
-    if (change.kind == Pending::Kind::Merge) {
+    if (change.kind == Change::Kind::Merge) {
         // What the storage holds now, another tab's part of it included.
         const std::optional<std::string>& stored = undo[undo.size() - 2].text;
         std::string result =
@@ -188,11 +127,11 @@ bool WebStore::Write(const std::string& key, const Pending& change, std::vector<
     return true;
 }
 
-void WebStore::Save() {
-    if (pending_.empty()) return;
+std::optional<std::string> WebStore::WriteBatch(const Changes& changes,
+                                                std::map<std::string, std::string>& merged,
+                                                [[maybe_unused]] bool wait) {
     std::vector<Entry> undo;
-    std::map<std::string, std::string> merged;
-    for (const auto& [key, change] : pending_) {
+    for (const auto& [key, change] : changes) {
         if (Write(key, change, undo, merged)) continue;
         // All or none: what this save wrote goes back, last first.
         for (auto it = undo.rbegin(); it != undo.rend(); ++it) {
@@ -201,40 +140,9 @@ void WebStore::Save() {
             else
                 Remove(it->name);
         }
-        Refused(key);
-        return;
+        return key;
     }
-    // The storage may hold more than memory did: another tab's part of a merged value.
-    for (const auto& [key, text] : merged)
-        memory_.SetString(key, text);
-    pending_.clear();
-    if (!refusing_) return;
-    refusing_ = false;
-    Log::Write(LogCode::StoreWritesResumed,
-               "the browser's storage takes saves again: the progress kept in memory since it "
-               "refused is in it");
-    Tell(SaveNews::SavedAgain);
-}
-
-void WebStore::Refused(const std::string& key) {
-    if (!refusing_) {
-        refusing_ = true;
-        Log::Write(LogCode::StoreWriteFailed,
-                   "the browser's storage refused to keep '" + key +
-                       "' (full, or taken away); the progress is kept in memory, and every later "
-                       "save tries the storage again");
-    }
-    Tell(SaveNews::NotSaved);
-}
-
-void WebStore::LastTry() {
-    if (!opened_ || pending_.empty()) return;
-    batchDepth_ = 0;
-    Save();
-    if (!pending_.empty())
-        Log::Write(LogCode::StoreLostAtExit,
-                   "the browser's storage still refuses as the page goes: the progress since it "
-                   "refused is lost");
+    return std::nullopt;
 }
 
 }  // namespace jc

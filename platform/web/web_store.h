@@ -11,18 +11,24 @@
 // all or none, and the first that gets through is said too (E107). The page's last moment
 // (pagehide) gives what still waits one last try, and what is lost even then is said (E108).
 // A page given no storage at all plays on memory alone, said once (E100). Whoever watches the
-// saves (the page's notice) hears of each save that did not reach the storage.
+// saves (the page's notice) hears of each save that did not reach the storage. What waits, and
+// what is said of it, is platform/retrying_store.h's; this store writes it.
 #pragma once
 
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/retrying_store.h"
 #include "platform/store.h"
 
 namespace jc {
 
-class WebStore : public KeyValueStore {
+// A merge on local storage keeps nothing of memory: the storage is read again as it is written.
+struct NoMergeNote {};
+
+class WebStore : public RetryingStore<NoMergeNote> {
   public:
     static constexpr std::string_view kTextPrefix = "jewels.";
     static constexpr std::string_view kIntegerPrefix = "jewels#";
@@ -33,51 +39,28 @@ class WebStore : public KeyValueStore {
     WebStore(const WebStore&) = delete;
     WebStore& operator=(const WebStore&) = delete;
 
-    std::string GetString(std::string_view key, std::string_view fallback) const override;
-    int GetInt(std::string_view key, int fallback) const override;
-    bool HasKey(std::string_view key) const override;
-    void SetString(std::string_view key, std::string_view value) override;
-    void SetInt(std::string_view key, int value) override;
-    void DeleteKey(std::string_view key) override;
-    void MergeString(std::string_view key, TextMerge merge) override;
     bool isPersistent() const override { return opened_; }
-    void BeginBatch() override;
-    void EndBatch(bool commit) override;
 
-    // From a save the storage refused until the first one it takes again.
-    bool refusing() const { return refusing_; }
     // Called by the page while the store opens, once for each stored value.
     void TakeStored(std::string_view key, std::string_view value, bool integer);
-    // The page is going away: what still waits gets its last try.
-    void LastTry();
 
   private:
-    struct Pending {
-        enum class Kind { Write, Delete, Merge };
-        Kind kind = Kind::Write;
-        TextMerge merge;
-    };
     // One entry of the storage as it was before a save began, to put back if the save fails.
     struct Entry {
         std::string name;
         std::optional<std::string> text;
     };
-    void Change(std::string_view key, Pending change);
-    void Save();
-    // Writes one change of Save's; false when the storage refused it. `undo` gets what the
-    // entries held before.
-    bool Write(const std::string& key, const Pending& change, std::vector<Entry>& undo,
+    // Writes the changes in order and puts back what it wrote when one is refused; the
+    // refused key is the why.
+    std::optional<std::string> WriteBatch(const Changes& changes,
+                                          std::map<std::string, std::string>& merged,
+                                          bool wait) override;
+    // Writes one change of WriteBatch's; false when the storage refused it. `undo` gets what
+    // the entries held before.
+    bool Write(const std::string& key, const Change& change, std::vector<Entry>& undo,
                std::map<std::string, std::string>& merged);
-    void Refused(const std::string& key);
 
-    MemoryStore memory_;
-    std::map<std::string, Pending, std::less<>> pending_;
-    std::map<std::string, Pending, std::less<>> pendingBeforeBatch_;
-    int batchDepth_ = 0;
-    bool batchSpoiled_ = false;
-    bool batchChanged_ = false;
     bool opened_ = false;
-    bool refusing_ = false;
 };
 
 }  // namespace jc

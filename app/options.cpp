@@ -14,7 +14,7 @@ namespace {
 struct OptionSpec {
     const char* name;
     const char* value;  // nullptr: a flag without a value
-    const char* help;
+    std::string help;
     std::function<std::string(Options&, const std::string&)> apply;  // returns an error or ""
 };
 
@@ -237,7 +237,9 @@ const std::vector<OptionSpec>& Specs() {
              o.soak = true;
              return std::string();
          }},
-        {"--soak-levels", "N", "campaign levels the soak plays, spread over it (default 297)",
+        {"--soak-levels", "N",
+         "campaign levels the soak plays, spread over it (default " +
+             std::to_string(Campaign::kLevels) + ")",
          [](Options& o, const std::string& v) {
              int n = 0;
              if (!ParseNumber(v, n) || n < 0)

@@ -2,10 +2,11 @@
 # Test that `jewels --check-levels` (served by jewels_tools beside it) passes a sound map and
 # catches, each on its own line with its rule, a column that cannot take the star, a cell that
 # can never receive a jewel, a malformed map, a map with a code that is no cell code, a first
-# fill that gives up (E401) and a map the instant solver never wins; that it exits with code 1
-# then, writes a CSV line per level and seed with both players' games (the instant solver's and
-# the paced player's) and rewrites only its own part of the summary file; and that a
-# `jewels` without jewels_tools beside it says so and exits with code 2.
+# fill that gives up (E401) and a map the instant solver never wins, each line opening with the
+# map's name quoted (a control byte in it shown as '?'); that it exits with code 1 then, writes
+# a CSV line per level and seed with both players' games (the instant solver's and the paced
+# player's) and rewrites only its own part of the summary file; and that a `jewels` without
+# jewels_tools beside it says so and exits with code 2.
 set -eu
 jewels="$1"
 dir=$(mktemp -d)
@@ -36,7 +37,7 @@ check() { "$jewels" --check-levels --assets "$dir/assets" --check-seeds 2 --jobs
 
 out=$(check --check-maps 1-sound --csv "$dir/sound.csv") ||
     { echo "a sound map failed the check: $out"; exit 1; }
-printf '%s\n' "$out" | grep -q '^1-sound ok instant-won=2/2 .* paced-won=2/2 ' ||
+printf '%s\n' "$out" | grep -q "^'1-sound' ok instant-won=2/2 .* paced-won=2/2 " ||
     { echo "bad line: $out"; exit 1; }
 [ "$(wc -l < "$dir/sound.csv")" -eq 3 ] || { echo "not a line per seed:"; cat "$dir/sound.csv"; exit 1; }
 head -1 "$dir/sound.csv" | grep -q '^level,name,world,seed,instant_outcome,instant_time_left,instant_score,instant_final_score,instant_stars,paced_outcome,paced_time_left,paced_score,paced_final_score,paced_stars$' ||
@@ -51,17 +52,23 @@ fi
 expect() {
     printf '%s\n' "$out" | grep -q "$1" || { echo "expected '$1' in:"; printf '%s\n' "$out"; exit 1; }
 }
-expect '^1-sound ok '
-expect '^1-spire BROKEN.*| star-stuck: column 0'
-expect '^1-sealed BROKEN.*| never-jewel: '
-expect '^1-malformed BROKEN | map: '
-expect '^1-badcode BROKEN | map: .*7'
-expect '^1-tiny BROKEN.*| first-fill-bound: instant seed 1: .*(E401)'
-expect '^1-tiny BROKEN.*| first-fill-bound: paced seed 1: .*(E401)'
-expect '^3-frozen BROKEN instant-won=0/2 .*| never-won: the instant solver won in 0 of 2 seeds'
-printf '%s\n' "$out" | grep '^1-sound' | grep -vq 'never-won' || { echo "1-sound reported unwon"; exit 1; }
+expect "^'1-sound' ok "
+expect "^'1-spire' BROKEN.*| star-stuck: column 0"
+expect "^'1-sealed' BROKEN.*| never-jewel: "
+expect "^'1-malformed' BROKEN | map: "
+expect "^'1-badcode' BROKEN | map: .*7"
+expect "^'1-tiny' BROKEN.*| first-fill-bound: instant seed 1: .*(E401)"
+expect "^'1-tiny' BROKEN.*| first-fill-bound: paced seed 1: .*(E401)"
+expect "^'3-frozen' BROKEN instant-won=0/2 .*| never-won: the instant solver won in 0 of 2 seeds"
+printf '%s\n' "$out" | grep "^'1-sound'" | grep -vq 'never-won' || { echo "1-sound reported unwon"; exit 1; }
 grep -q '^kept above$' "$dir/levels.md" || { echo "the summary file lost its own text"; exit 1; }
 grep -q '^| levels | games won |' "$dir/levels.md" || { echo "no summary written"; exit 1; }
+# A map's name is outside text: quoted, a control byte shown as '?', in the lines and the summary.
+grep -q "^- '1-spire': star-stuck: " "$dir/levels.md" || { echo "no quoted level in the summary"; exit 1; }
+esc=$(printf '\033')
+if out=$(check --check-maps "1-$esc[2Jgone"); then echo "a missing map passed the check"; exit 1; fi
+expect "^'1-?\[2Jgone' BROKEN | map: "
+if printf '%s' "$out" | grep -q "$esc"; then echo "a map's name reached the terminal raw"; exit 1; fi
 check --check-maps 1-sound --summary "$dir/levels.md" >/dev/null
 # One table a player.
 [ "$(grep -c '^| levels | games won |' "$dir/levels.md")" -eq 2 ] ||

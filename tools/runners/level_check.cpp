@@ -169,7 +169,7 @@ int RunLevelCheck(const Options& o, const fs::path& assets) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
     for (const CheckedLevel& l : findings.levels) {
-        std::string line = l.name + (l.broken.empty() ? " ok" : " BROKEN");
+        std::string line = Quoted(l.name, kQuotedPath) + (l.broken.empty() ? " ok" : " BROKEN");
         if (l.Played())
             for (const Pace p : kPaces) {
                 const std::string word = PaceWord(p);

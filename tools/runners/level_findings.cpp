@@ -10,6 +10,7 @@
 #include <limits>
 #include <map>
 
+#include "platform/quoted.h"
 #include "play/WinUI.h"
 
 namespace jc {
@@ -289,7 +290,7 @@ std::string CheckSummary(const CheckFindings& f, int seeds, int cores, double se
     bool listed = false;
     for (const CheckedLevel& l : f.levels)
         for (const std::string& b : l.broken) {
-            s += "- " + l.name + ": " + b + "\n";
+            s += "- " + Quoted(l.name, kQuotedPath) + ": " + b + "\n";
             listed = true;
         }
     for (const std::string& b : f.broken) {

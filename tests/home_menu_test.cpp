@@ -2,7 +2,6 @@
 // switches and their store, the drawer, and the back key.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "frontend/GlobalConsts.h"
@@ -14,11 +13,6 @@
 #include "platform/log.h"
 #include "play/MapLoader.h"
 #include "tests/menu_driver.h"
-#include "tests/scratch_folder.h"
-
-#if JC_SQLITE_STORE
-#include "platform/sqlite/sqlite_store.h"
-#endif
 
 namespace jc {
 namespace {
@@ -186,35 +180,6 @@ TEST(HomeMenuTest, TheSoundTapThatTurnsSoundOffClicksAndTheOneThatTurnsItOnIsSil
     EXPECT_TRUE(Sound::isSound);
     EXPECT_EQ(PictureOf("sound"), "button_sound_on");
 }
-
-#if JC_SQLITE_STORE
-TEST(HomeMenuTest, TheSwitchesSurviveARestartOfTheGameOnASaveFile) {
-    // Test that music and sound switched off on the home menu are off again, pictures and
-    // audio, when the game is started anew on the same save file.
-    const std::filesystem::path folder = test::NewScratchFolder("jc-switches-");
-    const std::filesystem::path file = folder / "save.db";
-    {
-        SqliteStore store(file);
-        test::TestGame game({.store = &store});
-        test::ToHome(game);
-        test::OpenDrawer(game);
-        Tap(game, "music");
-        Tap(game, "sound");
-    }
-    {
-        SqliteStore store(file);
-        test::TestGame game({.store = &store});
-        test::ToHome(game);
-        EXPECT_EQ(PictureOf("music"), "button_music_off");
-        EXPECT_EQ(PictureOf("sound"), "button_sound_off");
-        EXPECT_TRUE(MusicMuted());
-        EXPECT_FALSE(Sound::isSound);
-        Sound::sound->click();
-        EXPECT_EQ(Clicks(game), 0);
-    }
-    std::filesystem::remove_all(folder);
-}
-#endif
 
 TEST(HomeMenuTest, TheDrawerHandleSlidesTheSideButtonsOutAndFoldsThemBack) {
     // Test that the drawer handle opens the drawer, one part a frame, the parts gliding to

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "tools/runners/soak.h"
+#include "tools/runners/soak_verdicts.h"
 
 namespace jc {
 namespace {

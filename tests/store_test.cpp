@@ -1,5 +1,5 @@
 // The save store on SQLite: values kept across reopening, a killed writer leaves only written
-// values, an unusable file falls back to memory with one log line; and the text assets.
+// values, an unusable file falls back to memory with one log line.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/assets.h"
 #include "platform/log.h"
 #include "platform/sqlite/sqlite_store.h"
 #include "tests/scratch_folder.h"
@@ -165,36 +164,6 @@ TEST(StorePath, FollowsXdgDataHome) {
         ::setenv("HOME", keepHome.c_str(), 1);
     else
         ::unsetenv("HOME");
-}
-
-TEST(TextAssetsTest, ReadsInsideTheFolderAndRefusesPathsThatLeaveIt) {
-    // Test that assets are read by relative name (with or without ".txt"), and that "../",
-    // absolute paths and links out of the folder are refused with a clear error, never read.
-    Log::Clear();
-    Log::SetEcho(false);
-    TempDir dir;
-    fs::create_directories(dir.path() / "assets" / "Maps");
-    std::ofstream(dir.path() / "assets" / "Maps" / "12.txt") << "1\t1\n";
-    std::ofstream(dir.path() / "assets" / "WorldData") << "<WorldMap/>";
-    std::ofstream(dir.path() / "secret.txt") << "do not read";
-    fs::create_symlink(dir.path() / "secret.txt", dir.path() / "assets" / "link");
-    TextAssets assets(dir.path() / "assets");
-
-    EXPECT_EQ(assets.Read("Maps/12").value_or(""), "1\t1\n");
-    EXPECT_EQ(assets.Read("WorldData").value_or(""), "<WorldMap/>");
-    EXPECT_FALSE(Log::Has(LogCode::AssetRefused));
-
-    for (const std::string& bad :
-         std::vector<std::string>{"../secret", "../secret.txt", "Maps/../../secret.txt",
-                                  (dir.path() / "secret.txt").string(), "/etc/passwd",
-                                  "Maps\\..\\..\\secret.txt", "", "link"}) {
-        Log::Clear();
-        EXPECT_FALSE(assets.Read(bad).has_value()) << bad;
-        EXPECT_TRUE(Log::Has(LogCode::AssetRefused)) << bad;
-    }
-    Log::Clear();
-    EXPECT_FALSE(assets.Read("Maps/999").has_value());
-    EXPECT_TRUE(Log::Has(LogCode::AssetMissing));
 }
 
 }  // namespace

@@ -14,11 +14,13 @@
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <vector>
 
 #include "platform/quoted.h"
 #include "tools/levels/Campaign.h"
 #include "tools/levels/LevelPlan.h"
 #include "tools/pool/process_pool.h"
+#include "tools/runners/soak_verdicts.h"
 
 namespace jc {
 
@@ -43,12 +45,6 @@ constexpr bool kSanitized =
     false;
 #endif
 
-long long Median(std::vector<long long> v) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 struct Game {
     std::string tag;  // "3-042-monkey-4", "classic-solver-17"
     std::vector<std::string> args;
@@ -70,36 +66,6 @@ std::string Quoted(const std::vector<std::string>& args) {
 }
 
 }  // namespace
-
-std::string SoakFault(int exitCode, int signal, const std::string& err) {
-    const auto firstLineWith = [&](const char* what) -> std::string {
-        const std::size_t at = err.find(what);
-        if (at == std::string::npos) return {};
-        const std::size_t from = err.rfind('\n', at);
-        const std::size_t start = from == std::string::npos ? 0 : from + 1;
-        return err.substr(start, err.find('\n', at) - start);
-    };
-    for (const char* report :
-         {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:", "board rule broken"})
-        if (std::string line = firstLineWith(report); !line.empty()) return line;
-    if (signal) return "ended by signal " + std::to_string(signal);
-    if (exitCode != 0) return "exit code " + std::to_string(exitCode);
-    return {};
-}
-
-MemoryVerdict JudgeMemory(const std::vector<long long>& samples) {
-    MemoryVerdict v;
-    const std::size_t skip = samples.size() / 10;
-    const std::vector<long long> kept(samples.begin() + static_cast<std::ptrdiff_t>(skip),
-                                      samples.end());
-    if (kept.size() < 4) return v;
-    const std::size_t quarter = kept.size() / 4;
-    v.firstKb = Median({kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(quarter)});
-    v.lastKb = Median({kept.end() - static_cast<std::ptrdiff_t>(quarter), kept.end()});
-    const long long growth = v.lastKb - v.firstKb;
-    v.flat = growth <= 512 && growth * 50 <= v.firstKb;
-    return v;
-}
 
 int RunSoak(const Options& o, const fs::path& assets) {
     const auto started = std::chrono::steady_clock::now();

@@ -74,8 +74,9 @@ Pictures HomeOpening() {
          {"button_sound_on", "button_sound_off", "button_help", "button_music_on",
           "button_music_off", "button_calm_off", "button_calm_on", "button_drawer", "button_more"})
         Add(p, b, {1.1f, 1.1f});
-    // The drawer folded: its bar at a fifth of its picture's width.
-    Add(p, "drawer_bar", {0.24f * 0.2f, 1.2f});
+    // The drawer's bar shows only once the drawer opens, from its first tap: a strip of its
+    // height, drawn stretched at any length, made here at its length open.
+    Add(p, "drawer_bar", {0.24f * 20, 1.2f});
     for (const char* end : {"drawer_bg", "drawer_cap"})
         Add(p, end, {1.0f, 1.2f});
     Fade(p);

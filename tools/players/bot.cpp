@@ -275,7 +275,14 @@ bool Bot::AfterFrame() {
     if (style_ == Style::Monkey) counts_.moves = monkey_.moves();
     Count();
     violation_ = CheckBoardInvariants();
+    const bool wasOver = over_;
     over_ = Menu::IsWin || Menu::IsLose;
+    // A session's next game starts its milestones afresh.
+    if (wasOver && !over_) {
+        counts_.sixLeftAt = counts_.starAt = -1;
+        moreThanSixLeft_ = false;
+    }
+    Milestones();
     if (over_ && !ended_) {
         ++(Menu::IsWin ? won_ : lost_);
         panelFrames_ = 0;
@@ -357,14 +364,27 @@ void Bot::Count() {
     }
 }
 
+void Bot::Milestones() {
+    if (MapLoader::Mode != PlayMode::kCampaign || over_) return;
+    // The count is 0 until the board is built, so the first milestone waits for more than six.
+    if (MapLoader::CellNotEmpty > 6)
+        moreThanSixLeft_ = true;
+    else if (moreThanSixLeft_ && counts_.sixLeftAt < 0)
+        counts_.sixLeftAt = MapLoader::time;
+    if (counts_.starAt < 0 && MapLoader::starwin) counts_.starAt = MapLoader::time;
+}
+
 std::string Bot::Summary() const {
     const Counts& c = counts_;
-    char line[256];
+    const auto milestone = [](double at) { return at < 0 ? std::string("-") : SecondsText(at); };
+    char line[320];
     std::snprintf(line, sizeof line,
                   "frames=%lld score=%lld moves=%lld cleared=%lld bombs=%lld colourbombs=%lld "
-                  "lightnings=%lld clocks=%lld outcome=%s time=%s level=%d",
+                  "lightnings=%lld clocks=%lld six-left-at=%s star-at=%s outcome=%s time=%s "
+                  "level=%d",
                   c.frames, static_cast<long long>(MapLoader::score), c.moves, c.cleared, c.bombs,
-                  c.colourbombs, c.lightnings, c.clocks, OutcomeWord().c_str(), ClockText().c_str(),
+                  c.colourbombs, c.lightnings, c.clocks, milestone(c.sixLeftAt).c_str(),
+                  milestone(c.starAt).c_str(), OutcomeWord().c_str(), ClockText().c_str(),
                   PlayedLevel());
     std::string text = line;
     if (session_) text += " won=" + std::to_string(won_) + " lost=" + std::to_string(lost_);

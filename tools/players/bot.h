@@ -35,6 +35,11 @@ class Bot {
         long long colourbombs = 0;  // colour bombs made by runs of five or crossing runs
         long long lightnings = 0;   // row and column lightnings made by the line grant
         long long clocks = 0;       // clock jewels made by the refill
+        // The clock when six cells with layers were left and when the star came onto the
+        // board, in the game being played; below 0 until then. They split a campaign game's
+        // time into the clearing, its last cells and the star's way down.
+        double sixLeftAt = -1;
+        double starAt = -1;
     };
 
     enum class Style { Finder, Solver, Monkey };
@@ -84,7 +89,8 @@ class Bot {
     // The game was won or lost in the last frame played.
     bool over() const { return over_; }
     // frames=... score=... moves=... cleared=... bombs=... colourbombs=... lightnings=...
-    // clocks=... outcome=playing|won|lost time=S level=N, then in a session won=N lost=N, and
+    // clocks=... six-left-at=S|- star-at=S|- outcome=playing|won|lost time=S level=N, then in a
+    // session won=N lost=N, and
     // when sampling memory-kb=K,K,... (one a sample)
     std::string Summary() const;
 
@@ -108,6 +114,8 @@ class Bot {
     // is the one pressed last.
     bool PressPair(const Jewel& a, Ref<Jewel> b);
     void Count();
+    // The clock at the campaign game's two milestones (Counts::sixLeftAt, starAt).
+    void Milestones();
     // A session's press on the open panel's button.
     void PlayPanel();
     // Types the next key of the plan: the last one up, or the next one down. False when the
@@ -125,6 +133,7 @@ class Bot {
     Counts counts_;
     std::optional<BoardViolation> violation_;
     bool over_ = false;
+    bool moreThanSixLeft_ = false;  // the game being played had more than six cells to clear
     Ref<Touch> touch_;
     Ref<Jewel> second_;  // pressed in the frame after the first
     // The last pair pressed, by jewel and cell: a pair the swap refused comes back from the

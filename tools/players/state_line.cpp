@@ -36,7 +36,11 @@ std::string OutcomeWord() {
 }
 
 std::string ClockText() {
-    const double tenths = std::floor(std::max(0.0, static_cast<double>(MapLoader::time)) * 10);
+    return SecondsText(MapLoader::time);
+}
+
+std::string SecondsText(double seconds) {
+    const double tenths = std::floor(std::max(0.0, seconds) * 10);
     char text[32];
     std::snprintf(text, sizeof text, "%.1f", tenths / 10);
     return text;

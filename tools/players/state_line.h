@@ -11,6 +11,8 @@ namespace jc {
 std::string OutcomeWord();
 // The clock's seconds left, never below 0, cut (not rounded) to one decimal: "199.9".
 std::string ClockText();
+// Seconds in the clock's own form: tenths, cut down, never below 0.
+std::string SecondsText(double seconds);
 // The level number of the record being played (0 when there is none).
 int PlayedLevel();
 

@@ -141,6 +141,7 @@ void DrawListBuilder::Visit(const SceneObject& o, const WorldTransform& parent,
             item.order = s->order;
             item.z = w.z;
             item.backdrop = s->backdrop;
+            item.wholeScreen = s->wholeScreen;
             Placement(w, s->size, item);
             DrawItem base;
             Placement(atRest, s->size, base);

@@ -36,6 +36,8 @@ struct DrawItem {
     bool additive = false;     // a glow, added to what is below
     bool ambient = false;      // moved only by an endless ambient loop (the hint pulse)
     bool backdrop = false;     // goes on into the bars beside the view (Sprite::backdrop)
+    bool wholeScreen = false;  // in the bars too, on any screen (Sprite::wholeScreen); an overlay
+                               // always covers the whole screen
     TextAlign align = TextAlign::Center;
     float textHeight = 0;  // world units of a line, scale included
 };

@@ -21,9 +21,12 @@ class Sprite final : public Behaviour<Sprite> {
     int order = 0;
     Vec2 size{1, 1};  // world units at scale 1
     // A background carried on past the view's edges: drawn only on a screen whose shape
-    // leaves bars beside the view, and then in the bars as well as in the view. Nothing else
-    // is ever drawn in the bars.
+    // leaves bars beside the view, and then in the bars as well as in the view.
     bool backdrop = false;
+    // Drawn in the bars beside the view as well as in it, on a screen of any shape: a panel's
+    // shade dims the whole window, the art carried on around the view included. Besides these
+    // and the overlays, nothing is drawn in the bars.
+    bool wholeScreen = false;
 };
 
 enum class TextAlign { Left, Center, Right };
@@ -69,7 +72,8 @@ class AnimationPlayer final : public Behaviour<AnimationPlayer> {
     double startedAt_ = 0;
 };
 
-// A picture over the whole screen with an opacity; lower depths are drawn in front.
+// A picture over the whole screen, the bars beside the view included, with an opacity; lower
+// depths are drawn in front.
 class Overlay final : public Behaviour<Overlay> {
   public:
     std::string texture;

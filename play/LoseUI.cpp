@@ -10,7 +10,7 @@
 
 namespace jc {
 
-void LoseUI::OnStart() {
+void LoseUI::OnCreate() {
     ShowInterstitial();
     HideBanner();
     GameEditor::down = true;

@@ -20,8 +20,10 @@ class LoseUI : public Behaviour<LoseUI, PanelButtons> {
     std::array<Ref<Text>, 2> text;  // [0] the score, [1] the best score
     Ref<Text> reason;               // why the game ended: the clock, or no move left
 
-    // Shown once per play screen.
-    void OnStart() override;
+    // Shown once per play screen. The panel is made hidden, so this runs when it is first
+    // shown, in the frame that shows it: that frame's picture has its lines already, where a
+    // start step would write them only at the next frame's start.
+    void OnCreate() override;
     // The lose panel acts on the press.
     void OnFrame() override;
 

@@ -13,6 +13,7 @@
 namespace jc {
 
 void PauseUI::Opening() {
+    openedAt_ = Time::frameCount();
     lockBefore_ = GameEditor::down;
     runBefore_ = Menu::isRun;
     // The start step stops the game at the first showing; every later one needs it as much,
@@ -43,10 +44,8 @@ void PauseUI::OnStart() {
 void PauseUI::OnFrame() {
     HeldButtons();
     // The back key that opened the panel in this very frame (Touch runs first) is not also
-    // the one that closes it: only a panel that was already open in the last frame closes.
-    const bool wasOpen = lastFrame_ == Time::frameCount() - 1;
-    lastFrame_ = Time::frameCount();
-    if (Input::BackPressed() && shared::Touch::isPause && wasOpen) {
+    // the one that closes it; every other one does, in the frame after a "resume" too.
+    if (Input::BackPressed() && shared::Touch::isPause && openedAt_ != Time::frameCount()) {
         Click();
         Close();
         if (br) br->localPosition = {0, 0, 0};
@@ -54,8 +53,6 @@ void PauseUI::OnFrame() {
 }
 
 void PauseUI::Close() {
-    // A panel opened again in the next frame is a new opening, not the one that ran last.
-    lastFrame_ = -1;
     GameEditor::down = lockBefore_;
     shared::Touch::isPause = false;
     Menu::isRun = runBefore_;

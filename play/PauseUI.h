@@ -36,10 +36,10 @@ class PauseUI : public Behaviour<PauseUI, PanelButtons> {
     void StopTheGame();
     void Close();
 
-    std::int64_t lastFrame_ = -1;  // the last frame this panel ran in
-    bool lockBefore_ = false;      // GameEditor::down when the panel opened
-    bool runBefore_ = true;        // Menu::isRun when the panel opened
-    bool shownOnce_ = false;       // the first showing has run the start step
+    std::int64_t openedAt_ = -1;  // the frame of the last opening
+    bool lockBefore_ = false;     // GameEditor::down when the panel opened
+    bool runBefore_ = true;       // Menu::isRun when the panel opened
+    bool shownOnce_ = false;      // the first showing has run the start step
 };
 
 }  // namespace jc

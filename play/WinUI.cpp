@@ -19,7 +19,7 @@ int WinUI::StarsFor(std::int64_t _score) {
     return _score >= kThreeStars ? 3 : _score >= kTwoStars ? 2 : 1;
 }
 
-void WinUI::OnStart() {
+void WinUI::OnCreate() {
     HideBanner();
     GameEditor::down = true;
     score = FinalScore();

@@ -33,8 +33,9 @@ class WinUI : public Behaviour<WinUI, PanelButtons> {
     static std::int64_t FinalScore();
     static int StarsFor(std::int64_t _score);
 
-    // Shown once per won level.
-    void OnStart() override;
+    // Shown once per won level. The panel is made hidden, so this runs when it is first shown,
+    // in the frame that shows it, whose picture has its lines and stars already.
+    void OnCreate() override;
     void OnFrame() override { HeldButtons(); }
 
     // Makes the earned stars for a final score and returns how many.

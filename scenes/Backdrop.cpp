@@ -10,10 +10,11 @@
 namespace jc {
 
 void Backdrop::OnCreate() {
-    own_ = GetComponent<Sprite>();
+    own_ = GetComponent<Sprite>();  // a copy's own, not the original's
 }
 
 void Backdrop::Follow() {
+    if (!own_) own_ = GetComponent<Sprite>();
     Sprite* own = own_.get();
     const Sprite* background = of.get();
     if (!own) return;

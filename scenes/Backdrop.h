@@ -25,9 +25,13 @@ class Backdrop : public Behaviour<Backdrop> {
     void OnCreate() override;
     void OnStart() override { Follow(); }
     void OnFrame() override { Follow(); }
+    // Names the wide picture after the background and scales it to the screen, now. A scene's
+    // builder calls it once `of` is set: the frame a new scene is built in is drawn before
+    // any start step (and a builder's creation steps run only once it is done), and that
+    // frame must not show the bars without their art.
+    void Follow();
 
   private:
-    void Follow();
     Ref<Sprite> own_;
 };
 

@@ -29,10 +29,12 @@ constexpr int kPieces = 53;  // the drawing order of a page's picture, over the 
 Ref<SceneObject> PanelRoot(const std::string& name, const std::string& title) {
     Ref<SceneObject> root = CreateObject(name);
     root->localPosition = kPanelAt;
-    // Larger than any window shows, so a wide window is shaded and covered to its edges.
+    // Larger than any window shows, so a wide window is shaded and covered to its edges, the
+    // art around the view included.
     root->AddComponent<BoxHitArea>().size = {40, 40};
     Ref<SceneObject> shade = AddPicture("Shade", "fade", {0, 0, 0.5f}, {40, 40}, 49, root);
     shade->GetComponent<Sprite>()->tint = {0.02f, 0.01f, 0.06f, 0.7f};
+    shade->GetComponent<Sprite>()->wholeScreen = true;
     AddPicture("Frame", "panel", {0, 0, 0}, kFrame, 50, root);
     AddPicture("Ribbon", "panel_title", {0, kTop - 0.15f, -0.1f}, {4.6f, 1.2f}, 51, root);
     Ref<Text> t = AddText("Title", title, {0, kTop - 0.05f, -0.2f}, 0.42f, 52, root);

@@ -11,6 +11,7 @@
 #include "frontend/menu/DrawerToggle.h"
 #include "frontend/menu/Menumove.h"
 #include "platform/engine.h"
+#include "scenes/FoldedBar.h"
 #include "scenes/HomePanels.h"
 #include "scenes/MenuParts.h"
 #include "scenes/PersistentObjects.h"
@@ -23,10 +24,12 @@ constexpr float kClosedEnd = 0.28f;  // where the drawer's end rests, folded
 // The drawer's pieces are square-cut wherever they meet, so every square edge must lie over the
 // straight part of a round end in front of it (the left 0.46 of the far end's 1.0, the right
 // 0.46 of the near end's), or its corners stand out over the curve. The bar starts here and is
-// 0.24 long at scale 1: folded (0.2) it stays within the far end's straight part, which ends at
-// 0.24; opened (20) it ends at 4.95, within that part once the end rests at 5.3.
+// 0.24 long at scale 1: opened (20) it ends at 4.95, within the far end's straight part once the
+// end rests at 5.3. Folded (0.2) its stub would lie where the two ends' tops curve away, and
+// show there as a fleck of trim, so a folded drawer draws no bar.
 constexpr float kBarStart = 0.15f;
 constexpr float kBarWidth = 0.24f;
+constexpr float kBarFolded = 0.2f;  // the bar's scale folded, where the menu's slide leaves it
 // The near end, fixed, behind the far one: its straight part covers the bar's start, and its
 // square right edge stays behind the far end's straight part when the drawer is folded.
 constexpr float kCapAt = -0.28f;
@@ -43,15 +46,21 @@ void BuildHomeScene() {
         AddButton("classic", "button_classic", {0, -1.55f, -0.1f}, {4.2f, 1.4f}, 20);
 
     // The drawer. Folded, every part sits at x = 0 under the handle, between the drawer's two
-    // round ends, and the bar hides under them; the bar grows rightward from there, so its
+    // round ends, and the bar is not drawn; the bar grows rightward from there, so its
     // picture hangs off the bar's origin by half its width.
     Ref<SceneObject> drawer = CreateObject("Drawer");
     drawer->localPosition = {-2.75f, -5.35f, -0.2f};
     Ref<SceneObject> bar = CreateObject("DrawerBar", drawer);
     bar->localPosition = {kBarStart, 0, 0.05f};
-    bar->localScale = {0.2f, 1, 1};
+    bar->localScale = {kBarFolded, 1, 1};
     bar->AddComponent<brScale>();
-    AddPicture("Picture", "drawer_bar", {kBarWidth / 2, 0, 0}, {kBarWidth, 1.2f}, 20, bar);
+    Ref<SceneObject> barPicture =
+        AddPicture("Picture", "drawer_bar", {kBarWidth / 2, 0, 0}, {kBarWidth, 1.2f}, 20, bar);
+    FoldedBar& folded = barPicture->AddComponent<FoldedBar>();
+    folded.bar = bar;
+    folded.folded = kBarFolded;
+    // Hidden already in the scene's first picture, drawn before any start step.
+    barPicture->GetComponent<Sprite>()->SetEnabled(false);
     Ref<SceneObject> end =
         AddPicture("DrawerEnd", "drawer_bg", {kClosedEnd, 0, 0.04f}, {1.0f, 1.2f}, 21, drawer);
     end->AddComponent<button>();

@@ -22,7 +22,9 @@ Ref<SceneObject> AddBackground(const std::string& sprite) {
     const Ref<Sprite> wide = backdrop->GetComponent<Sprite>();
     wide->sprite.clear();  // the Backdrop names it after the background
     wide->backdrop = true;
-    backdrop->AddComponent<Backdrop>().of = bg->GetComponent<Sprite>();
+    Backdrop& follower = backdrop->AddComponent<Backdrop>();
+    follower.of = bg->GetComponent<Sprite>();
+    follower.Follow();
     return bg;
 }
 

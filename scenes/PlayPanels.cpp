@@ -32,10 +32,12 @@ constexpr float kButtonStep = 1.1f;  // between neighbouring buttons, in row uni
 Ref<SceneObject> PanelRoot(const std::string& name, const std::string& title, float titleHeight) {
     Ref<SceneObject> root = CreateObject(name);
     root->localPosition = kPanelAt;
-    // Larger than any window shows, so a wide window is shaded and covered to its edges.
+    // Larger than any window shows, so a wide window is shaded and covered to its edges, the
+    // art around the view included.
     root->AddComponent<BoxHitArea>().size = {40, 40};
     Ref<SceneObject> shade = AddPicture("Shade", "fade", {0, 0, 0.5f}, {40, 40}, 49, root);
     shade->GetComponent<Sprite>()->tint = {0.02f, 0.01f, 0.06f, 0.6f};
+    shade->GetComponent<Sprite>()->wholeScreen = true;
     AddPicture("Frame", "panel", {0, 0, 0}, {6, 7}, 50, root);
     AddPicture("Ribbon", "panel_title", {0, 3.3f, -0.1f}, {4.6f, 1.2f}, 51, root);
     Ref<Text> t = AddText("Title", title, {0, 3.4f, -0.2f}, titleHeight, 52, root);

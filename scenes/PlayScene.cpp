@@ -146,7 +146,9 @@ void BuildPlayScene() {
     backdrop->localPosition = {0, 0, 4.9f};
     Sprite& wide = AddSprite(backdrop, "", {22.8f, 16.8f}, -99);
     wide.backdrop = true;
-    backdrop->AddComponent<Backdrop>().of = Ref<Sprite>(bg);
+    Backdrop& follower = backdrop->AddComponent<Backdrop>();
+    follower.of = Ref<Sprite>(bg);
+    follower.Follow();
 
     // The header: a panel over the top of the screen, in front of the jewels, so that new
     // jewels come out from under it at the top of the board; the texts sit on it.

@@ -49,6 +49,13 @@ std::string Numbered(const char* stem, int n) {
     return stem + std::to_string(n);
 }
 
+// A screen's background, and the same art carried on around the view, which a window of
+// another shape than the view's draws from its first frame.
+void Background(Pictures& to, const std::string& sprite) {
+    to.push_back({sprite, kView});
+    to.push_back({sprite + "_wide", kWideArt, true});
+}
+
 // The fade square tints the overlays and the panels' shade: one colour, drawn at any size.
 void Fade(Pictures& to) {
     Add(to, "fade", {1, 1});
@@ -56,7 +63,7 @@ void Fade(Pictures& to) {
 
 Pictures LoadingOpening() {
     Pictures p;
-    Add(p, "bg1", kView);
+    Background(p, SpritePath("bg1"));
     Add(p, "logo", {6.0f, 2.6f});
     Add(p, "loading_gem", {1.3f, 1.3f});
     Fade(p);
@@ -65,7 +72,7 @@ Pictures LoadingOpening() {
 
 Pictures HomeOpening() {
     Pictures p;
-    Add(p, "bg2", kView);
+    Background(p, SpritePath("bg2"));
     Add(p, "logo", {5.8f, 2.51f});
     for (const char* b :
          {"button_arcade", "button_arcade_pressed", "button_classic", "button_classic_pressed"})
@@ -74,8 +81,9 @@ Pictures HomeOpening() {
          {"button_sound_on", "button_sound_off", "button_help", "button_music_on",
           "button_music_off", "button_calm_off", "button_calm_on", "button_drawer", "button_more"})
         Add(p, b, {1.1f, 1.1f});
-    // The drawer folded: its bar at a fifth of its picture's width.
-    Add(p, "drawer_bar", {0.24f * 0.2f, 1.2f});
+    // The drawer's bar shows only once the drawer opens, from its first tap: a strip of its
+    // height, drawn stretched at any length, made here at its length open.
+    Add(p, "drawer_bar", {0.24f * 20, 1.2f});
     for (const char* end : {"drawer_bg", "drawer_cap"})
         Add(p, end, {1.0f, 1.2f});
     Fade(p);
@@ -84,7 +92,7 @@ Pictures HomeOpening() {
 
 Pictures WorldOpening() {
     Pictures p;
-    Add(p, "bg3", kView);
+    Background(p, SpritePath("bg3"));
     Add(p, "title_worlds", {4.5f, 0.9f});
     for (int w = 1; w <= kWorlds; ++w)
         Add(p, Numbered("world", w), {2.9f, 2.9f});
@@ -99,7 +107,7 @@ Pictures WorldOpening() {
 
 Pictures LevelOpening() {
     Pictures p;
-    Add(p, "bg1", kView);
+    Background(p, SpritePath("bg1"));
     Add(p, Numbered("title_world", WorldData::world + 1), {4.2f, 0.84f});
     for (const char* b : {"button_back", "button_back_pressed"})
         Add(p, b, {1.0f, 1.0f});
@@ -125,11 +133,8 @@ std::vector<std::string> BackgroundsOf(int world) {
 enum class Campaign { kNo, kYes, kEither };
 Pictures PlayOpening(const std::vector<std::string>& backgrounds, Campaign campaign) {
     Pictures p;
-    for (const std::string& bg : backgrounds) {
-        p.push_back({bg, kView});
-        // The same art carried on around the view, on a window of another shape.
-        p.push_back({bg + "_wide", kWideArt, true});
-    }
+    for (const std::string& bg : backgrounds)
+        Background(p, bg);
     Add(p, "level_label", {3.2f, 1.0f});
     for (int d = 0; d <= 9; ++d)
         Add(p, Numbered("digit", d), {0.7f, 1.0f});

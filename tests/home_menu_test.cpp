@@ -2,14 +2,17 @@
 // switches and their store, the drawer, and the back key.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "content/JewelLooks.h"
 #include "frontend/GlobalConsts.h"
 #include "frontend/Render.h"
 #include "frontend/Sound.h"
 #include "frontend/brScale.h"
 #include "frontend/button.h"
 #include "frontend/menu/Menumove.h"
+#include "platform/draw_list.h"
 #include "platform/log.h"
 #include "play/MapLoader.h"
 #include "tests/menu_driver.h"
@@ -183,9 +186,19 @@ TEST(HomeMenuTest, TheSoundTapThatTurnsSoundOffClicksAndTheOneThatTurnsItOnIsSil
 
 TEST(HomeMenuTest, TheDrawerHandleSlidesTheSideButtonsOutAndFoldsThemBack) {
     // Test that the drawer handle opens the drawer, one part a frame, the parts gliding to
-    // their places and the bar stretching, and that a second tap folds everything back.
+    // their places and the bar stretching, and that a second tap folds everything back; the
+    // bar is drawn from the first frame it grows, and not at all while the drawer is folded
+    // (its folded stub showed as a fleck of trim between the drawer's round ends).
     test::TestGame game;
     test::ToHome(game);
+    const JewelLooks looks;
+    const auto barDrawn = [&] {
+        DrawListBuilder builder(looks);
+        const std::vector<DrawItem>& items = builder.Build(game.engine());
+        return std::any_of(items.begin(), items.end(),
+                           [](const DrawItem& i) { return i.name == "Sprites/drawer_bar"; });
+    };
+    EXPECT_FALSE(barDrawn()) << "folded at the start";
     const Ref<Menumove> menu = Find("Menumove")->GetComponent<Menumove>();
     auto targetOf = [&](int slot) { return menu->Movebutton[slot]->GetComponent<button>()->X; };
     game.PressAt(At("drawer"));
@@ -197,6 +210,7 @@ TEST(HomeMenuTest, TheDrawerHandleSlidesTheSideButtonsOutAndFoldsThemBack) {
     EXPECT_FLOAT_EQ(targetOf(3), 4.8f);
     EXPECT_FLOAT_EQ(targetOf(2), button::kIdle);
     game.Frames(1);
+    EXPECT_TRUE(barDrawn()) << "opening";
     EXPECT_FLOAT_EQ(targetOf(2), 3.6f);
     EXPECT_FLOAT_EQ(targetOf(1), button::kIdle);
     game.Seconds(1);
@@ -208,9 +222,13 @@ TEST(HomeMenuTest, TheDrawerHandleSlidesTheSideButtonsOutAndFoldsThemBack) {
     EXPECT_FLOAT_EQ(menu->bg->localPosition.x, 5.3f);
     EXPECT_FLOAT_EQ(menu->bg1->localScale.x, 20);
     EXPECT_FLOAT_EQ(menu->bg1->GetComponent<brScale>()->X, brScale::kIdle);
+    EXPECT_TRUE(barDrawn()) << "open";
 
     Tap(game, "drawer");
+    game.Frames(1);
+    EXPECT_TRUE(barDrawn()) << "folding";
     game.Seconds(1);
+    EXPECT_FALSE(barDrawn()) << "folded again";
     EXPECT_FALSE(menu->isMove);
     EXPECT_EQ(Find("drawer")->GetComponent<Animator>()->GetInteger("state"), 1);
     for (int slot = 0; slot < 4; ++slot)

@@ -79,16 +79,16 @@ TEST(MenuPictureTest, TheHomeButtonsAndTheLevelsShowWhereTheScenesPutThem) {
 TEST(MenuPictureTest, EveryScreenFillsTheWindowWithItsArtAtEveryShape) {
     // Test that at a phone's shape, a landscape window, and tall and small phone shapes, the
     // loading, home, world, level and play screens show their background's art out to every
-    // edge of the window: no edge point is the dark of the bars or the black of an uncovered
-    // part of the view.
+    // edge of the window, the world, level and play screens from the very frame they are built
+    // in: no edge point is the dark of the bars or the black of an uncovered part of the view.
     struct Shape {
         int width, height;
     };
     const std::pair<std::string_view, int> screens[] = {{GlobalConsts::SCENE_LOADING, 150},
                                                         {GlobalConsts::SCENE_HOME, 60},
-                                                        {GlobalConsts::SCENE_WORD_SELECT, 2},
-                                                        {GlobalConsts::SCENE_MAP_SELECT, 2},
-                                                        {GlobalConsts::SCENE_PLAY, 2}};
+                                                        {GlobalConsts::SCENE_WORD_SELECT, 1},
+                                                        {GlobalConsts::SCENE_MAP_SELECT, 1},
+                                                        {GlobalConsts::SCENE_PLAY, 1}};
     constexpr std::uint32_t kBarColour = 0xff0a0816, kBlack = 0xff000000;
     for (const Shape s : {Shape{720, 1280}, Shape{1280, 720}, Shape{600, 1300}, Shape{400, 700}}) {
         test::WindowGame game({s.width, s.height});

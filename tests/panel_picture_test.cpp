@@ -1,6 +1,6 @@
 // The play screen's and the home menu's panels as the window shows them, at every window shape:
-// the shade over what lies beneath, the title ribbon and each button in its own colour, all
-// inside the window.
+// the shade over what lies beneath, out to the window's edges, the title ribbon and each button
+// in its own colour, all inside the window.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +10,7 @@
 #include "frontend/menu/HomePanel.h"
 #include "frontend/menu/PanelOpener.h"
 #include "input/Touch.h"
+#include "platform/house_ads.h"
 #include "platform/log.h"
 #include "play/MapLoader.h"
 #include "play/Menu.h"
@@ -142,6 +143,76 @@ TEST(PanelPictureTest, TheHomePanelsShowTheirTitleButtonsAndPiecesInsideTheWindo
                     EXPECT_EQ(test::JewelTypeOf(c), jewel) << "jewel " << jewel;
                 }
             }
+        }
+    }
+    EXPECT_FALSE(Log::Has(LogCode::ArtMissing));
+}
+
+TEST(PanelPictureTest, EveryShadeDimsTheArtAroundTheViewAsMuchAsTheView) {
+    // Test that on a landscape and on a tall window, where the background's art is carried on
+    // beside or above and below the view, the shade behind each panel of the play screen and
+    // of the home menu, and the one behind the ad card, darkens that art as it darkens the
+    // view: no bright band stays around the dimmed view.
+    struct Shape {
+        int width, height;
+    };
+    enum class Scene { kPlay, kHome };
+    struct Case {
+        const char* name;
+        Scene scene;
+    };
+    const Case cases[] = {{"PausePanel", Scene::kPlay}, {"LosePanel", Scene::kPlay},
+                          {"WinPanel", Scene::kPlay},   {"card", Scene::kPlay},
+                          {"help", Scene::kHome},       {"more", Scene::kHome}};
+    const HouseAdArt art{"Sprites/ad_banner", "Sprites/ad_interstitial", "Sprites/ad_close"};
+    const auto light = [](test::Rgb c) { return c.r + c.g + c.b; };
+    for (const Shape s : {Shape{1280, 720}, Shape{600, 1400}}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << s.width << "x" << s.height << " " << c.name);
+            HouseAdsSdk sdk{art};
+            test::WindowGame game({.width = s.width, .height = s.height, .houseAds = &sdk});
+            RegisterGameScenes(game.engine());
+            const std::string which = c.name;
+            AdHandle card = 0;
+            if (c.scene == Scene::kPlay) {
+                MapLoader::StartCampaign("1-holes", 1);
+                game.engine().LoadFirstScene(GlobalConsts::SCENE_PLAY);
+                card = sdk.CreateInterstitial("house-test/interstitial");
+                sdk.LoadInterstitial(card, AdRequest{});
+                game.Frames(static_cast<int>(HouseAdsSdk::kInterstitialLoadSeconds * 60) + 1);
+            } else {
+                game.engine().LoadFirstScene(GlobalConsts::SCENE_HOME);
+                game.Frames(60);  // the home screen clears from its dimming
+            }
+            // Halfway between the window's edge and the view's, beside or above it, and just
+            // inside the view, clear of every panel.
+            const PixelBox view = game.engine().camera().ViewBox();
+            const bool wide = s.width > s.height;
+            const Vec2 around =
+                wide ? Vec2{view.x / 2.0f, s.height / 2.0f} : Vec2{s.width / 2.0f, view.y / 2.0f};
+            const Vec2 inside =
+                wide ? Vec2{view.x + 6.0f, s.height / 2.0f} : Vec2{s.width / 2.0f, view.y + 6.0f};
+            const SdlBackend::Picture before = game.Capture();
+            if (which == "PausePanel")
+                Find("Touch")->GetComponent<Touch>()->PauseUI->SetActive(true);
+            if (which == "LosePanel") Find("top")->GetComponent<Menu>()->LoseUI->SetActive(true);
+            if (which == "WinPanel") Find("top")->GetComponent<Menu>()->Win();
+            if (which == "card") {
+                ASSERT_TRUE(sdk.IsInterstitialLoaded(card));
+                sdk.ShowInterstitial(card);
+            }
+            if (c.scene == Scene::kHome) Find(which)->GetComponent<PanelOpener>()->panel->Open();
+            game.Frames(3);
+            const SdlBackend::Picture with = game.Capture();
+            game.Keep("shade_" + which + "_" + std::to_string(s.width) + "x" +
+                      std::to_string(s.height));
+            const float wasAround = light(test::Patch(before, around, 2));
+            const float wasInside = light(test::Patch(before, inside, 2));
+            ASSERT_GT(wasAround, 0.15f) << "no art around the view to dim";
+            const float around2 = light(test::Patch(with, around, 2));
+            const float inside2 = light(test::Patch(with, inside, 2));
+            EXPECT_LT(inside2, 0.6f * wasInside) << "the view is not shaded";
+            EXPECT_LT(around2, 0.6f * wasAround) << "the art around the view is not shaded";
         }
     }
     EXPECT_FALSE(Log::Has(LogCode::ArtMissing));

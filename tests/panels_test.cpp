@@ -210,19 +210,29 @@ TEST(PanelsTest, TheBackKeyClosesThePausePanelAndOpensItAgainEachOnce) {
 
 TEST(PanelsTest, TheBackKeyInTheFrameRightAfterAResumePausesAgain) {
     // Test that a back key pressed in the very next frame after one that closed the pause
-    // panel opens it again and leaves it open (it must not count as the open panel's own).
-    PanelBoard b;
-    b.Pause();
-    b.game.Back();
-    b.game.Frames(1);
-    ASSERT_FALSE(Touch::isPause);
-    b.game.Back();
-    b.game.Frames(1);
-    EXPECT_TRUE(Touch::isPause);
-    EXPECT_TRUE(Find("PausePanel"));
-    EXPECT_EQ(Time::timeScale(), 0);
-    b.game.Frames(3);
-    EXPECT_TRUE(Find("PausePanel"));
+    // panel, by the back key or by "resume", opens it again and leaves it open (it must not
+    // count as the open panel's own), and that the back key in the frame after that closes it.
+    for (const bool byButton : {false, true}) {
+        SCOPED_TRACE(byButton ? "resume" : "back key");
+        PanelBoard b;
+        b.Pause();
+        if (byButton) {
+            Click(b.game, At("resume"));
+        } else {
+            b.game.Back();
+            b.game.Frames(1);
+        }
+        ASSERT_FALSE(Touch::isPause);
+        b.game.Back();
+        b.game.Frames(1);
+        EXPECT_TRUE(Touch::isPause);
+        EXPECT_TRUE(Find("PausePanel"));
+        EXPECT_EQ(Time::timeScale(), 0);
+        b.game.Back();
+        b.game.Frames(1);
+        EXPECT_FALSE(Touch::isPause) << "the next frame's back key closes it";
+        EXPECT_FALSE(Find("PausePanel"));
+    }
 }
 
 TEST(PanelsTest, ThePausePanelsRestartPlaysTheLevelAgain) {

@@ -12,6 +12,8 @@
 #include "platform/presentation.h"
 #include "play/BoardText.h"
 #include "play/JewelSpawn.h"
+#include "play/MapLoader.h"
+#include "play/Menu.h"
 #include "tests/board_fixtures.h"
 #include "tools/players/bot.h"
 #include "tools/players/state_line.h"
@@ -127,6 +129,26 @@ TEST(ReplayTest, ACheckedRunEndsInTheFrameABoardRuleBreaks) {
             EXPECT_EQ(r.broken->rule, "every jewel has PosMap equal to its entry");
         }
     }
+}
+
+TEST(ReplayTest, AReplayToTheGamesEndStopsWithTheLosePanelsLinesWritten) {
+    // Test that a replay that lasts until its game's end, here a campaign level left alone
+    // until its clock runs out, stops in the frame the lose panel shows, with the panel's
+    // reason, score and best already written: that frame's picture (the screenshot of a replay
+    // without --frames) shows the panel as a player sees it, not with empty lines.
+    test::TestGame game({.seed = 3});
+    test::StartPlay(game, 1, "1-mixed");
+    MapLoader::MapPlayer->HightScore = 4321;
+    const RunResult r = RunFrames(game.engine(), game.backend(), 20000, nullptr, false, true);
+    ASSERT_TRUE(Menu::IsLose);
+    EXPECT_LT(r.frames, 20000) << "the run did not stop at the game's end";
+    const auto textOf = [](const char* name) {
+        const Ref<SceneObject> o = Find(name);
+        return o ? o->GetComponent<Text>()->text : std::string("(no ") + name + ")";
+    };
+    EXPECT_EQ(textOf("Reason"), "Time's up");
+    EXPECT_EQ(textOf("FinalScore"), std::to_string(MapLoader::score));
+    EXPECT_EQ(textOf("BestLine"), "4321");
 }
 
 }  // namespace

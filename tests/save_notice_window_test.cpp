@@ -8,6 +8,7 @@
 #include "app/run.h"
 #include "frontend/GlobalConsts.h"
 #include "platform/log.h"
+#include "platform/notice_view.h"
 #include "platform/sqlite/sqlite_store.h"
 #include "scenes/Scenes.h"
 #include "tests/picture_sampling.h"
@@ -21,22 +22,26 @@ float Light(test::Rgb c) {
     return (c.r + c.g + c.b) / 3;
 }
 
-// The top strip of a 720 x 1280 window, as the notice's line would cover it, left of the home
-// menu's corner button.
+// The notice's strip at the top of a 720 x 1280 window, as its line would cover it.
 struct Strip {
     float edge = 0;     // how light the strip is at its left end, where no letter reaches
     int lineFrom = -1;  // the first column from the left with a light letter pixel; -1: none
+    int lineTo = -1;    // and the last
 };
 
-Strip TopStrip(const SdlBackend::Picture& p) {
+Strip TopStrip(test::WindowGame& game, const SdlBackend::Picture& p) {
+    const float top = game.engine().camera().center.y + game.engine().camera().viewHeight / 2;
+    const Vec2 left = game.ToScreen({-kNoticeStrip.x / 2, top - kNoticeStrip.y / 2});
+    const Vec2 right = game.ToScreen({kNoticeStrip.x / 2, top - kNoticeStrip.y / 2});
     Strip s;
-    s.edge = Light(test::Patch(p, {12, 31}, 8));
-    for (int x = 20; x < 560 && s.lineFrom < 0; ++x)
-        for (int y = 18; y <= 44; ++y)
+    s.edge = Light(test::Patch(p, {left.x + 7, left.y}, 4));
+    for (int x = static_cast<int>(left.x); x < static_cast<int>(right.x); ++x)
+        for (int y = static_cast<int>(left.y) - 12; y <= static_cast<int>(left.y) + 12; ++y)
             if (const test::Rgb c =
                     test::Patch(p, {static_cast<float>(x), static_cast<float>(y)}, 0);
                 c.r > 0.85f && c.g > 0.8f && c.b < 0.85f && c.b > 0.55f) {
-                s.lineFrom = x;
+                if (s.lineFrom < 0) s.lineFrom = x;
+                s.lineTo = x;
                 break;
             }
     return s;
@@ -44,9 +49,10 @@ Strip TopStrip(const SdlBackend::Picture& p) {
 
 TEST(SaveNoticeWindowTest, ARefusedSaveShowsItsLineForAFewSecondsAndTheNextSaveThatWorksAnother) {
     // Test that on the home menu of a window on a save file another program holds locked, a
-    // setting changed shows "Progress can't be saved right now" across the top of the picture
-    // (a dark strip with the line on it), that the line is gone four seconds later, and that
-    // once the lock has gone the next save shows the shorter "Progress saved again".
+    // setting changed shows "Progress can't be saved right now" at the top of the picture (a
+    // dark strip with the line on it, the line clear of the strip's ends), that the line is
+    // gone four seconds later, and that once the lock has gone the next save shows the shorter
+    // "Progress saved again".
     Log::Clear();
     Log::SetEcho(false);
     test::SaveFolder folder;
@@ -60,21 +66,24 @@ TEST(SaveNoticeWindowTest, ARefusedSaveShowsItsLineForAFewSecondsAndTheNextSaveT
     RegisterGameScenes(game.engine());
     game.engine().LoadFirstScene(GlobalConsts::SCENE_HOME);
     game.Frames(60);
-    const Strip before = TopStrip(game.Capture());
+    const Strip before = TopStrip(game, game.Capture());
     EXPECT_EQ(before.lineFrom, -1) << "no notice before a save fails";
 
     ASSERT_TRUE(other.Lock());
     store->SetString("music", "OFF");
     ASSERT_EQ(Log::Count(LogCode::StoreWriteFailed), 1);
     game.Frames(2);
-    const Strip refused = TopStrip(game.Capture());
+    const Strip refused = TopStrip(game, game.Capture());
     game.Keep("save_notice_refused");
     EXPECT_LT(refused.edge, 0.15f);
     EXPECT_LT(refused.edge, before.edge);
     EXPECT_GT(refused.lineFrom, 0);
+    const float strip = kNoticeStrip.x * 100;  // pixels, at 100 a unit
+    EXPECT_GT(refused.lineFrom, 360 - strip / 2 + 6) << "the line runs off the strip's left end";
+    EXPECT_LT(refused.lineTo, 360 + strip / 2 - 6) << "the line runs off the strip's right end";
 
     game.Frames(4 * 60);
-    const Strip later = TopStrip(game.Capture());
+    const Strip later = TopStrip(game, game.Capture());
     EXPECT_EQ(later.lineFrom, -1) << "the line stays no longer than a few seconds";
     EXPECT_NEAR(later.edge, before.edge, 0.02f);
 
@@ -82,11 +91,55 @@ TEST(SaveNoticeWindowTest, ARefusedSaveShowsItsLineForAFewSecondsAndTheNextSaveT
     store->SetString("music", "ON");
     ASSERT_EQ(Log::Count(LogCode::StoreWritesResumed), 1);
     game.Frames(2);
-    const Strip again = TopStrip(game.Capture());
+    const Strip again = TopStrip(game, game.Capture());
     game.Keep("save_notice_saved_again");
     EXPECT_LT(again.edge, 0.15f);
     EXPECT_GT(again.lineFrom, refused.lineFrom + 40) << "a shorter line, centred";
     EXPECT_FALSE(Log::Has(LogCode::ArtMissing));
+}
+
+TEST(SaveNoticeWindowTest, TheLineLeavesTheWorldAndLevelScreensBackButtonAsItWas) {
+    // Test that on the world screen and on the level screen, a refused save's line, shown in
+    // full, leaves every pixel of the back button in the top left corner as it was drawn
+    // without it, so the button the player may want meanwhile stays in sight.
+    Log::Clear();
+    Log::SetEcho(false);
+    test::SaveFolder folder;
+    const std::filesystem::path file = folder.file();
+    test::MakeSave(file);
+    test::LockingProcess other(file);
+    std::unique_ptr<KeyValueStore> store = OpenSaveStore(file);
+    test::WindowGame game({.store = store.get()});
+    ShowSaveNotices(*store, game.backend());
+    RegisterGameScenes(game.engine());
+    game.engine().LoadFirstScene(GlobalConsts::SCENE_WORD_SELECT);
+    bool locked = false;
+    for (const auto& [scene, back] : {std::pair{GlobalConsts::SCENE_WORD_SELECT, "back"},
+                                      std::pair{GlobalConsts::SCENE_MAP_SELECT, "btn_back"}}) {
+        SCOPED_TRACE(scene);
+        LoadScene(scene);
+        game.Frames(30);
+        ASSERT_EQ(game.engine().sceneName(), scene);
+        const SdlBackend::Picture without = game.Capture();
+        if (!locked) {
+            ASSERT_TRUE(other.Lock());
+            locked = true;
+        }
+        store->SetString("music", scene == GlobalConsts::SCENE_MAP_SELECT ? "ON" : "OFF");
+        game.Frames(2);
+        const SdlBackend::Picture with = game.Capture();
+        game.Keep(std::string("save_notice_") + back);
+        ASSERT_GT(TopStrip(game, with).lineFrom, 0) << "no notice";
+        const Vec3 at = Find(back)->position();
+        const Vec2 from = game.ToScreen({at.x - 0.5f, at.y + 0.5f});
+        const Vec2 to = game.ToScreen({at.x + 0.5f, at.y - 0.5f});
+        int changed = 0;
+        for (int y = std::max(0, static_cast<int>(from.y)); y < static_cast<int>(to.y); ++y)
+            for (int x = std::max(0, static_cast<int>(from.x)); x < static_cast<int>(to.x); ++x)
+                changed += with.at(x, y) != without.at(x, y) ? 1 : 0;
+        EXPECT_EQ(changed, 0) << "pixels of the back button the line covers";
+    }
+    EXPECT_EQ(Log::Count(LogCode::StoreWriteFailed), 1);
 }
 
 }  // namespace

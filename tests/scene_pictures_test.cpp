@@ -45,9 +45,10 @@ class PlanCheck {
         for (const PlannedPicture& p : plan_.Later(scene))
             all.push_back(p);
         for (const DrawItem& item : drawList_.Build(game.engine())) {
-            // The fade square is one colour, drawn as a fill at any size from any size made;
-            // backdrops are drawn only on a window of another shape than the view's.
-            if (item.kind != DrawItem::Kind::Sprite || item.name.empty() || item.backdrop ||
+            // The fade square is one colour, drawn as a fill at any size from any size made.
+            // The backdrops count too: a window of another shape than the view's draws them
+            // from a screen's first frame.
+            if (item.kind != DrawItem::Kind::Sprite || item.name.empty() ||
                 item.name == "Sprites/fade")
                 continue;
             const std::string name(item.name);
@@ -55,7 +56,8 @@ class PlanCheck {
             drawn_[name].insert(size);
             const auto planned = [&](const std::vector<PlannedPicture>& list, bool sized) {
                 return std::any_of(list.begin(), list.end(), [&](const PlannedPicture& p) {
-                    return p.sprite == name && (!sized || SameSize(Pixels(p.size), size));
+                    return p.sprite == name && p.backdrop == item.backdrop &&
+                           (!sized || SameSize(Pixels(p.size), size));
                 });
             };
             if (first) {
@@ -92,8 +94,9 @@ class PlanCheck {
 TEST(ScenePicturesTest, EveryScreenDrawsWhatItsPlanNames) {
     // Test that over a whole run (the window benchmark's script: the loading screen, the menus,
     // level 1 played to its win and back, and a classic game at rest), then with the pause
-    // panel open, each scene opens with pictures its plan opens with, at the sizes drawn,
-    // draws nothing its plan leaves out, and draws each planned picture at its planned size.
+    // panel open, each scene opens with pictures its plan opens with, at the sizes drawn, the
+    // art carried on around the view of a window of another shape included, draws nothing its
+    // plan leaves out, and draws each planned picture at its planned size.
     std::ifstream in(std::string(JC_SOURCE_ASSETS) + "/../bench/whole-run.script");
     std::stringstream text;
     text << in.rdbuf();
@@ -118,6 +121,22 @@ TEST(ScenePicturesTest, EveryScreenDrawsWhatItsPlanNames) {
         check.Frame(game);
     }
     check.CheckSizes();
+}
+
+TEST(ScenePicturesTest, ThePageLoadsTheLoadingScreensOpeningBeforeItsFirstFrame) {
+    // Test that the page's list of the pictures it loads before the game's first frame names
+    // every picture the loading screen opens with, its art around the view included, so that
+    // the first frame waits for none at any window shape.
+    std::ifstream in(std::string(JC_SOURCE_ASSETS) + "/../web/page.js");
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string page = text.str();
+    const std::size_t from = page.find("const firstPictures = [");
+    ASSERT_NE(from, std::string::npos);
+    const std::string list = page.substr(from, page.find(']', from) - from);
+    for (const PlannedPicture& p : ScenePicturePlan().Opening(GlobalConsts::SCENE_LOADING, false))
+        EXPECT_NE(list.find("'" + p.sprite + "'"), std::string::npos)
+            << p.sprite << " is not loaded with the page";
 }
 
 }  // namespace

@@ -532,19 +532,21 @@ void Canvas::MakeOps(const std::vector<DrawItem>& items, const Camera& camera) {
         op.order = item.order;
         op.additive = item.additive;
         op.ambient = item.ambient;
-        op.backdrop = item.backdrop;
-        if (op.backdrop && !bars) continue;
+        if (item.backdrop && !bars) continue;
+        // The art carried on around the view goes into the bars, and so do the shades that dim
+        // the whole window over it: a panel's, the fade's.
+        op.inBars = item.backdrop || item.wholeScreen || item.kind == DrawItem::Kind::Overlay;
         if (item.kind == DrawItem::Kind::Overlay) {
-            op.dst = view_;
+            op.dst = screen_;
             if (!item.name.empty()) {
                 const CachedTexture* t =
-                    SpriteTexture(item.name, RasterSize(static_cast<float>(view.w)),
-                                  RasterSize(static_cast<float>(view.h)));
+                    SpriteTexture(item.name, RasterSize(static_cast<float>(screen_.w)),
+                                  RasterSize(static_cast<float>(screen_.h)));
                 if (!t) continue;
                 op.texture = t->plain ? nullptr : t->texture;
                 if (t->plain) op.color = Modulate(op.color, t->colour);
             }
-            op.bounds = view_;
+            op.bounds = screen_;
             ops_.push_back(op);
             continue;
         }
@@ -608,7 +610,7 @@ void Canvas::MakeOps(const std::vector<DrawItem>& items, const Camera& camera) {
             if (SDL_Texture* scaled = Scaled(t->texture, op.dst.w, op.dst.h)) op.texture = scaled;
         }
         op.bounds = Bounds(op.dst, op.angleTenths);
-        if (!Overlaps(op.bounds, op.backdrop ? screen_ : view_)) continue;
+        if (!Overlaps(op.bounds, op.inBars ? screen_ : view_)) continue;
         ops_.push_back(op);
     }
     if (waiting_.empty()) return;
@@ -651,13 +653,13 @@ void Canvas::Paint(const SDL_Rect* clip, bool bar) {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     // An opaque picture that covers the region (a background) makes clearing it first waste.
     const bool covered = std::any_of(ops_.begin(), ops_.end(), [clip, bar](const Op& op) {
-        return (op.backdrop || !bar) && op.opaque && op.color.a == 255 && !op.additive &&
+        return (op.inBars || !bar) && op.opaque && op.color.a == 255 && !op.additive &&
                op.angleTenths == 0 && op.dst.x <= clip->x && op.dst.y <= clip->y &&
                op.dst.x + op.dst.w >= clip->x + clip->w && op.dst.y + op.dst.h >= clip->y + clip->h;
     });
     if (!covered) SDL_RenderFillRect(renderer_, clip);
     for (const Op& op : ops_) {
-        if ((bar && !op.backdrop) || !Overlaps(op.bounds, *clip)) continue;
+        if ((bar && !op.inBars) || !Overlaps(op.bounds, *clip)) continue;
         if (!op.texture) {
             SDL_SetRenderDrawBlendMode(renderer_,
                                        op.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
@@ -705,9 +707,9 @@ bool Canvas::Draw(const std::vector<DrawItem>& items, const Camera& camera) {
     moved_ = false;
     Release(spare_);  // no picture of this frame took it
     if (same) return false;
-    // The backdrop changes only with the background or the screen's shape: then the bars are
-    // painted again with everything else.
-    bool backdropChanged = false;
+    // What the bars show changes only with the background, the screen's shape, a shade or the
+    // fade: then the bars are painted again with everything else.
+    bool barsChanged = false;
 
     // The regions of whatever appeared, went or changed, old place and new.
     dirty_.clear();
@@ -721,7 +723,7 @@ bool Canvas::Draw(const std::vector<DrawItem>& items, const Camera& camera) {
         if (it == lastByKey_.end()) {
             dirty_.push_back(op.bounds);
             moved_ = moved_ || !op.ambient;
-            backdropChanged = backdropChanged || op.backdrop;
+            barsChanged = barsChanged || op.inBars;
             continue;
         }
         matched_[it->second] = true;
@@ -730,17 +732,17 @@ bool Canvas::Draw(const std::vector<DrawItem>& items, const Camera& camera) {
             dirty_.push_back(op.bounds);
             dirty_.push_back(old.bounds);
             moved_ = moved_ || !op.ambient || !old.ambient;
-            backdropChanged = backdropChanged || op.backdrop;
+            barsChanged = barsChanged || op.inBars;
         }
     }
     for (std::size_t i = 0; i < last_.size(); ++i)
         if (!matched_[i]) {
             dirty_.push_back(last_[i].bounds);
             moved_ = moved_ || !last_[i].ambient;
-            backdropChanged = backdropChanged || last_[i].backdrop;
+            barsChanged = barsChanged || last_[i].inBars;
         }
 
-    if (!full_ && !backdropChanged && keepsPicture_) {
+    if (!full_ && !barsChanged && keepsPicture_) {
         // Merge regions that overlap or that their union covers with little to spare (two
         // neighbouring cells): each region is one more pass over the draw list and one more
         // picture sent to the display; many small ones become their union.
@@ -772,7 +774,7 @@ bool Canvas::Draw(const std::vector<DrawItem>& items, const Camera& camera) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         SDL_SetRenderDrawColor(renderer_, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
         SDL_RenderClear(renderer_);
-        if (std::any_of(ops_.begin(), ops_.end(), [](const Op& op) { return op.backdrop; }))
+        if (std::any_of(ops_.begin(), ops_.end(), [](const Op& op) { return op.inBars; }))
             for (const SDL_Rect& bar : Bars())
                 Paint(&bar, true);
         Paint(&view_);

@@ -76,7 +76,7 @@ class Canvas {
         bool additive = false;
         bool opaque = false;  // the art has no transparent pixel: copied, not blended
         bool ambient = false;
-        bool backdrop = false;  // painted in the bars beside the view too
+        bool inBars = false;  // painted in the bars beside the view too
         SDL_Color color{};
         std::uint64_t key = 0;
         float z = 0;
@@ -137,7 +137,7 @@ class Canvas {
     void RefineStartedNear();
     const CachedTexture* TextTexture(std::string_view text, int pixels);
     TTF_Font* Font(int pixels);
-    // Paints what lies in `clip`: inside the view every op, in a bar the backdrops alone.
+    // Paints what lies in `clip`: inside the view every op, in a bar those painted there too.
     void Paint(const SDL_Rect* clip, bool bar = false);
     // The parts of the screen outside the view, none to four of them.
     std::vector<SDL_Rect> Bars() const;

@@ -357,7 +357,7 @@ var LibraryJewels = {
   },
 
   jc_page_draw__deps: ['$JC'],
-  jc_page_draw: function(ops, count, vx, vy, vw, vh, backdrops) {
+  jc_page_draw: function(ops, count, vx, vy, vw, vh, hasBars) {
     var ctx = JC.ctx;
     var W = JC.canvas.width, H = JC.canvas.height;
     var missing = 0;
@@ -370,8 +370,9 @@ var LibraryJewels = {
     ctx.globalCompositeOperation = 'source-over';
     ctx.fillStyle = JC.letterbox;
     ctx.fillRect(0, 0, W, H);
-    if (backdrops) {
-      // The bars beside the view show the backdrops (the background's art carried on).
+    if (hasBars) {
+      // The bars beside the view show the backdrops (the background's art carried on) and
+      // the shades and overlays that dim the whole window over them (WebOp::InBars).
       var bottom = vy + vh, right = vx + vw;
       var top = Math.max(vy, 0), height = Math.min(bottom, H) - top;
       var bars = [];

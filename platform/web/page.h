@@ -19,9 +19,10 @@ void jc_page_run_ended(double frames);
 // Pictures. A sprite's number and its path under the assets ("Sprites/bg1"), told once.
 void jc_page_name_sprite(int number, const char* name, int length);
 // Draws `count` operations (WebOp) over the whole canvas; the view's box inside it and whether
-// the bars beside it show the backdrops. Returns how many pictures were not ready yet.
+// the screen has bars beside it, which show the operations marked InBars. Returns how many
+// pictures were not ready yet.
 int jc_page_draw(const void* ops, int count, int viewX, int viewY, int viewWidth, int viewHeight,
-                 int backdrops);
+                 int bars);
 
 // Sound. The rate clips are to be made at; 0 when the page has no Web Audio.
 int jc_page_audio_rate();

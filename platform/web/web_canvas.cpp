@@ -1,6 +1,7 @@
 // The canvas's operations are laid out as the window lays out its own: whole pixels for the
 // box of a sprite, its raster at its size at rest, text sized in pixels from its world height,
-// and nothing outside the view but the backdrops, which are carried on into the bars.
+// and nothing outside the view but the backdrops, which are carried on into the bars, and the
+// shades and overlays that dim the whole window over them.
 #include "platform/web/web_canvas.h"
 
 #include <algorithm>
@@ -58,18 +59,17 @@ void WebCanvas::MakeOps(const std::vector<DrawItem>& items, const Camera& camera
         op.a = Unit(item.color.a);
         if (op.a <= 0) continue;
         if (item.additive) op.flags |= WebOp::Additive;
-        if (item.backdrop) op.flags |= WebOp::Backdrop;
+        if (item.backdrop || item.wholeScreen || item.kind == DrawItem::Kind::Overlay)
+            op.flags |= WebOp::InBars;
         if (item.kind == DrawItem::Kind::Overlay) {
-            op.x = static_cast<float>(view_.x);
-            op.y = static_cast<float>(view_.y);
-            op.w = static_cast<float>(view_.w);
-            op.h = static_cast<float>(view_.h);
+            op.w = static_cast<float>(screenWidth_);
+            op.h = static_cast<float>(screenHeight_);
             if (item.name.empty()) {
                 op.kind = WebOp::Fill;
             } else {
                 op.sprite = SpriteNumber(item.name);
-                op.rasterWidth = RasterSize(static_cast<float>(view_.w));
-                op.rasterHeight = RasterSize(static_cast<float>(view_.h));
+                op.rasterWidth = RasterSize(op.w);
+                op.rasterHeight = RasterSize(op.h);
             }
             ops_.push_back(op);
             continue;
@@ -108,16 +108,17 @@ void WebCanvas::MakeOps(const std::vector<DrawItem>& items, const Camera& camera
         op.angle = static_cast<float>(tenths) * 3.14159265f / 1800.0f;
         if (item.size.x < 0) op.flags |= WebOp::MirrorX;
         if (item.size.y < 0) op.flags |= WebOp::MirrorY;
-        // What lies wholly off the view (off the screen, for a backdrop) is not drawn.
+        // What lies wholly off the view (off the screen, for what goes into the bars) is not
+        // drawn.
         const float reach = std::hypot(op.w, op.h) / 2 + 1;
         const float cx = op.x + op.w / 2, cy = op.y + op.h / 2;
-        const bool backdrop = (op.flags & WebOp::Backdrop) != 0;
-        const float left = backdrop ? 0.0f : static_cast<float>(view_.x);
-        const float top = backdrop ? 0.0f : static_cast<float>(view_.y);
+        const bool inBars = (op.flags & WebOp::InBars) != 0;
+        const float left = inBars ? 0.0f : static_cast<float>(view_.x);
+        const float top = inBars ? 0.0f : static_cast<float>(view_.y);
         const float right =
-            backdrop ? static_cast<float>(screenWidth_) : static_cast<float>(view_.x + view_.w);
+            inBars ? static_cast<float>(screenWidth_) : static_cast<float>(view_.x + view_.w);
         const float bottom =
-            backdrop ? static_cast<float>(screenHeight_) : static_cast<float>(view_.y + view_.h);
+            inBars ? static_cast<float>(screenHeight_) : static_cast<float>(view_.y + view_.h);
         if (cx + reach < left || cx - reach > right || cy + reach < top || cy - reach > bottom)
             continue;
         ops_.push_back(op);
@@ -128,7 +129,7 @@ bool WebCanvas::Draw(const std::vector<DrawItem>& items, const Camera& camera) {
     MakeOps(items, camera);
     const bool sameView = view_ == lastView_;
     if (!last_.empty() && sameView && SameOps(ops_, last_)) return false;
-    // A screen of the view's own shape has no bars, and so nothing to carry a backdrop into.
+    // A screen of the view's own shape has no bars to draw into.
     const bool bars = view_.x > 0 || view_.y > 0 || view_.x + view_.w < screenWidth_ ||
                       view_.y + view_.h < screenHeight_;
     const int missing = jc_page_draw(ops_.data(), static_cast<int>(ops_.size()), view_.x, view_.y,

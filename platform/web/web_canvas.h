@@ -2,7 +2,8 @@
 // with the size its SVG is rasterised at (its size at rest, so an animation scales a picture
 // made once) and the size it is drawn at, its turn, mirror, tint and blend; each text with its
 // pixel height and alignment. The page draws them (library_jewels.js): first the bars beside
-// the view with the backdrops carried on into them, then the view, clipped to it.
+// the view with what goes on into them (the backdrops, the shades and overlays that dim the
+// whole window), then the view, clipped to it.
 //
 // A frame equal to the last one drawn, operation for operation, is not handed to the page.
 #pragma once
@@ -23,7 +24,7 @@ struct WebOp {
     enum Kind : std::int32_t { Sprite = 0, Text = 1, Fill = 2 };
     enum Flag : std::int32_t {
         Additive = 1,
-        Backdrop = 2,
+        InBars = 2,  // drawn in the bars beside the view too
         MirrorX = 4,
         MirrorY = 8,
         AlignLeft = 16,

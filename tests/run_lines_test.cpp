@@ -18,8 +18,8 @@ namespace {
 TEST(RunLinesTest, TheStateLineNamesTheSceneModeLevelScoreClockOrBarOutcomeAndPause) {
     // Test that the state line reads the game as a player would, in fixed words: the clock cut
     // (not rounded) to a tenth and never below zero, the bar in classic, the outcome and the
-    // pause, and the stars a won level earns with its time bonus; and that another scene is named
-    // alone.
+    // pause, and the stars and the final score a won level earns with its time bonus; and that
+    // another scene is named alone.
     struct Case {
         const char* what;
         int mode;
@@ -37,15 +37,15 @@ TEST(RunLinesTest, TheStateLineNamesTheSceneModeLevelScoreClockOrBarOutcomeAndPa
          "stars=0"},
         {"campaign won, one star", 1, 0.3f, true, false, false, GlobalConsts::SCENE_PLAY,
          "scene=\"5. Play\" mode=campaign level=116 score=4520 time=0.3 outcome=won paused=0 "
-         "stars=1"},
+         "stars=1 final=4520"},
         {"campaign won, two stars with the bonus", 1, 111.9f, true, false, false,
          GlobalConsts::SCENE_PLAY,
          "scene=\"5. Play\" mode=campaign level=116 score=4520 time=111.9 outcome=won "
-         "paused=0 stars=2"},
+         "paused=0 stars=2 final=60020"},
         {"campaign won, three stars with the bonus", 1, 151.0f, true, false, false,
          GlobalConsts::SCENE_PLAY,
          "scene=\"5. Play\" mode=campaign level=116 score=4520 time=151.0 outcome=won "
-         "paused=0 stars=3"},
+         "paused=0 stars=3 final=80020"},
         {"classic paused", 0, 200, false, false, true, GlobalConsts::SCENE_PLAY,
          "scene=\"5. Play\" mode=classic level=116 score=4520 bar=2260 outcome=playing "
          "paused=1"},

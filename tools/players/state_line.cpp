@@ -18,13 +18,14 @@ namespace {
 
 // The win panel's rating once it has opened: its score froze the time bonus then, while the
 // clock may still take in a clock jewel's last steps. Before, the rating it is about to give.
-int WonStars() {
+// The final score the win panel rates and records. The panel reckons it once, as it is shown;
+// the clock may still climb after that, while a clock jewel's steps run out.
+std::int64_t WonScore() {
     const Ref<SceneObject> top = Find("top");
     const Ref<Menu> menu = top ? top->GetComponent<Menu>() : Ref<Menu>();
     const Ref<jc::WinUI> panel =
         menu && menu->WinUI ? menu->WinUI->GetComponent<jc::WinUI>() : Ref<jc::WinUI>();
-    const std::int64_t score = panel && panel->score > 0 ? panel->score : WinUI::FinalScore();
-    return WinUI::StarsFor(score);
+    return panel && panel->score > 0 ? panel->score : WinUI::FinalScore();
 }
 
 }  // namespace
@@ -63,7 +64,8 @@ std::string StateLine(const std::string& sceneName) {
         line += " bar=" + std::to_string(Menu::scorebar);
     line += " outcome=" + OutcomeWord();
     line += std::string(" paused=") + (Touch::isPause ? "1" : "0");
-    if (campaign) line += " stars=" + std::to_string(Menu::IsWin ? WonStars() : 0);
+    if (campaign) line += " stars=" + std::to_string(Menu::IsWin ? WinUI::StarsFor(WonScore()) : 0);
+    if (campaign && Menu::IsWin) line += " final=" + std::to_string(WonScore());
     if (const Ref<SceneObject> t = Find("Touch"))
         if (const Ref<Touch> touch = t->GetComponent<Touch>(); touch && touch->cursor.shown())
             line += " cursor=" + std::to_string(touch->cursor.cell().x) + "," +

@@ -72,6 +72,8 @@ CheckedGame ReadGame(const ChildRun& run, int seed) {
     g.timeLeft = std::atof(Field(state, "time").c_str());
     g.score = std::atoll(Field(state, "score").c_str());
     g.stars = std::atoi(Field(state, "stars").c_str());
+    if (const std::string final = Field(state, "final"); !final.empty())
+        g.finalScore = std::atoll(final.c_str());
     return g;
 }
 

@@ -91,6 +91,7 @@ const char* PaceWord(Pace pace) {
 
 long long CheckedGame::FinalScore() const {
     if (!won()) return score;
+    if (finalScore >= 0) return finalScore;
     return score + static_cast<long long>(std::floor(timeLeft)) * WinUI::kBonusPerSecond;
 }
 

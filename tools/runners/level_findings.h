@@ -21,11 +21,13 @@ struct CheckedGame {
     std::string outcome;  // "won", "lost", "unfinished" (still playing at the frame cap), "failed"
     double timeLeft = 0;  // seconds left on the clock
     long long score = 0;
-    int stars = 0;           // the win panel's rating; 0 when not won
-    bool fillBound = false;  // the first fill gave up after its 1,000 tries (E401)
-    std::string fault;       // a broken board rule or a crash, in one line
+    int stars = 0;              // the win panel's rating; 0 when not won
+    long long finalScore = -1;  // the win panel's final score, when the game's line gives it
+    bool fillBound = false;     // the first fill gave up after its 1,000 tries (E401)
+    std::string fault;          // a broken board rule or a crash, in one line
     bool won() const { return outcome == "won"; }
-    // The final score as the win panel counts it: the points and the whole seconds left.
+    // The final score the win panel rated; for a line without it, the points and the whole
+    // seconds left.
     long long FinalScore() const;
 };
 

@@ -10,6 +10,7 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/presentation.h"
+#include "platform/quoted.h"
 #include "play/CellScript.h"
 #include "play/MapLoader.h"
 
@@ -95,9 +96,10 @@ void JewelSpawn::StartGameSpawn(const BoardGrid<int>& map) {
         if (found) break;
         if (attempt == kMaxFillTries) {
             Log::Write(LogCode::BoardNoMove,
-                       "level map '" +
-                           (MapLoader::MapPlayer ? MapLoader::MapPlayer->Name : std::string()) +
-                           "': no board with a move after " + std::to_string(kMaxFillTries) +
+                       "level map " +
+                           Quoted(MapLoader::MapPlayer ? MapLoader::MapPlayer->Name : std::string(),
+                                  kQuotedPath) +
+                           ": no board with a move after " + std::to_string(kMaxFillTries) +
                            " tries; keeping the last one");
             break;
         }

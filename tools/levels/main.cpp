@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/quoted.h"
 #include "tools/levels/Campaign.h"
 #include "tools/levels/LevelFigures.h"
 #include "tools/levels/LevelSheet.h"
@@ -17,6 +18,8 @@
 namespace {
 
 using namespace jc::levels;
+using jc::kQuotedPath;
+using jc::Quoted;
 
 int Usage() {
     std::fputs(
@@ -67,7 +70,7 @@ bool ReadNamed(const std::filesystem::path& assets, const std::vector<std::strin
     for (const std::string& name : names) {
         MapRead read = reader.Read(name);
         if (!read.codes) {
-            std::fprintf(stderr, "%s: %s\n", name.c_str(), read.error.c_str());
+            std::fprintf(stderr, "%s: %s\n", Quoted(name, kQuotedPath).c_str(), read.error.c_str());
             ok = false;
             continue;
         }
@@ -111,7 +114,7 @@ int Check(const std::filesystem::path& assets, const std::vector<std::string>& n
     bool ok = names.empty() ? ReadCampaign(assets, levels) : ReadNamed(assets, names, levels);
     for (const Level& level : levels) {
         const LevelReport r = CheckLevel(level.codes);
-        std::string line = level.name + (r.ok() ? " ok" : " BROKEN") +
+        std::string line = Quoted(level.name, kQuotedPath) + (r.ok() ? " ok" : " BROKEN") +
                            " fills-with-move=" + std::to_string(r.fillsWithMove) + "/" +
                            std::to_string(r.fillTries) +
                            " opens-empty=" + std::to_string(r.opensEmpty.size());

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <string_view>
 
 #include "app/run.h"
 #include "frontend/GlobalConsts.h"
@@ -47,6 +49,28 @@ Strip TopStrip(test::WindowGame& game, const SdlBackend::Picture& p) {
     return s;
 }
 
+// A window on a save file that a second process stands ready to lock, showing the game's save
+// notices, from `firstScene` on.
+struct LockedSaveWindow {
+    explicit LockedSaveWindow(std::string_view firstScene)
+        : other(Made(folder.file())),
+          store(OpenSaveStore(folder.file())),
+          game({.store = store.get()}) {
+        ShowSaveNotices(*store, game.backend());
+        RegisterGameScenes(game.engine());
+        game.engine().LoadFirstScene(firstScene);
+    }
+    static std::filesystem::path Made(const std::filesystem::path& file) {
+        test::MakeSave(file);
+        return file;
+    }
+
+    test::SaveFolder folder;
+    test::LockingProcess other;
+    std::unique_ptr<KeyValueStore> store;
+    test::WindowGame game;
+};
+
 TEST(SaveNoticeWindowTest, ARefusedSaveShowsItsLineForAFewSecondsAndTheNextSaveThatWorksAnother) {
     // Test that on the home menu of a window on a save file another program holds locked, a
     // setting changed shows "Progress can't be saved right now" at the top of the picture (a
@@ -55,16 +79,11 @@ TEST(SaveNoticeWindowTest, ARefusedSaveShowsItsLineForAFewSecondsAndTheNextSaveT
     // "Progress saved again".
     Log::Clear();
     Log::SetEcho(false);
-    test::SaveFolder folder;
-    const std::filesystem::path file = folder.file();
-    test::MakeSave(file);
-    test::LockingProcess other(file);
-    std::unique_ptr<KeyValueStore> store = OpenSaveStore(file);
+    LockedSaveWindow w(GlobalConsts::SCENE_HOME);
+    test::LockingProcess& other = w.other;
+    KeyValueStore* store = w.store.get();
+    test::WindowGame& game = w.game;
     ASSERT_TRUE(store->isPersistent());
-    test::WindowGame game({.store = store.get()});
-    ShowSaveNotices(*store, game.backend());
-    RegisterGameScenes(game.engine());
-    game.engine().LoadFirstScene(GlobalConsts::SCENE_HOME);
     game.Frames(60);
     const Strip before = TopStrip(game, game.Capture());
     EXPECT_EQ(before.lineFrom, -1) << "no notice before a save fails";
@@ -104,15 +123,10 @@ TEST(SaveNoticeWindowTest, TheLineLeavesTheWorldAndLevelScreensBackButtonAsItWas
     // without it, so the button the player may want meanwhile stays in sight.
     Log::Clear();
     Log::SetEcho(false);
-    test::SaveFolder folder;
-    const std::filesystem::path file = folder.file();
-    test::MakeSave(file);
-    test::LockingProcess other(file);
-    std::unique_ptr<KeyValueStore> store = OpenSaveStore(file);
-    test::WindowGame game({.store = store.get()});
-    ShowSaveNotices(*store, game.backend());
-    RegisterGameScenes(game.engine());
-    game.engine().LoadFirstScene(GlobalConsts::SCENE_WORD_SELECT);
+    LockedSaveWindow w(GlobalConsts::SCENE_WORD_SELECT);
+    test::LockingProcess& other = w.other;
+    KeyValueStore* store = w.store.get();
+    test::WindowGame& game = w.game;
     bool locked = false;
     for (const auto& [scene, back] : {std::pair{GlobalConsts::SCENE_WORD_SELECT, "back"},
                                       std::pair{GlobalConsts::SCENE_MAP_SELECT, "btn_back"}}) {

@@ -64,8 +64,13 @@ std::string StateLine(const std::string& sceneName) {
         line += " bar=" + std::to_string(Menu::scorebar);
     line += " outcome=" + OutcomeWord();
     line += std::string(" paused=") + (Touch::isPause ? "1" : "0");
-    if (campaign) line += " stars=" + std::to_string(Menu::IsWin ? WinUI::StarsFor(WonScore()) : 0);
-    if (campaign && Menu::IsWin) line += " final=" + std::to_string(WonScore());
+    if (campaign && Menu::IsWin) {
+        const std::int64_t final = WonScore();
+        line +=
+            " stars=" + std::to_string(WinUI::StarsFor(final)) + " final=" + std::to_string(final);
+    } else if (campaign) {
+        line += " stars=0";
+    }
     if (const Ref<SceneObject> t = Find("Touch"))
         if (const Ref<Touch> touch = t->GetComponent<Touch>(); touch && touch->cursor.shown())
             line += " cursor=" + std::to_string(touch->cursor.cell().x) + "," +

@@ -21,6 +21,7 @@
 #include <utility>
 
 #include "platform/assets.h"
+#include "platform/sanitized.h"
 
 namespace jc {
 
@@ -483,9 +484,11 @@ void SpriteBaker::Work() {
             wake_.notify_all();
         }
         Finish(job, std::move(raster));
-        if (stats_.pending == 0) {
+        if (stats_.pending == 0 && !kAddressSanitized) {
             // The last job: the rasteriser's working memory, freed in each worker's own heap,
             // goes back to the system rather than staying with a process that has its pictures.
+            // Under AddressSanitizer the heap is the sanitizer's, and trimming glibc's unused
+            // arenas races a worker's thread leaving them.
             lock.unlock();
             malloc_trim(0);
             lock.lock();

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/quoted.h"
+#include "platform/sanitized.h"
 #include "tools/levels/Campaign.h"
 #include "tools/levels/LevelPlan.h"
 #include "tools/pool/process_pool.h"
@@ -31,19 +32,8 @@ namespace {
 // 205 s of clock, the rebuilds on the way and the monkey's pauses.
 constexpr long long kCampaignFrames = 30000;
 
-// Is this binary built with AddressSanitizer? Its memory is then the quarantine's, not the game's.
-constexpr bool kSanitized =
-#if defined(__SANITIZE_ADDRESS__)
-    true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    true;
-#else
-    false;
-#endif
-#else
-    false;
-#endif
+// Built with AddressSanitizer, its memory is the quarantine's, not the game's.
+constexpr bool kSanitized = kAddressSanitized;
 
 struct Game {
     std::string tag;  // "3-042-monkey-4", "classic-solver-17"

@@ -186,6 +186,8 @@ describe('the page', {concurrency: true}, () => {
         await t.test('the loading screen comes first, then home; the sound waits for a tap', async () => {
           await open(page);
           assert.match(await state(page), /^scene="1\. Loading"/);
+          // The page's sound is made with the first clip the game asks for, a frame or two in.
+          await until(page, 'the sound to be made', () => jewels.audioState() !== 'none', null, 5000);
           assert.equal(await page.evaluate(() => jewels.audioState()), 'suspended');
           await onScene(page, '2. Home', 15000);
           await page.waitForTimeout(1200);  // the fade and the buttons' slide
